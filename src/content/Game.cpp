@@ -1,0 +1,7 @@
+#include "content/Game.h"
+
+namespace vorrkal {
+
+void InstallGame(engine::Application&) {}
+
+}  // namespace vorrkal
