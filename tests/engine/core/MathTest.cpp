@@ -5,7 +5,7 @@
 namespace engine {
 
 TEST(Math, EulerAnglesComeBackInRangeAndMeanTheSameTurn) {
-    for (const Vec3 angles :
+    for (const Vec3& angles :
          {Vec3{10, 20, 30}, {-30, 200, -5}, {90, 40, 10}, {-90, 10, 70}, {120, 0, 0}, {0, 360, 0}}) {
         const Vec3 read = ToEuler(Euler(angles));
         EXPECT_LT(Angle(Euler(read), Euler(angles)), 0.05f);
@@ -16,7 +16,7 @@ TEST(Math, EulerAnglesComeBackInRangeAndMeanTheSameTurn) {
 }
 
 TEST(Math, LookRotationCopesWithDegenerateDirections) {
-    for (const Vec3 direction : {Vec3{1, 2, 3}, kUp, -kUp, -kForward}) {
+    for (const Vec3& direction : {Vec3{1, 2, 3}, kUp, -kUp, -kForward}) {
         EXPECT_LT(Distance(LookRotation(direction) * kForward, Normalized(direction)), 1e-5f);
     }
     EXPECT_EQ(LookRotation({}), Quat{});
