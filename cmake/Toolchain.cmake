@@ -1,7 +1,7 @@
 option(VORRKAL_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 
 # Fused multiply-adds would make one seed give different runs on different processors.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-range-loop-construct -ffp-contract=off)
 
 if(VORRKAL_SANITIZE)
     # GCC reports false uninitialised reads inside the standard library once it is instrumented.
