@@ -23,6 +23,7 @@ struct CameraView {
     Vec2 size;                       ///< Pixels of the target.
     float pixelsPerUnit = 1;         ///< At depth 1.
     float fogStart = 0, fogEnd = 0;  ///< Depths between which things fade into the sky.
+    bool isOrthographic = false;
     uint32_t cullingMask = ~0u;
     std::array<float, 32> layerCullDistances{};
     std::array<Vec4, 6> planes;  ///< Normals point inwards.
