@@ -7,3 +7,4 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
+#include "engine/tween/Tween.h"
