@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+
+/// Rich text in the object's XY plane, which reads correctly to a camera that looks along the object's +Z.
+/// TextBlock has its fields; lengths, tagged sizes too, are the object's units. All of them take one draw call.
+class WorldText : public Component, public TextBlock {
+public:
+    explicit WorldText(std::string markup = {}, float size = 1) {
+        text = std::move(markup);
+        fontSize = size;
+    }
+
+    Color color;
+    Vec2 box;  ///< Centred on the object. A side that is 0 does not limit the text.
+    bool facesCamera = false;  ///< Ignores the object's rotation.
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine
