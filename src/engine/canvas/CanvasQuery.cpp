@@ -47,6 +47,15 @@ std::vector<std::string> TextsAmong(const std::vector<CanvasNode>& nodes, const 
     return texts;
 }
 
+std::string OnOneLine(std::string_view text) {
+    std::string line;
+    for (const char c : text) {
+        const bool isBlank = c == ' ' || c == '\n';
+        if (!isBlank || !line.ends_with(' ')) line += isBlank ? ' ' : c;
+    }
+    return line;
+}
+
 }  // namespace
 
 std::vector<std::string> VisibleTexts() { return TextsAmong(CanvasSystem::Instance().Flatten(), nullptr); }
@@ -61,6 +70,18 @@ std::vector<ReachableButton> ReachableButtons() {
             buttons.push_back({button, button->gameObject.name, TextsAmong(nodes, button), *point});
     }
     return buttons;
+}
+
+std::optional<ReachableButton> FindReachableButton(std::string_view label) {
+    auto buttons = ReachableButtons();
+    std::ranges::reverse(buttons);
+    auto found = std::ranges::find(buttons, label, &ReachableButton::name);
+    if (found == buttons.end()) {
+        found = std::ranges::find_if(buttons, [&](const ReachableButton& button) {
+            return std::ranges::count(button.texts, OnOneLine(label), OnOneLine) > 0;
+        });
+    }
+    return found == buttons.end() ? std::nullopt : std::optional(*found);
 }
 
 TouchArea* TopHit(Vec2 point) { return TopHitAmong(CanvasSystem::Instance().Flatten(), point); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct ReachableButton {
 std::vector<std::string> VisibleTexts();
 /// The visible, interactable buttons that are not wholly covered, in drawing order.
 std::vector<ReachableButton> ReachableButtons();
+/// The topmost of those with that object name, or else with that text. In a text, a line break matches a blank.
+std::optional<ReachableButton> FindReachableButton(std::string_view label);
 /// What a touch there lands on; null when it is not over the UI.
 TouchArea* TopHit(Vec2 point);
 
