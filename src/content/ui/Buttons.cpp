@@ -53,7 +53,8 @@ IconButton AddIconButton(Parent parent, std::string name, const std::string& ico
                          std::string caption) {
     Button& button = AddBlankButton(parent, std::move(name), place.Or(kSquareSize), color);
     const Place captionPlace = At(0, 8, {button.rect.Size().x + 30, 50}, anchor::kBottom);
-    return {button, AddCentredIcon(button, icon, 0.72f), AddLabel(button, std::move(caption), captionPlace, kCaption.Size(40))};
+    return {button, AddCentredIcon(button, icon, 0.72f),
+            AddLabel(button, std::move(caption), captionPlace, kCaption.Size(40))};
 }
 
 Button& AddCloseButton(Parent parent, const Place& place) {
@@ -82,7 +83,8 @@ TwoStateButton AddToggle(Parent parent, std::string name, const Place& place) {
         groove.outline = kOutline;
         groove.outlineColor = kInk;
         Image& track = AddImage(root, isOn ? "On" : "Off", groove);
-        const Place knob = At((isOn ? -0.5f : 0.5f) * height, 2, Vec2(height + 10), isOn ? anchor::kRight : anchor::kLeft);
+        const Place knob =
+            At((isOn ? -0.5f : 0.5f) * height, 2, Vec2(height + 10), isOn ? anchor::kRight : anchor::kLeft);
         AddImage(track, "Knob", Plate(kWhite, Shape::kRound), knob);
         return track;
     });
@@ -97,7 +99,9 @@ TwoStateButton AddIconToggle(Parent parent, std::string name, const std::string&
     });
 }
 
-Shape TabShape(bool isSelected, Color color) { return isSelected ? Raised(color, 32) : Plate(Lighter(kNavy, 0.18f), 32); }
+Shape TabShape(bool isSelected, Color color) {
+    return isSelected ? Raised(color, 32) : Plate(Lighter(kNavy, 0.18f), 32);
+}
 
 TextButton AddTab(Parent parent, std::string name, std::string text, const Place& place) {
     const TextButton tab = AddButton(parent, std::move(name), std::move(text), place.Or({320, 116}));

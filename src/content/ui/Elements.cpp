@@ -22,7 +22,9 @@ GridLayout& MakeGrid(GameObject& object, int columns, Vec2 cellSize, float spaci
 
 }  // namespace
 
-Place Place::Or(Vec2 usual) const { return size == Vec2{} && stretch == Vec2{} ? Place{position, usual, anchor} : *this; }
+Place Place::Or(Vec2 usual) const {
+    return size == Vec2{} && stretch == Vec2{} ? Place{position, usual, anchor} : *this;
+}
 
 void Place::Apply(RectTransform& rect) const {
     const Vec2 min = anchor * (1.f - stretch);

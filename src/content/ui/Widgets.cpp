@@ -14,7 +14,11 @@ Image& Blocking(Image& image) {
 }
 
 Shape Track() {
-    return {.radius = Shape::kRound, .top = Darker(kNavy, 0.35f), .bottom = kNavy, .outline = kOutline, .outlineColor = kInk};
+    return {.radius = Shape::kRound,
+            .top = Darker(kNavy, 0.35f),
+            .bottom = kNavy,
+            .outline = kOutline,
+            .outlineColor = kInk};
 }
 
 void AddRibbonTail(GameObject& ribbon, Vec2 end, Color color) {
@@ -38,7 +42,9 @@ Image& AddCard(Parent parent, const Place& place, Color color) {
     return Blocking(AddImage(parent, "Card", shape, place));
 }
 
-Image& AddWell(Parent parent, const Place& place, Color color) { return AddImage(parent, "Well", Sunken(color), place); }
+Image& AddWell(Parent parent, const Place& place, Color color) {
+    return AddImage(parent, "Well", Sunken(color), place);
+}
 
 Text& AddRibbon(Parent parent, std::string title, const Place& place, Color color) {
     GameObject& ribbon = AddGroup(parent, "Ribbon", place.Or({700, 150}));
@@ -54,7 +60,8 @@ PopupFrame AddPopupFrame(Parent parent, std::string title, Vec2 size, Color colo
     border.shadow = 18;
     GameObject& card = Blocking(AddImage(parent, "Frame", border, At(0, 0, size))).gameObject;
     card.Add<PopIn>();
-    const Shape paper{.radius = 50, .top = kWhite, .bottom = kCream, .outline = 5, .outlineColor = Darker(color, 0.55f)};
+    const Shape paper{
+        .radius = 50, .top = kWhite, .bottom = kCream, .outline = 5, .outlineColor = Darker(color, 0.55f)};
     AddImage(card, "Paper", paper, Inside({24, 24, 24, 24 + border.lip}));
     return {card, AddRibbon(card, std::move(title), At(0, 0, {size.x - 280, 150}, anchor::kTop), color)};
 }
@@ -62,14 +69,16 @@ PopupFrame AddPopupFrame(Parent parent, std::string title, Vec2 size, Color colo
 IconLabel AddIconLabel(Parent parent, const std::string& icon, std::string text, const Place& place,
                        const TextStyle& style) {
     HorizontalLayout& row = AddRow(parent, place, 0.22f * style.size);
-    return {row.gameObject, AddIcon(row, icon, At(0, 0, Vec2(1.3f * style.size))), AddLabel(row, std::move(text), {}, style)};
+    return {row.gameObject, AddIcon(row, icon, At(0, 0, Vec2(1.3f * style.size))),
+            AddLabel(row, std::move(text), {}, style)};
 }
 
 IconLabel AddPill(Parent parent, const std::string& icon, std::string text, const Place& place) {
     Image& pill = AddImage(parent, "Pill", Track(), place.Or({270, 84}));
     const float height = pill.rect.Size().y;
-    return {pill.gameObject, AddIcon(pill, icon, At(0.32f * height, 0, Vec2(1.25f * height), anchor::kLeft)),
-            AddLabel(pill, std::move(text), Inside({1.05f * height, 0.35f * height, 0, 4}), kLabel.Size(0.62f * height))};
+    return {
+        pill.gameObject, AddIcon(pill, icon, At(0.32f * height, 0, Vec2(1.25f * height), anchor::kLeft)),
+        AddLabel(pill, std::move(text), Inside({1.05f * height, 0.35f * height, 0, 4}), kLabel.Size(0.62f * height))};
 }
 
 Text& AddTag(Parent parent, std::string text, const Place& place, Color color) {
@@ -89,10 +98,12 @@ Text& AddBadge(Parent parent, std::string text) {
 
 Bar AddBar(Parent parent, const Place& place, Color color) {
     Image& track = AddImage(parent, "Bar", Track(), place.Or({560, 60}));
-    const Shape liquid{.radius = Shape::kRound, .top = Lighter(color, 0.2f), .bottom = Darker(color, 0.15f), .gloss = 0.45f};
+    const Shape liquid{
+        .radius = Shape::kRound, .top = Lighter(color, 0.2f), .bottom = Darker(color, 0.15f), .gloss = 0.45f};
     Image& fill = AddImage(track, "Fill", liquid, Inside(kOutline));
     fill.SetFillAmount(0);
-    return {track.gameObject, fill, AddLabel(track, "", Inside({.bottom = 3}), kLabel.Size(0.64f * track.rect.Size().y))};
+    return {track.gameObject, fill,
+            AddLabel(track, "", Inside({.bottom = 3}), kLabel.Size(0.64f * track.rect.Size().y))};
 }
 
 Image& AddGlow(Parent parent, const Place& place, Color color) {

@@ -19,7 +19,8 @@ private:
     virtual void OnPress(const Finger&) {}
     /// Follows every press. It is a click when the finger lifted on this area and started no drag.
     virtual void OnRelease(bool /*isClick*/) {}
-    /// Asked of the pressed area, then of those above it, once a finger has clearly moved. One that agrees gets the rest.
+    /// Asked of the pressed area, then of those above it, once a finger has clearly moved. One that agrees gets the
+    /// rest.
     virtual bool BeginDrag(const Finger&) { return false; }
     virtual void OnDrag(const Finger&) {}
     virtual void OnEndDrag() {}

@@ -77,17 +77,21 @@ Vec2 LayoutGroup::Measure() {
         auto* childRect = child->gameObject.GetComponent<RectTransform>();
         const auto* element = child->gameObject.GetComponent<LayoutElement>();
         if (!childRect || (element && element->ignoreLayout)) continue;
-        cells.push_back({childRect, RoomFor(*childRect, element) * (usesChildScale ? Vec2(child->LocalScale()) : Vec2(1))});
+        cells.push_back(
+            {childRect, RoomFor(*childRect, element) * (usesChildScale ? Vec2(child->LocalScale()) : Vec2(1))});
     }
     return Arrange(cells);
 }
 
 void LayoutGroup::FitAround(Vec2 size) {
-    if (fitsWidth || fitsHeight) rect.SetSize({fitsWidth ? size.x : rect.Size().x, fitsHeight ? size.y : rect.Size().y});
+    if (fitsWidth || fitsHeight)
+        rect.SetSize({fitsWidth ? size.x : rect.Size().x, fitsHeight ? size.y : rect.Size().y});
     if (shrinksToFit) transform.SetLocalScale(size.x > rect.Size().x ? rect.Size().x / size.x : 1);
 }
 
-Vec2 HorizontalLayout::Arrange(std::vector<Cell>& cells) const { return ArrangeInLine(cells, 0, spacing.x, 1 - alignment.y); }
+Vec2 HorizontalLayout::Arrange(std::vector<Cell>& cells) const {
+    return ArrangeInLine(cells, 0, spacing.x, 1 - alignment.y);
+}
 
 Vec2 VerticalLayout::Arrange(std::vector<Cell>& cells) const { return ArrangeInLine(cells, 1, spacing.y, alignment.x); }
 

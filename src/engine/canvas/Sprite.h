@@ -20,8 +20,8 @@ struct Shape {
     Color outlineColor;
     float lip = 0;  ///< A band below the face, which makes it look raised and which a press squashes.
     Color lipColor;
-    float gloss = 0;     ///< The opacity of a highlight on the upper half.
-    float shadow = 0;    ///< How far a soft shadow falls below the box.
+    float gloss = 0;      ///< The opacity of a highlight on the upper half.
+    float shadow = 0;     ///< How far a soft shadow falls below the box.
     bool hollow = false;  ///< Draws the outline alone.
 
     bool operator==(const Shape&) const = default;

@@ -48,7 +48,9 @@ void TransformLine(float* cells, int count, int stride) {
     std::vector<float> source(count), start(count + 1);
     std::vector<int> apex(count);
     for (int i = 0; i < count; ++i) source[i] = cells[i * stride];
-    const auto crossing = [&](int a, int b) { return (source[a] - source[b] + float(a * a - b * b)) / float(2 * (a - b)); };
+    const auto crossing = [&](int a, int b) {
+        return (source[a] - source[b] + float(a * a - b * b)) / float(2 * (a - b));
+    };
 
     int last = 0;
     start[0] = -INFINITY;

@@ -15,7 +15,7 @@ public:
     }
 
     Color color;
-    Vec2 box;  ///< Centred on the object. A side that is 0 does not limit the text.
+    Vec2 box;                  ///< Centred on the object. A side that is 0 does not limit the text.
     bool facesCamera = false;  ///< Ignores the object's rotation.
 
 private:

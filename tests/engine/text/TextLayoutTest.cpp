@@ -20,10 +20,12 @@ TEST(RichText, StripsItsOwnTagsAndKeepsEverythingElse) {
 }
 
 TEST(RichText, ClosingATagReturnsToTheOneAroundIt) {
-    const auto text = ParseRichText("<size=80><color=#FF0000>a<size=50%><color=white>×</color></size>c</color></size>d", 40);
+    const auto text =
+        ParseRichText("<size=80><color=#FF0000>a<size=50%><color=white>×</color></size>c</color></size>d", 40);
     ASSERT_EQ(text.size(), 4u);
     EXPECT_EQ(text[1].character, U'×');
-    EXPECT_EQ((std::array{text[0].size, text[1].size, text[2].size, text[3].size}), (std::array{80.f, 20.f, 80.f, 40.f}));
+    EXPECT_EQ((std::array{text[0].size, text[1].size, text[2].size, text[3].size}),
+              (std::array{80.f, 20.f, 80.f, 40.f}));
     EXPECT_EQ(text[1].color, Color{});
     EXPECT_EQ(text[2].color, Color::Hex(0xFF0000));
     EXPECT_FALSE(text[3].color);

@@ -3,11 +3,13 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include <utility>
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/detail/Painter.h"
+
 #include "engine/core/Application.h"
 #include "engine/render/RenderPasses.h"
 #include "engine/render/Screen.h"

@@ -1,5 +1,7 @@
 #include "engine/canvas/detail/Painter.h"
 
+#include <utility>
+
 #include "engine/core/Application.h"
 #include "engine/text/Font.h"
 

@@ -16,9 +16,9 @@ public:
     struct Brush {
         Mat4 matrix{1};
         Color tint;
-        Rect clip{Vec2(-1e6f), Vec2(1e6f)};  ///< After `matrix`.
+        Rect clip{Vec2(-1e6f), Vec2(1e6f)};    ///< After `matrix`.
         Rect window{Vec2(-1e6f), Vec2(1e6f)};  ///< Before `matrix`: shapes and pictures are cut to it.
-        float sweep = 1;  ///< The part of a full turn that shows, clockwise from the top.
+        float sweep = 1;                       ///< The part of a full turn that shows, clockwise from the top.
         float saturation = 1;
     };
 

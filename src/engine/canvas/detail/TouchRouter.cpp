@@ -1,5 +1,7 @@
 #include "engine/canvas/detail/TouchRouter.h"
 
+#include <utility>
+
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasQuery.h"
 #include "engine/input/Input.h"
