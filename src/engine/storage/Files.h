@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files. Failures throw std::system_error, whose message names the file and the cause.
+namespace engine {
+
+/// Nothing when the file does not exist.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Creates missing folders. Whatever happens, a crash included, the file holds either its old or its new content.
+void WriteFile(const std::filesystem::path& path, std::string_view content);
+
+/// Renames a damaged file to a name not yet in use, and returns that name.
+std::filesystem::path SetAside(const std::filesystem::path& path);
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "services/remote/RemoteConfig.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/text/Json.h"
+#include "foundation/Engine.h"
+
+namespace vorrkal {
+
+RemoteConfig& RemoteConfig::GetInstance() { return App().Service<RemoteConfig>(); }
+
+void RemoteConfig::Init(std::string_view json) {
+    try {
+        Apply(json);
+    } catch (const FormatError& error) {
+        log::Warning("The remote configuration is malformed: {}", error.what());
+    }
+}
+
+void RemoteConfig::Apply(std::string_view json) {
+    const Json configuration = Json::Parse(json);
+    userTag = configuration.Get("tag", "NO_TAG");
+    const Json& data = configuration["data"];
+    const auto& values = data["values"].Items();
+    for (size_t i = 0; const Json& keyJson : data["keys"].Items()) {
+        const auto key = keyJson.As<std::string>();
+        if (i == values.size()) keyJson.Fail(fmt::format("\"{}\" has no value", key));
+        const Json& value = values[i++];
+        if (value.IsNull()) {
+            variables.erase(key);
+        } else {
+            Set(key, value.IsNumber() || value.IsBool() ? value.Dump() : value.As<std::string>());
+        }
+    }
+}
+
+void RemoteConfig::Set(std::string_view key, std::string_view value) { variables[std::string(key)] = value; }
+
+template <class T, class Parse>
+T RemoteConfig::Read(std::string_view key, T fallback, Parse parse) const {
+    const auto found = variables.find(key);
+    return found == variables.end() ? fallback : parse(found->second).value_or(fallback);
+}
+
+std::string RemoteConfig::Get(std::string_view key, std::string_view fallback) const {
+    const auto found = variables.find(key);
+    return found == variables.end() ? std::string(fallback) : found->second;
+}
+
+bool RemoteConfig::GetBool(std::string_view key, bool fallback) const { return Read(key, fallback, ParseBool); }
+int RemoteConfig::GetInt(std::string_view key, int fallback) const { return Read(key, fallback, ParseInt); }
+int64_t RemoteConfig::GetLong(std::string_view key, int64_t fallback) const { return Read(key, fallback, ParseLong); }
+float RemoteConfig::GetFloat(std::string_view key, float fallback) const { return Read(key, fallback, ParseFloat); }
+double RemoteConfig::GetDouble(std::string_view key, double fallback) const { return Read(key, fallback, ParseDouble); }
+
+}  // namespace vorrkal

@@ -1,0 +1,21 @@
+#include "services/remote/RemoteKey.h"
+
+#include "foundation/BadValues.h"
+#include "foundation/util/Extensions.h"
+#include "services/remote/RemoteConfig.h"
+
+namespace vorrkal {
+
+bool RemoteBool::operator()() const { return RemoteConfig::GetInstance().GetBool(key, fallback); }
+int RemoteInt::operator()() const { return RemoteConfig::GetInstance().GetInt(key, fallback); }
+int RemoteInt::Positive() const { return PositiveOr(key, (*this)(), fallback); }
+float RemoteFloat::operator()() const { return RemoteConfig::GetInstance().GetFloat(key, fallback); }
+std::string RemoteText::operator()() const { return RemoteConfig::GetInstance().Get(key, fallback); }
+
+std::vector<int> RemoteIntList::operator()() const {
+    return ParseOr(key, RemoteText::operator()(), fallback, [](auto text) { return Extensions::GetIntSplit(text, ','); });
+}
+
+int RemoteIntList::At(int index) const { return NearestEntry(key, (*this)(), index); }
+
+}  // namespace vorrkal

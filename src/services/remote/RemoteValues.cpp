@@ -1,0 +1,135 @@
+#include "services/remote/RemoteValues.h"
+
+#include "engine/core/Application.h"
+#include "engine/text/Strings.h"
+#include "foundation/BadValues.h"
+#include "foundation/prefs/SaveKeywords.h"
+#include "foundation/util/Extensions.h"
+#include "services/remote/ConfigVars.h"
+#include "services/remote/LevelFunnelData.h"
+
+namespace vorrkal {
+namespace {
+
+/// Far more entries than any list needs; a larger count is a slip that would eat the memory.
+constexpr int kMaxListLength = 10'000;
+
+struct ShopTiers {
+    std::vector<std::string> names = Split(RemoteKeywords::NewShopTiers(), ',');
+};
+
+const RemoteValuesHelperSO& BuiltInJson() { return App().Service<RemoteValuesHelperSO>(); }
+
+/// One "count-value" item of a list that already has `length` entries.
+struct CountedItem {
+    int count;
+    std::string value;
+
+    CountedItem(std::string_view item, size_t length) {
+        const auto parts = Split(item, '-');
+        if (parts.size() < 2) throw FormatError(fmt::format("\"{:.40}\" is not a count and a value", item));
+        count = ToInt(parts[0]);
+        value = parts[1];
+        if (count > kMaxListLength - int(length)) throw FormatError(fmt::format("a count of {} is too large", count));
+    }
+};
+
+template <class T>
+std::vector<T> NonEmpty(std::vector<T> list) {
+    if (list.empty()) throw FormatError("the list is empty");
+    return list;
+}
+
+std::vector<int> Frequency(const RemoteText& setting) {
+    return ParseOr(setting.key, setting(), setting.fallback,
+                   [](auto text) { return NonEmpty(RemoteValues::GetFrequency(text)); });
+}
+
+std::vector<float> Prices(const RemoteText& setting, std::string_view text, char separator, int start, int per) {
+    return ParseOr(setting.key, text, setting.fallback, [&](auto items) {
+        return NonEmpty(RemoteValues::GetCurrencyFrequency(start, per, Split(items, separator)));
+    });
+}
+
+std::vector<float> OldEconomyPrices(const RemoteInt& start, const RemoteInt& per) {
+    return Prices(RemoteKeywords::UpgradeCosts, RemoteKeywords::UpgradeCosts(), '*', start(), per());
+}
+
+}  // namespace
+
+bool RemoteValues::DirectionUpgradeIsEnabled() {
+    constexpr auto& firstSession = SaveKeywords::DirectionFirstSession;
+    return firstSession.Exists() && DirectionUpgradeIsEnabledRemote() && firstSession.Get() <= DirectionUpgradeMinLevel();
+}
+
+std::vector<float> RemoteValues::GetCountCurrencyFrequency() {
+    const auto& vars = ConfigVars::Instance();
+    if (vars.is_new_economy_remotes_on) {
+        return Prices({"count_upgrade_costs", ConfigVars().count_upgrade_costs}, vars.count_upgrade_costs, ';',
+                      vars.count_start_value, 0);
+    }
+    return OldEconomyPrices(RemoteKeywords::StartCountUpgradeCurrency, RemoteKeywords::IncreaseCountUpgradePerCurrency);
+}
+
+std::vector<float> RemoteValues::GetIncomeCurrencyFrequency() {
+    const auto& vars = ConfigVars::Instance();
+    if (vars.is_new_economy_remotes_on) {
+        return Prices({"income_upgrade_costs", ConfigVars().income_upgrade_costs}, vars.income_upgrade_costs, ';',
+                      vars.income_start_value, 0);
+    }
+    return OldEconomyPrices(RemoteKeywords::StartIncomeUpgradeCurrency, RemoteKeywords::IncreaseIncomeUpgradePerCurrency);
+}
+
+std::vector<float> RemoteValues::GetDirectionCurrencyFrequency() {
+    return OldEconomyPrices(RemoteKeywords::StartDirectionUpgradeCurrency,
+                            RemoteKeywords::IncreaseDirectionUpgradePerCurrency);
+}
+
+std::vector<int> RemoteValues::GetUpgradeMultiplierValues() { return Frequency(RemoteKeywords::UpgradeMultipliers); }
+std::vector<int> RemoteValues::GetSkinRewardLevels() { return Frequency(RemoteKeywords::SkinRewardLevels); }
+
+std::vector<float> RemoteValues::PinballLevelEndCounts() {
+    return Extensions::GetFloatSplit(RemoteKeywords::LevelEndCounts(), ',', 1);
+}
+
+std::vector<std::string> RemoteValues::PinBallRewardIDList() { return Split(RemoteKeywords::PinballRewardList(), ','); }
+std::vector<std::string>& RemoteValues::NewShopTiers() { return App().Service<ShopTiers>().names; }
+
+void RemoteValues::SetRemoteValuesHelper(const RemoteValuesHelperSO& remoteHelper) {
+    App().Service<RemoteValuesHelperSO>() = remoteHelper;
+}
+
+RemoteText RemoteValues::LevelFunnelJson() { return {"level_funnel_json_2", BuiltInJson().LevelFunnelJsonData}; }
+RemoteText RemoteValues::NewLeaderboardData() { return {"new_leaderboard_data", BuiltInJson().LeaderboardData}; }
+RemoteText RemoteValues::PuzzleLevelsData() { return {"puzzle_levels_data", BuiltInJson().PuzzleLevelsData}; }
+
+LevelFunnelData RemoteValues::LevelFunnel() {
+    const RemoteText setting = LevelFunnelJson();
+    return JsonOr<LevelFunnelData>(setting.key, setting(), setting.fallback);
+}
+
+std::vector<int> RemoteValues::GetFrequency(std::string_view text) {
+    std::vector<int> values;
+    for (const std::string& itemText : Split(text, '*')) {
+        const CountedItem item(itemText, values.size());
+        values.insert(values.end(), size_t(item.count), ToInt(item.value));
+    }
+    return values;
+}
+
+std::vector<float> RemoteValues::GetCurrencyFrequency(int startValue, int perValue, const std::vector<std::string>& items) {
+    std::vector<float> prices;
+    for (const std::string& itemText : items) {
+        const CountedItem item(itemText, prices.size());
+        const float factor = ToFloat(item.value);
+        if (prices.empty() && item.count == 0) throw FormatError("the first count is 0, so there is no start price");
+        for (int i = 0; i < item.count; ++i) {
+            const auto growth = float(perValue * std::ssize(prices));
+            const float price = prices.empty() ? float(startValue) : factor * prices.back() + growth;
+            prices.push_back(RoundHalfEven(price * 4) / 4);
+        }
+    }
+    return prices;
+}
+
+}  // namespace vorrkal
