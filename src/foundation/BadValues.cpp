@@ -29,7 +29,7 @@ T CheckedPositive(std::string_view key, T value, T fallback) {
 
 void ReportBadValue(std::string_view key, std::string_view reason) {
     if (App().Service<ReportedKeys>().keys.emplace(key).second) {
-        log::Warning("The value of \"{}\" is unusable, so a fallback is used: {}", key, reason);
+        log::Warning(fmt::format("The value of \"{}\" is unusable, so a fallback is used: {}", key, reason));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include "engine/core/Application.h"
 #include "engine/text/Strings.h"
@@ -110,7 +111,7 @@ std::optional<std::string> HttpResponse::Header(std::string_view name) const {
 HttpClient& HttpClient::Instance() { return App().Service<HttpClient>(); }
 
 HttpClient::HttpClient() {
-    //HOOKS
+    App().On(Phase::Input).Subscribe(this, [this] { Poll(); });
 }
 
 HttpClient::~HttpClient() = default;
@@ -118,13 +119,14 @@ HttpClient::~HttpClient() = default;
 void HttpClient::Send(Owner owner, const HttpRequest& request, Callback onAnswer) {
     Transfer& transfer = *transfers.emplace_back(new Transfer{owner, std::move(onAnswer)});
     const std::string url = ToLower(request.url);
-    if (!url.starts_with("http://") && !url.starts_with("https://")) return transfer.FailAtOnce("no web address is set");
+    if (!url.starts_with("http://") && !url.starts_with("https://"))
+        return transfer.FailAtOnce("no web address is set");
     if (!multi) multi = {curl_multi_init(), curl_multi_cleanup};
     transfer.Start(multi.get(), request);
 }
 
 void HttpClient::Poll() {
-    std::erase_if(transfers, [](const auto& transfer) { return !transfer->owner; });
+    std::erase_if(transfers, [](const auto& transfer) { return !transfer->owner.IsAlive(); });
     if (transfers.empty()) return;
     if (multi) MarkFinished();
 
@@ -135,7 +137,7 @@ void HttpClient::Poll() {
     }
     std::erase(transfers, nullptr);
     for (const auto& transfer : finished) {
-        if (transfer->owner && transfer->onAnswer) Guarded([&] { transfer->onAnswer(transfer->response); });
+        if (transfer->owner.IsAlive() && transfer->onAnswer) Guard([&] { transfer->onAnswer(transfer->response); });
     }
 }
 

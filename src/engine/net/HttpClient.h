@@ -42,13 +42,13 @@ struct HttpResponse {
 /// Requests that never block a frame or the exit. TLS peers are verified, and redirects are not followed.
 ///
 ///     HttpClient::Instance().Send(this, {.url = url, .timeoutSeconds = 10}, [this](const HttpResponse& answer) {...});
-class HttpClient {
+class HttpClient : public Object {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
 
     static HttpClient& Instance();
     HttpClient();
-    ~HttpClient();
+    ~HttpClient() override;
 
     /// `onAnswer` runs in a later frame. When the owner is destroyed first, the request is abandoned.
     void Send(Owner owner, const HttpRequest& request, Callback onAnswer);

@@ -1,5 +1,7 @@
 #include "engine/storage/PreferenceStore.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -24,11 +26,12 @@ PreferenceStore::Value ValueOf(const Json& member) {
     return member.As<float>();
 }
 
-struct ApplicationStore {
-    PreferenceStore store{App().DataFolder() / "prefs.json"};
+struct ApplicationStore : Object {
+    PreferenceStore store{App().DataDir() / "prefs.json"};
 
     ApplicationStore() {
-        //HOOKS
+        App().On(Phase::EndOfFrame).Subscribe(this, [this] { store.Update(std::chrono::steady_clock::now()); });
+        App().onPause.Subscribe(this, [this] { store.Save(); });
     }
 };
 
@@ -46,7 +49,7 @@ const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const 
 
 void PreferenceStore::Set(std::string_view key, Value value) {
     if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number)) {
-        log::Error("Preference \"{}\" keeps its value: {} cannot be stored", key, *number);
+        log::Error(fmt::format("Preference \"{}\" keeps its value: {} cannot be stored", key, *number));
         return;
     }
     if (const Value* old = Find(key); old && *old == value) return;
@@ -91,8 +94,8 @@ void PreferenceStore::Recover(std::string_view damagedText, std::string_view dam
     ReadSpare();
     ReadIntactLines(damagedText);
     for (auto& [key, value] : readable) values[key] = std::move(value);
-    log::Error("{} is unreadable and will be set aside ({}); {} preferences were recovered", file.string(), damage,
-               values.size());
+    log::Error(fmt::format("{} is unreadable and will be set aside ({}); {} preferences were recovered", file.string(),
+                           damage, values.size()));
     mustSetAside = hasChanges = true;
     Save();
 }
@@ -156,7 +159,7 @@ void PreferenceStore::FinishWrite() {
         write.get();
         isFailing = false;
     } catch (const std::system_error& error) {
-        if (!isFailing) log::Error("The preferences were not saved: {}", error.what());
+        if (!isFailing) log::Error(fmt::format("The preferences were not saved: {}", error.what()));
         isFailing = hasChanges = true;
     }
 }

@@ -46,7 +46,8 @@ public:
 
     static Json Object();
     static Json Array();
-    /// From a bool, number, enumeration (its number), text, vector, colour, date, record, or a list or optional of them.
+    /// From a bool, number, enumeration (its number), text, vector, colour, date, record, or a list or optional of
+    /// them.
     template <class T>
     static Json From(const T& value) {
         Json json;
@@ -164,7 +165,9 @@ private:
 
 /// A type joins in with a `Fields` function, or with its own pair of ReadJson and WriteJson.
 template <class T>
-concept JsonRecord = requires(T record, JsonFields& fields) { record.Fields(fields); };
+concept JsonRecord = requires(T record, JsonFields& fields) {
+    record.Fields(fields);
+};
 
 void ReadJson(const Json& json, Json& value);
 void ReadJson(const Json& json, bool& value);
@@ -197,15 +200,11 @@ void WriteJson(Json& json, Color value);
 void WriteJson(Json& json, const DateTime& value);
 
 template <class T>
-    requires std::is_enum_v<T>
-void ReadJson(const Json& json, T& value) {
-    value = T(json.As<int>());
-}
+requires std::is_enum_v<T>
+void ReadJson(const Json& json, T& value) { value = T(json.As<int>()); }
 template <class T>
-    requires std::is_enum_v<T>
-void WriteJson(Json& json, T value) {
-    WriteJson(json, int(value));
-}
+requires std::is_enum_v<T>
+void WriteJson(Json& json, T value) { WriteJson(json, int(value)); }
 
 template <JsonRecord T>
 void ReadJson(const Json& json, T& record) {

@@ -25,7 +25,10 @@ constexpr std::string_view kIsoFormat = "yyyy-MM-ddTHH:mm:ss";
 constexpr std::array<std::string_view, 6> kMarks = {"yyyy", "MM", "dd", "HH", "mm", "ss"};
 constexpr std::string_view kDigits = "0123456789";
 
-TimeSpan ZoneOffset() { return TimeSpan::FromSeconds(App().UtcOffsetSeconds()); }
+/// In ticks. It depends on the moment, because of summer time.
+int64_t ZoneOffsetAt(int64_t utcTicks) {
+    return App().UtcOffset(TimeSpan{utcTicks - kUnixEpochTicks}.TotalSeconds()) * TimeSpan::kTicksPerSecond;
+}
 
 chrono::year_month_day CalendarDate(int64_t ticks) {
     return chrono::sys_days(chrono::days(ticks / TimeSpan::kTicksPerDay - kDaysBefore1970));
@@ -33,13 +36,15 @@ chrono::year_month_day CalendarDate(int64_t ticks) {
 
 std::optional<DateTime> CheckedDate(const std::array<int, 6>& fields) {
     const auto [year, month, day, hour, minute, second] = fields;
-    const bool isValid = year >= 1 && (chrono::year(year) / month / day).ok() && hour < 24 && minute < 60 && second < 60;
+    const bool isValid =
+        year >= 1 && (chrono::year(year) / month / day).ok() && hour < 24 && minute < 60 && second < 60;
     return isValid ? std::optional(DateTime(year, month, day, hour, minute, second)) : std::nullopt;
 }
 
-std::string ZoneSuffix(Kind kind) {
-    if (kind != Kind::Local) return kind == Kind::Utc ? "Z" : "";
-    return (ZoneOffset().ticks < 0 ? "-" : "+") + ZoneOffset().Format("hh:mm");
+std::string ZoneSuffix(const DateTime& date) {
+    if (date.GetKind() != Kind::Local) return date.GetKind() == Kind::Utc ? "Z" : "";
+    const TimeSpan offset = date - date.ToUniversalTime();
+    return (offset.ticks < 0 ? "-" : "+") + offset.Format("hh:mm");
 }
 
 std::string FractionText(int64_t ticks) { return fmt::format(".{:07}", ticks % TimeSpan::kTicksPerSecond); }
@@ -64,7 +69,8 @@ std::optional<DateTime> InZone(DateTime reading, std::string_view suffix) {
 }  // namespace
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, Kind kind) {
-    const int64_t days = chrono::sys_days(chrono::year(year) / month / day).time_since_epoch().count() + kDaysBefore1970;
+    const int64_t days =
+        chrono::sys_days(chrono::year(year) / month / day).time_since_epoch().count() + kDaysBefore1970;
     *this = FromTicks((((days * 24 + hour) * 60 + minute) * 60 + second) * TimeSpan::kTicksPerSecond, kind);
 }
 
@@ -79,7 +85,7 @@ DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds) {
     return FromTicks(kUnixEpochTicks, Kind::Utc).AddSeconds(double(milliseconds) / 1000);
 }
 
-DateTime DateTime::UtcNow() { return FromUnixMilliseconds(App().UnixMilliseconds()); }
+DateTime DateTime::UtcNow() { return FromUnixMilliseconds(int64_t(App().UnixTime() * 1000)); }
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 
 int DateTime::Year() const { return int(CalendarDate(ticks).year()); }
@@ -87,11 +93,11 @@ int DateTime::Month() const { return int(unsigned(CalendarDate(ticks).month()));
 int DateTime::Day() const { return int(unsigned(CalendarDate(ticks).day())); }
 
 DateTime DateTime::ToUniversalTime() const {
-    return kind == Kind::Utc ? *this : FromTicks(ticks - ZoneOffset().ticks, Kind::Utc);
+    return kind == Kind::Utc ? *this : FromTicks(ticks - ZoneOffsetAt(ticks - ZoneOffsetAt(ticks)), Kind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const {
-    return kind == Kind::Local ? *this : FromTicks(ticks + ZoneOffset().ticks, Kind::Local);
+    return kind == Kind::Local ? *this : FromTicks(ticks + ZoneOffsetAt(ticks), Kind::Local);
 }
 
 int64_t DateTime::ToUnixMilliseconds() const {
@@ -131,10 +137,10 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 std::string DateTime::ToIso() const {
     std::string fraction = FractionText(ticks);
     fraction.erase(fraction.find_last_not_of(".0") + 1);
-    return ToString(kIsoFormat) + fraction + ZoneSuffix(kind);
+    return ToString(kIsoFormat) + fraction + ZoneSuffix(*this);
 }
 
-std::string DateTime::ToRoundTrip() const { return ToString(kIsoFormat) + FractionText(ticks) + ZoneSuffix(kind); }
+std::string DateTime::ToRoundTrip() const { return ToString(kIsoFormat) + FractionText(ticks) + ZoneSuffix(*this); }
 
 std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     const auto reading = ParseExact(text.substr(0, kIsoFormat.size()), kIsoFormat);

@@ -51,7 +51,8 @@ struct GameEvents {
     /// GameStatusHandler decides the level is failed.
     VORRKAL_EVENT(OnLevelFailed, int CurrentLevelIndex = 0; int LevelID = 0;);
     /// A normal level has been built from its level data.
-    VORRKAL_EVENT(OnNextLevelLoaded, int CurrentLevel = 0; int LevelID = 0; const PatternData* patterndata = nullptr;);
+    VORRKAL_EVENT(OnNextLevelLoaded, int CurrentLevel; int LevelID; const PatternData* patterndata;
+                  OnNextLevelLoaded(int currentLevel, int levelID, const PatternData* patternData););
     /// A challenge level has been built.
     VORRKAL_EVENT(OnChallangeLevelLoaded, int ChallangeLevelIndex = 0; int LevelID = 0; const PatternData* patterndata = nullptr;);
     VORRKAL_EVENT(OnChallangeLevelCompleted, int CurrentLevelIndex = 0; int LevelID = 0;);
@@ -176,7 +177,8 @@ struct GameEvents {
     /// A new-shop skin is unlocked or granted.
     VORRKAL_EVENT(OnNewSkinAvailable, SkinValue* NewSkin = nullptr; bool IsRewarded = false; std::function<void()> OnHide; std::string Title; bool CallNotAvailable = false;);
     /// The pinball finish offers a currency reward.
-    VORRKAL_EVENT(OnClaimableRewardAvailable, int coin = 0; std::function<void()> onHide; bool giveReward = false;);
+    VORRKAL_EVENT(OnClaimableRewardAvailable, int coin; std::function<void()> onHide; bool giveReward;
+                  OnClaimableRewardAvailable(int coin, bool giveReward, std::function<void()> onHide););
     VORRKAL_EVENT(OnShrineSkinRewardAvailable, std::string skinID; std::function<void()> onHide;);
     /// The league screen is to be shown with points to add.
     VORRKAL_EVENT(OnShowLeaderboard, int addScore = 0; std::function<void()> onHide;);

@@ -62,10 +62,14 @@ DateTime PlayerPrefsController::GetNoAdsRewardEndTime() {
     return StoredDate(NO_ADS_REWARD_END_TIME.key).value_or(DateTime());
 }
 
-ChallengeLevelStatusData PlayerPrefsController::GetChallengeLevelStatusData(int index) { return kChallenges.Get(index); }
+ChallengeLevelStatusData PlayerPrefsController::GetChallengeLevelStatusData(int index) {
+    return kChallenges.Get(index);
+}
 void PlayerPrefsController::SetChallengeLevelStatus(const ChallengeLevelStatusData& status) { kChallenges.Set(status); }
 void PlayerPrefsController::SetChallengeLevelUnlocked(int index) { kChallenges.Unlock(index); }
-void PlayerPrefsController::SetChallengeLevelLiveLeft(int index, int addValue) { kChallenges.AddLives(index, addValue); }
+void PlayerPrefsController::SetChallengeLevelLiveLeft(int index, int addValue) {
+    kChallenges.AddLives(index, addValue);
+}
 
 ChallengeLevelStatusData PlayerPrefsController::GetPuzzleLevelStatusData(int index) { return kPuzzles.Get(index); }
 void PlayerPrefsController::SetPuzzleLevelStatus(const ChallengeLevelStatusData& status) { kPuzzles.Set(status); }
@@ -80,10 +84,14 @@ void PlayerPrefsController::SetPinballLevelEndItemsHP(int64_t itemUID, int level
     Prefs::SetInt(HpKey(itemUID, levelEndID), hp);
 }
 
-bool PlayerPrefsController::KeyExist(int64_t itemUID, int levelEndID) { return Prefs::HasKey(HpKey(itemUID, levelEndID)); }
+bool PlayerPrefsController::KeyExist(int64_t itemUID, int levelEndID) {
+    return Prefs::HasKey(HpKey(itemUID, levelEndID));
+}
 void PlayerPrefsController::ClearKey(int64_t itemUID, int levelEndID) { Prefs::DeleteKey(HpKey(itemUID, levelEndID)); }
 int PlayerPrefsController::GetPinballLevelEndCompleteCount(int id) { return Prefs::GetInt(CompletedKey(id)); }
-void PlayerPrefsController::SetPinballLevenEndCompleteCount(int id, int count) { Prefs::SetInt(CompletedKey(id), count); }
+void PlayerPrefsController::SetPinballLevenEndCompleteCount(int id, int count) {
+    Prefs::SetInt(CompletedKey(id), count);
+}
 
 void PlayerPrefsController::IncreaseReachableLevelEndIndex(int levelCount, int loopLevelCount) {
     const int last = levelCount - 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/storage/Prefs.h"
 #include "foundation/Engine.h"
 
@@ -22,8 +24,13 @@ struct ShopPrefManager {
     static void SetEquippedBallID(const std::string& itemID) { EQUIPPED_BALL.Set(itemID); }
 
     static int GetBallUpgradeLevel(const std::string& itemID) { return Prefs::GetInt(BALL_UPGRADE + itemID); }
-    static void SetBallUpgradeLevel(const std::string& itemID, int level) { Prefs::SetInt(BALL_UPGRADE + itemID, level); }
+    static void SetBallUpgradeLevel(const std::string& itemID, int level) {
+        Prefs::SetInt(BALL_UPGRADE + itemID, level);
+    }
     static int GetEquippedBallUpgradeLevel() { return GetBallUpgradeLevel(GetEquippedBallID()); }
+
+    /// True once the player has reached the level end's portal, or owns a skin of the special tier.
+    static bool IsShopSpecialTabActive(bool isReachableLevelEndActive, const std::vector<std::string>& purchasedTiers);
 };
 
 }  // namespace vorrkal

@@ -22,6 +22,7 @@ enum class TaskType {
     Use_Double_Shoot_Booster,
     Use_Finish_Ball_Booster,
     Get_Through_to_The_Portal,
+    Unlock_Level_End_Chest,
 };
 
 }  // namespace vorrkal

@@ -45,7 +45,7 @@ std::vector<ConfigVars::Property> ConfigVars::Properties() {
 
 std::span<const ConfigVars::Action> ConfigVars::Actions() { return kActions; }
 
-void ConfigVars::OnPanelVisibilityChanged(bool isVisible) { Time::SetTimeScale(isVisible ? 0 : 1); }
+void ConfigVars::OnPanelVisibilityChanged(bool isVisible) { Time::SetScale(isVisible ? 0 : 1); }
 
 std::vector<int> ConfigVars::CountUpgradeButtonSpriteLevels() const {
     return ParseOr("upgrade_panel_count_icon_levels", upgrade_panel_count_icon_levels,
@@ -53,9 +53,13 @@ std::vector<int> ConfigVars::CountUpgradeButtonSpriteLevels() const {
                    [](auto text) { return Extensions::GetIntSplit(text, ','); });
 }
 
-std::vector<float> ConfigVars::IncomeEffects() const { return Extensions::GetFloatSplit(income_upgrade_effects, '-', 1); }
+std::vector<float> ConfigVars::IncomeEffects() const {
+    return Extensions::GetFloatSplit(income_upgrade_effects, '-', 1);
+}
 std::vector<float> ConfigVars::CountEffects() const { return Extensions::GetFloatSplit(count_upgrade_effects, '-', 1); }
-float ConfigVars::IncomeEffect(int index) const { return NearestEntry("income_upgrade_effects", IncomeEffects(), index); }
+float ConfigVars::IncomeEffect(int index) const {
+    return NearestEntry("income_upgrade_effects", IncomeEffects(), index);
+}
 float ConfigVars::CountEffect(int index) const { return NearestEntry("count_upgrade_effects", CountEffects(), index); }
 
 void ConfigVars::AddPointToLeaderboard() { Bus().Fire(GameEvents::OnShowLeaderboard{TestPoint}); }

@@ -132,7 +132,9 @@ public:
     /// One entry of those lists; an index beyond the list is reported, and gives the nearest entry.
     float IncomeEffect(int index) const;
     float CountEffect(int index) const;
-    bool CollectableBoostersActive() const { return booster_powerPunch || booster_doubleShot || booster_finishBonusBall; }
+    bool CollectableBoostersActive() const {
+        return booster_powerPunch || booster_doubleShot || booster_finishBonusBall;
+    }
     void ChangeTournamentEndDate(std::string date) { TournamentEndDate = std::move(date); }
 
     // The console's buttons

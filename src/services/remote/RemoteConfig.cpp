@@ -13,7 +13,7 @@ void RemoteConfig::Init(std::string_view json) {
     try {
         Apply(json);
     } catch (const FormatError& error) {
-        log::Warning("The remote configuration is malformed: {}", error.what());
+        log::Warning(fmt::format("The remote configuration is malformed: {}", error.what()));
     }
 }
 

@@ -13,7 +13,8 @@ float RemoteFloat::operator()() const { return RemoteConfig::GetInstance().GetFl
 std::string RemoteText::operator()() const { return RemoteConfig::GetInstance().Get(key, fallback); }
 
 std::vector<int> RemoteIntList::operator()() const {
-    return ParseOr(key, RemoteText::operator()(), fallback, [](auto text) { return Extensions::GetIntSplit(text, ','); });
+    return ParseOr(key, RemoteText::operator()(), fallback,
+                   [](auto text) { return Extensions::GetIntSplit(text, ','); });
 }
 
 int RemoteIntList::At(int index) const { return NearestEntry(key, (*this)(), index); }

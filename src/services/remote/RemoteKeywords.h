@@ -24,13 +24,18 @@ struct RemoteKeywords {
     static constexpr RemoteText UpgradeCosts{"upgrade_costs", "14-1.5*20-1.2*1-1"};
     static constexpr RemoteText UpgradeMultipliers{"upgrade_multipliers", "1-1*10-3*10-4*10-6"};
     static constexpr RemoteText LevelEndCounts{"level_end_counts", "1,1,1,1,1"};
-    static constexpr RemoteText PinballRewardList{"pinball_reward_list", "10,20,pixel,50,pokeball,ropeball,scifi,western,emoji,moneyroll,marble,fruit,planet,wheel,car,halloween,animal,easteregg"};
+    static constexpr RemoteText PinballRewardList{"pinball_reward_list",
+                                                  "10,20,pixel,50,pokeball,ropeball,scifi,western,emoji,moneyroll,"
+                                                  "marble,fruit,planet,wheel,car,halloween,animal,easteregg"};
     static constexpr RemoteText SkinRewardLevels{"android_skin_reward_levels", "5-3*5-4*1-10"};
     static constexpr RemoteText NewShopTiers{"newShop_tiers", "common,rare,epic,legendary"};
     static constexpr RemoteBool QualityConfigurationActive{"quality_configuration_active", false};
     static constexpr RemoteInt LowQualityRam{"low_quality_ram", 2000};
     /// The levels of a player who came through the partner's link.
-    static constexpr RemoteIntList TrelvoLevelList{{"trelvo_level_list", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,56,57,58,59,60,61,62,63,64,65"}};
+    static constexpr RemoteIntList TrelvoLevelList{
+        {"trelvo_level_list",
+         "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,"
+         "40,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,56,57,58,59,60,61,62,63,64,65"}};
 };
 
 }  // namespace vorrkal

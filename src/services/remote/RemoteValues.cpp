@@ -59,7 +59,8 @@ std::vector<float> OldEconomyPrices(const RemoteInt& start, const RemoteInt& per
 
 bool RemoteValues::DirectionUpgradeIsEnabled() {
     constexpr auto& firstSession = SaveKeywords::DirectionFirstSession;
-    return firstSession.Exists() && DirectionUpgradeIsEnabledRemote() && firstSession.Get() <= DirectionUpgradeMinLevel();
+    return firstSession.Exists() && DirectionUpgradeIsEnabledRemote() &&
+           firstSession.Get() <= DirectionUpgradeMinLevel();
 }
 
 std::vector<float> RemoteValues::GetCountCurrencyFrequency() {
@@ -77,7 +78,8 @@ std::vector<float> RemoteValues::GetIncomeCurrencyFrequency() {
         return Prices({"income_upgrade_costs", ConfigVars().income_upgrade_costs}, vars.income_upgrade_costs, ';',
                       vars.income_start_value, 0);
     }
-    return OldEconomyPrices(RemoteKeywords::StartIncomeUpgradeCurrency, RemoteKeywords::IncreaseIncomeUpgradePerCurrency);
+    return OldEconomyPrices(RemoteKeywords::StartIncomeUpgradeCurrency,
+                            RemoteKeywords::IncreaseIncomeUpgradePerCurrency);
 }
 
 std::vector<float> RemoteValues::GetDirectionCurrencyFrequency() {
@@ -117,16 +119,18 @@ std::vector<int> RemoteValues::GetFrequency(std::string_view text) {
     return values;
 }
 
-std::vector<float> RemoteValues::GetCurrencyFrequency(int startValue, int perValue, const std::vector<std::string>& items) {
+std::vector<float> RemoteValues::GetCurrencyFrequency(int startValue, int perValue,
+                                                      const std::vector<std::string>& items) {
     std::vector<float> prices;
     for (const std::string& itemText : items) {
         const CountedItem item(itemText, prices.size());
         const float factor = ToFloat(item.value);
         if (prices.empty() && item.count == 0) throw FormatError("the first count is 0, so there is no start price");
         for (int i = 0; i < item.count; ++i) {
-            const auto growth = float(perValue * std::ssize(prices));
+            const auto growth = float(int64_t{perValue} * std::ssize(prices));
             const float price = prices.empty() ? float(startValue) : factor * prices.back() + growth;
             prices.push_back(RoundHalfEven(price * 4) / 4);
+            if (!std::isfinite(prices.back())) throw FormatError("the prices grow beyond any number");
         }
     }
     return prices;

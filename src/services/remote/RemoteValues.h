@@ -168,7 +168,8 @@ struct RemoteValues {
     static constexpr RemoteBool NewShopReturningEconomyActive{"newShop_returning_economy_active", false};
     static constexpr RemoteInt NewShopReturningUserLevel{"newShop_returning_user_level", 10};
     static constexpr RemoteFloat NewShopUpgradeStartCostReturning{"newShop_returning_upgrade_start_cost", 100};
-    static constexpr RemoteFloat NewShopUpgradeCostMultiplierReturning{"newShop_returning_upgrade_cost_multiplier", 1.5f};
+    static constexpr RemoteFloat NewShopUpgradeCostMultiplierReturning{"newShop_returning_upgrade_cost_multiplier",
+                                                                       1.5f};
 
     // Challenge, puzzle and boss levels
     static constexpr RemoteBool ChallengeLevelActive{"pro_level_mode", true};
@@ -185,7 +186,8 @@ struct RemoteValues {
     static constexpr RemoteText ChallengeLevelUnlockLevels{"pro_unlock_levels", "10,20,30,40,50"};
     static constexpr RemoteIntList ChallengeLevelUnlockLevelsArray{ChallengeLevelUnlockLevels};
     static constexpr RemoteBool ChallengeLevelPopupBgActive{"pro_popup_bg_active", false};
-    static constexpr RemoteText ChallengeLevelPopupDescription{"pro_popup_description", "ARE YOU READY FOR PRO LEVELS?"};
+    static constexpr RemoteText ChallengeLevelPopupDescription{"pro_popup_description",
+                                                               "ARE YOU READY FOR PRO LEVELS?"};
     static constexpr RemoteIntList ChallengePopUpLevels{{"pro_popup_levels", "10,20,30,40,50"}};
     static constexpr RemoteInt ChallengeLevelRetryLivesCount{"pro_retry_lives_count", 3};
 

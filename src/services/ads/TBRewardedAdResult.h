@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vorrkal {
+
+enum class TBRewardedAdResult { Failed, Skipped, Finished };
+
+}  // namespace vorrkal
