@@ -12,3 +12,9 @@ float particleCoverage(int shape, vec2 p) {
     if (shape == 6) return 1.0 - smoothstep(0.45, 1.0, a.x);
     return clamp(0.5 - field / pixel, 0.0, 1.0);
 }
+
+vec3 particleColor(int shape, vec2 p, vec3 color) {
+    if (shape == 7) return color * mix(vec3(0.8, 0.82, 0.93), vec3(1.0), smoothstep(-0.9, 0.4, p.y - 0.3 * p.x));
+    if (shape == 8) return color * mix(vec3(1.0), vec3(0.95, 0.72, 0.3), smoothstep(0.58, 0.68, length(p)));
+    return color;
+}

@@ -3,6 +3,7 @@ uniform vec4 colorB;
 uniform vec4 colorC;
 uniform float patternScale;
 uniform vec2 scrolled;
+uniform float progress;
 uniform float time;
 
 const float PI = 3.14159265;
@@ -142,6 +143,14 @@ vec4 paintSwirl() { return thirds(longitude() * 2.0 + latitude() * 4.0 * pattern
 
 vec4 paintZigzag() { return thirds((latitude() * 4.5 + asin(0.999 * sin(longitude() * 7.0)) * 0.4) * patternScale); }
 
+vec4 paintFlames() {
+    vec3 d = direction();
+    float turn = longitude() * round(3.0 * patternScale) + 0.6 * sin(d.y * 7.0 - time * 4.0);
+    float height = d.y + (0.85 * abs(sin(turn)) - 0.5) * length(d.xz);
+    glow = inside(height - 0.25);
+    return mix(mix(colorA, colorB, glow), colorC, inside(height + 0.2));
+}
+
 vec4 paintMelon() {
     float ragged = sin(longitude() * round(8.0 * patternScale) + 0.8 * wobble(direction() * 9.0));
     return mix(colorA, colorB, inside(ragged + 0.1));
@@ -247,6 +256,27 @@ vec4 paintRays() {
     float angle = atan(uv.y - 0.5, uv.x - 0.5) + scrolled.x * 2.0 * PI;
     float ray = smoothstep(-0.25, 0.25, sin(angle * round(12.0 * patternScale)));
     return faded(falling(0.2, 1.0, fromCenter()) * mix(0.3, 1.0, ray));
+}
+
+vec4 paintPortal() {
+    float radius = fromCenter();
+    float whirl = sin(atan(uv.y - 0.5, uv.x - 0.5) * 3.0 + radius * 11.0 * patternScale + time * 5.0);
+    vec4 color = mix(colorA, colorB, smoothstep(-0.6, 0.6, whirl));
+    return vec4(color.rgb, color.a * inside(radius - 0.98) * smoothstep(progress - 0.15, progress, radius));
+}
+
+vec4 paintSplat() {
+    vec3 p = vec3(flatUv() * 9.0, 0.0);
+    float depth = progress * 1.15 - 0.45 - fromCenter() * 0.62 + 0.4 * wobble(p * 1.7) + 0.07 * wobble(p * 6.0);
+    depth -= smoothstep(0.75, 1.0, fromCenter()) + falling(0.0, 0.1, progress);
+    return vec4(mix(colorA.rgb, colorB.rgb, smoothstep(0.0, 0.35, depth)), colorA.a * inside(-depth));
+}
+
+vec4 paintStreaks() {
+    float lane = atan(uv.y - 0.5, uv.x - 0.5) / PI * round(45.0 * patternScale);
+    vec3 random = hash(vec3(floor(lane), 7.0, 3.0));
+    float dash = smoothstep(0.55, 1.0, fract(fromCenter() * 0.6 - time * (1.5 + random.x) + random.y));
+    return faded(dash * falling(0.0, 0.25, abs(fract(lane) - 0.5)) * smoothstep(0.5, 1.0, fromCenter()));
 }
 
 vec4 paintFade() { return mix(colorA, colorB, clamp(uv.y, 0.0, 1.0)); }

@@ -9,5 +9,5 @@ out vec4 pixel;
 
 void main() {
     float alpha = tint.a * particleCoverage(int(style.x), point) * (1.0 - fogAmount());
-    pixel = vec4(tint.rgb * alpha, alpha * (1.0 - style.y));
+    pixel = vec4(particleColor(int(style.x), point, tint.rgb) * alpha, alpha * (1.0 - style.y));
 }

@@ -1,4 +1,4 @@
-// Built once for each combination of PAINT (a function of patterns.glsl), LIT, CARTOON, METALLIC and TEXTURED.
+// Built once for each combination of PAINT (a function of patterns.glsl), LIT, CARTOON, METALLIC, TEXTURED and MASKED.
 in vec3 localPosition;
 in vec3 worldNormal;
 in vec3 toCamera;
@@ -17,6 +17,11 @@ uniform float opaque;
 uniform float additive;
 uniform sampler2D image;
 uniform vec2 tiling;
+
+#ifdef MASKED
+uniform sampler2D mask;
+in vec2 maskUv;
+#endif
 
 out vec4 pixel;
 
@@ -63,6 +68,9 @@ void main() {
 #ifdef TEXTURED
     vec4 texel = texture(image, uv * tiling - scrolled);
     color *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
+#endif
+#ifdef MASKED
+    color = mix(color, colorC, texture(mask, maskUv).a);
 #endif
 #ifdef LIT
     color = light(color);

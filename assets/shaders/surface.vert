@@ -18,8 +18,19 @@ out vec4 tint;
 flat out vec4 colorA;
 flat out vec3 emission;
 
+#ifdef MASKED
+uniform sampler2D mask;
+uniform mat4 toMask;
+out vec2 maskUv;
+#endif
+
 void main() {
     vec3 world = model * vec4(position, 1.0);
+    #ifdef MASKED
+    vec4 seen = toMask * vec4(world, 1.0);
+    maskUv = seen.xy / seen.w * 0.5 + 0.5;
+    world -= model[1] * position.y * 0.9 * textureLod(mask, maskUv, 0.0).a;
+#endif
     gl_Position = viewProjection * vec4(world, 1.0);
     // Dividing by the squared scale keeps normals upright on a squashed mesh.
     vec3 squaredScale = vec3(dot(model[0], model[0]), dot(model[1], model[1]), dot(model[2], model[2]));

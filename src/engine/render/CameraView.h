@@ -24,6 +24,7 @@ struct CameraView {
     float pixelsPerUnit = 1;         ///< At depth 1.
     float fogStart = 0, fogEnd = 0;  ///< Depths between which things fade into the sky.
     bool isOrthographic = false;
+    bool isCanvas = false;  ///< No camera, but the screen in canvas pixels.
     uint32_t cullingMask = ~0u;
     std::array<float, 32> layerCullDistances{};
     std::array<Vec4, 6> planes;  ///< Normals point inwards.

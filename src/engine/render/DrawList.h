@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/render/CameraView.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleShape.h"
 
 namespace engine {
 
@@ -52,6 +54,9 @@ public:
     void AddMesh(const Mesh& mesh, size_t slot, const Material& material, const Mat4& matrix, Color color,
                  Color emission);
     void AddSprite(const std::array<SpriteVertex, 4>& quad) { sprites.insert(sprites.end(), quad.begin(), quad.end()); }
+
+    /// `right` and `up` reach from the centre to the edges.
+    void AddParticle(Vec3 center, Vec3 right, Vec3 up, Color color, ParticleShape shape, float glow);
 
 private:
     Batch& BatchFor(const Mesh& mesh, size_t slot, const Material& material, bool isMirrored);

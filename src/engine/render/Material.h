@@ -22,6 +22,7 @@ enum class Pattern {
     Stars,       ///< Stars of B and C on A.
     Swirl,       ///< A, B and C twisted from pole to pole.
     Zigzag,      ///< Jagged rings of A, B and C.
+    Flames,      ///< Tongues of B with cores of C, licking up from the bottom of A.
     Melon,       ///< Ragged stripes of B on A, from pole to pole.
     Eye,         ///< An iris of B and a pupil of C on A, looking along -Z.
     Face,        ///< A smile in B with cheeks of C on A, looking along -Z.
@@ -47,10 +48,13 @@ enum class Pattern {
     Rainbow,   ///< Every hue along v, times A.
 
     // Flat and centred, for a Quad.
-    Blob,  ///< A, fading softly towards the rim: shadows and glows.
-    Ring,  ///< A soft ring of A.
-    Rays,  ///< A sunburst of A; `scroll.x` turns it.
-    Fade,  ///< From A at v = 0 to B at v = 1.
+    Blob,     ///< A, fading softly towards the rim: shadows and glows.
+    Ring,     ///< A soft ring of A.
+    Rays,     ///< A sunburst of A; `scroll.x` turns it.
+    Portal,   ///< A whirl of A and B, clear in the middle out to `progress` of its radius.
+    Splat,    ///< Blots of A, darkening to B, that spread as `progress` goes from 0 to 1.
+    Streaks,  ///< Lines of A that rush outwards and leave the middle clear: speed, a storm.
+    Fade,     ///< From A at v = 0 to B at v = 1.
 };
 
 enum class Shading {
@@ -73,13 +77,18 @@ struct Material {
     Color accentColor;
     float patternScale = 1;
     Vec2 scroll;              ///< Repeats per second of game time, of a flat pattern and of the texture.
+    Vec2 offset;              ///< Repeats by which they are moved to begin with.
+    float progress = 0;       ///< See Portal and Splat.
     float gloss = 0.35f;      ///< From 0, chalk, to 1, a polished ball.
     float metallic = 0;       ///< From 0 to 1: mirrors the surroundings in its own colour.
     Color emission{0, 0, 0};  ///< Added after lighting.
     Shading shading = Shading::Lit;
     Blend blend = Blend::Opaque;
-    TexturePtr texture;    ///< Multiplies the colour.
-    Vec2 tiling{1};        ///< Texture repeats per unit of the texture coordinates.
+    TexturePtr texture;  ///< Multiplies the colour.
+    Vec2 tiling{1};      ///< Texture repeats per unit of the texture coordinates.
+    /// A camera's target texture. Wherever that camera saw something, the surface takes `accentColor` and is pressed
+    /// down to its mesh's y = 0: tracks in grass.
+    TexturePtr mask;
     bool worldUv = false;  ///< Uses the world's X and Z as texture coordinates, so that scaled pieces join up.
     bool doubleSided = false;
     bool fog = true;

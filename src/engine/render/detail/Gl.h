@@ -128,6 +128,7 @@ struct TextureStorage {
 
     Target target;  ///< Only a render target uses more of it than its texture.
     int context = -1;
+    Mat4 viewProjection{1};  ///< Of the camera that last drew into it.
 };
 
 /// Shaders see every texture with premultiplied alpha, and with v = 0 at the bottom.

@@ -7,11 +7,11 @@ namespace engine {
 namespace {
 
 /// The functions of patterns.glsl, in the order of Pattern.
-constexpr std::array kPatternNames{"None",     "Stripes",   "Dots",    "Wedges", "Football", "Basketball", "Tennis",
-                                   "Billiard", "Harlequin", "Stars",   "Swirl",  "Zigzag",   "Melon",      "Eye",
-                                   "Face",     "Marble",    "Lava",    "Galaxy", "Camo",     "Spots",      "Facets",
-                                   "Wood",     "Checker",   "Bands",   "Lanes",  "Chevrons", "Hazard",     "Tiles",
-                                   "Polka",    "Waves",     "Rainbow", "Blob",   "Ring",     "Rays",       "Fade"};
+constexpr std::array kPatternNames{
+    "None",  "Stripes", "Dots",   "Wedges",  "Football", "Basketball", "Tennis",   "Billiard", "Harlequin", "Stars",
+    "Swirl", "Zigzag",  "Flames", "Melon",   "Eye",      "Face",       "Marble",   "Lava",     "Galaxy",    "Camo",
+    "Spots", "Facets",  "Wood",   "Checker", "Bands",    "Lanes",      "Chevrons", "Hazard",   "Tiles",     "Polka",
+    "Waves", "Rainbow", "Blob",   "Ring",    "Rays",     "Portal",     "Splat",    "Streaks",  "Fade"};
 static_assert(kPatternNames.size() == size_t(Pattern::Fade) + 1);
 
 void Enable(GLenum feature, bool isOn) { isOn ? glEnable(feature) : glDisable(feature); }
@@ -24,6 +24,7 @@ std::string Defines(const Material& material) {
     if (material.shading == Shading::Cartoon) defines += "#define CARTOON\n";
     if (material.metallic > 0) defines += "#define METALLIC\n";
     if (material.texture) defines += "#define TEXTURED\n";
+    if (material.mask) defines += "#define MASKED\n";
     return defines;
 }
 
@@ -44,7 +45,8 @@ void SetMaterial(gl::Program& program, const Material& material, float time) {
     program.Set("colorB", material.patternColor);
     program.Set("colorC", material.accentColor);
     program.Set("patternScale", material.patternScale);
-    program.Set("scrolled", material.scroll * time);
+    program.Set("scrolled", material.offset + material.scroll * time);
+    program.Set("progress", material.progress);
     program.Set("time", time);
     program.Set("gloss", material.gloss);
     program.Set("metallic", material.metallic);
@@ -52,6 +54,12 @@ void SetMaterial(gl::Program& program, const Material& material, float time) {
     program.Set("additive", float(material.blend == Blend::Additive));
     program.Set("worldUv", int(material.worldUv));
     program.Set("tiling", material.tiling);
+    if (material.mask) {
+        gl::Bind(*material.mask, 1);
+        program.Set("mask", 1);
+        program.Set("toMask", gl::TextureStorage::Of(*material.mask).viewProjection);
+        glActiveTexture(GL_TEXTURE0);
+    }
     if (material.texture) gl::Bind(*material.texture);
 }
 
@@ -77,14 +85,14 @@ void BindMesh(const Mesh& mesh) {
     gl::SetLayout({3, 3, 2, 4});
 }
 
-void Clear(Color color) {
+}  // namespace
+
+void gl::Clear(Color color) {
     gl::ResetState(true);
     glDepthMask(true);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
-
-}  // namespace
 
 void gl::ResetState(bool depthTest) {
     for (GLenum feature : {GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_POLYGON_OFFSET_FILL}) glDisable(feature);
@@ -97,7 +105,7 @@ void gl::ResetState(bool depthTest) {
 }
 
 void WorldPainter::Paint(const DrawList& list, std::optional<Color> background, float time) {
-    Clear(background.value_or(Color{}));
+    gl::Clear(background.value_or(Color{}));
     UploadInstances(list);
     size_t firstInstance = 0;
     const auto paintBatches = [&](bool opaque) {
@@ -150,7 +158,7 @@ void WorldPainter::PaintSprites(const DrawList& list) {
     if (quads == 0) return;
     for (auto quad = uint32_t(spriteIndices.size() / 6); quad < quads; ++quad)
         for (uint32_t corner : {0, 1, 2, 2, 1, 3}) spriteIndices.push_back(quad * 4 + corner);
-    gl::ResetState(true);
+    gl::ResetState(!list.View().isCanvas);
     UseWithView(spriteProgram, list.View(), true);
     sprites.array.Bind();
     sprites.indices.Upload(std::span(spriteIndices).first(quads * 6));
@@ -160,7 +168,8 @@ void WorldPainter::PaintSprites(const DrawList& list) {
 }
 
 gl::Program& WorldPainter::ProgramFor(const Material& material) {
-    const std::tuple key{material.pattern, material.shading, material.metallic > 0, material.texture != nullptr};
+    const std::tuple key{material.pattern, material.shading, material.metallic > 0, material.texture != nullptr,
+                         material.mask != nullptr};
     const auto found = surfacePrograms.find(key);
     if (found != surfacePrograms.end()) return found->second;
     return surfacePrograms.try_emplace(key, "surface", Defines(material)).first->second;

@@ -16,6 +16,7 @@ struct MeshStorage {
 
 /// The state that RenderPasses promises.
 void ResetState(bool depthTest);
+void Clear(Color color);
 
 }  // namespace gl
 
@@ -24,15 +25,16 @@ class WorldPainter {
 public:
     /// With no `background` the sky is drawn. `time` is in seconds, and moves the patterns.
     void Paint(const DrawList& list, std::optional<Color> background, float time);
+    void PaintSprites(const DrawList& list);
 
 private:
     void UploadInstances(const DrawList& list);
     void PaintBatch(const DrawList::Batch& batch, size_t firstInstance, const CameraView& view, float time);
     void PaintSky(const CameraView& view);
-    void PaintSprites(const DrawList& list);
+
     gl::Program& ProgramFor(const Material& material);
 
-    std::map<std::tuple<Pattern, Shading, bool, bool>, gl::Program> surfacePrograms;
+    std::map<std::tuple<Pattern, Shading, bool, bool, bool>, gl::Program> surfacePrograms;
     gl::Program skyProgram{"sky"}, spriteProgram{"sprite"};
     gl::VertexArray emptyArray;
     gl::MeshStorage sprites;

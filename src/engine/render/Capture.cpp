@@ -1,0 +1,30 @@
+#include "engine/render/Capture.h"
+
+#include "engine/core/Application.h"
+#include "engine/render/detail/FramePainter.h"
+#include "engine/render/detail/GlSurface.h"
+
+namespace engine {
+namespace {
+
+FramePainter& PainterWithContext() {
+    // Kept until the process ends: a context is slow to make, and drivers do not unload cleanly.
+    [[maybe_unused]] static const GlSurface* offscreen = nullptr;
+    if (!GlSurface::Exists()) offscreen = new GlSurface(GlSurface::Kind::Offscreen);
+    return App().Service<FramePainter>();
+}
+
+}  // namespace
+
+Capture CaptureFrame() {
+    gl::Target& frame = PainterWithContext().Paint();
+    return {frame.Read(), gl::DrawCalls()};
+}
+
+Bitmap CaptureCamera(const Camera& camera, int width, int height) {
+    gl::Target target;
+    PainterWithContext().PaintCamera(camera, {width, height}, target);
+    return target.Read();
+}
+
+}  // namespace engine

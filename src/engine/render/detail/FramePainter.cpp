@@ -1,0 +1,76 @@
+#include "engine/render/detail/FramePainter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPasses.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+/// Shaders count seconds in floats, which turn coarse after some hours.
+constexpr double kShaderClockPeriod = 3600;
+
+CameraView CanvasView() {
+    const Vec2 size = Screen::Instance().CanvasSize();
+    return {.viewProjection = glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -1e5f, 1e5f),
+            .right = kRight,
+            .up = kUp,
+            .forward = kForward,
+            .size = Screen::Instance().Size(),
+            .fogStart = 1e6f,
+            .fogEnd = 2e6f,
+            .isOrthographic = true,
+            .isCanvas = true};
+}
+
+}  // namespace
+
+FramePainter::FramePainter() {
+    RenderPasses::Instance().overlay.emplace(RenderPasses::kCanvasOrder + 1, [this] { PaintCanvasParticles(); });
+}
+
+gl::Target& FramePainter::Paint() {
+    gl::DrawCalls() = 0;
+    for (const Camera* camera : Camera::Enabled())
+        if (camera->targetTexture) PaintIntoTexture(*camera);
+
+    const Vec2 size = Screen::Instance().Size();
+    if (const Camera* camera = Camera::Main()) {
+        PaintCamera(*camera, size, frame);
+    } else {
+        frame.Bind(size);
+        gl::Clear({0, 0, 0});
+    }
+    for (const auto& [order, pass] : RenderPasses::Instance().overlay) {
+        frame.Bind(size);
+        gl::ResetState(false);
+        Guard(pass);
+    }
+    return frame;
+}
+
+void FramePainter::PaintCamera(const Camera& camera, Vec2 size, gl::Target& destination) {
+    list.Build(camera.View(size));
+    gl::Target& scratch = &destination == &frame ? screenScratch : textureScratch;
+    scratch.Bind(size, std::max(RenderSettings::Instance().antiAliasing, 1));
+    world.Paint(list, camera.background, float(std::fmod(Time::Now(), kShaderClockPeriod)));
+    scratch.CopyTo(destination);
+}
+
+void FramePainter::PaintIntoTexture(const Camera& camera) {
+    gl::TextureStorage& storage = gl::TextureStorage::Of(*camera.targetTexture);
+    PaintCamera(camera, camera.targetTexture->Size(), storage.target);
+    storage.viewProjection = list.View().viewProjection;
+}
+
+void FramePainter::PaintCanvasParticles() {
+    list.Build(CanvasView());
+    world.PaintSprites(list);
+}
+
+}  // namespace engine

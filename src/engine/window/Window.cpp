@@ -1,0 +1,122 @@
+#include "engine/window/Window.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/render/detail/FramePainter.h"
+#include "engine/render/detail/GlSurface.h"
+#include "engine/window/Desktop.h"
+#include "engine/window/FramePacer.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMouseFinger = -1;
+constexpr float kShareOfDesktop = 0.9f;
+
+void SetIcon(SDL_Window* window, Bitmap icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+/// `fromTopLeft` is in fractions of the window.
+void Touch(int finger, TouchPhase phase, Vec2 fromTopLeft) {
+    Input::Instance().Touch(finger, phase, Vec2{fromTopLeft.x, 1 - fromTopLeft.y} * Screen::Instance().CanvasSize());
+}
+
+void HandleWindowChange(int change) {
+    if (change == SDL_WINDOWEVENT_FOCUS_GAINED) App().SetFocused(true);
+    if (change == SDL_WINDOWEVENT_FOCUS_LOST) App().SetFocused(false);
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, const std::string& iconAsset)
+    : surface(std::make_unique<GlSurface>(GlSurface::Kind::Window)) {
+    SDL_SetWindowTitle(surface->Handle(), title.c_str());
+    SetIcon(surface->Handle(), Bitmap::FromSvg(ReadAsset(iconAsset), 128));
+    FitDesktop();
+    SDL_GL_SetSwapInterval(0);  // The loop keeps its own time, whatever the display's rate.
+    SDL_ShowWindow(surface->Handle());
+}
+
+Window::~Window() = default;
+
+void Window::FitDesktop() {
+    SDL_Rect desktop{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(surface->Handle()), &desktop);
+    const int unit = std::max(int(std::min(float(desktop.h) / 16, float(desktop.w) / 9) * kShareOfDesktop), 1);
+    SDL_SetWindowMinimumSize(surface->Handle(), 180, 320);
+    SDL_SetWindowSize(surface->Handle(), unit * 9, unit * 16);
+    SDL_SetWindowPosition(surface->Handle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void Window::Run(Application& app) {
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    Desktop::Instance().hasWindow = true;
+    MeasureScreen();
+    app.On(Phase::Draw).Subscribe(Owner::None(), [this] { Draw(); });
+    app.Start();
+
+    FramePacer pacer;
+    const auto start = Clock::now();
+    while (!app.IsQuitRequested()) {
+        std::this_thread::sleep_until(start + Seconds(pacer.NextFrameTime()));
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        MeasureScreen();
+        app.SetPaused(SDL_GetWindowFlags(surface->Handle()) & SDL_WINDOW_MINIMIZED);
+        int frames = pacer.TakeDueFrames(Seconds(Clock::now() - start).count());
+        while (frames-- > 0 && !app.IsPaused()) app.Frame(frames == 0);
+    }
+}
+
+void Window::MeasureScreen() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(surface->Handle(), &width, &height);
+    Screen::Instance().width = std::max(width, 1);
+    Screen::Instance().height = std::max(height, 1);
+}
+
+void Window::Draw() {
+    App().Service<FramePainter>().Paint().CopyToWindow();
+    SDL_GL_SwapWindow(surface->Handle());
+}
+
+void Window::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: return App().RequestQuit();
+        case SDL_WINDOWEVENT: return HandleWindowChange(event.window.event);
+        default: return HandlePointer(event);
+    }
+}
+
+void Window::HandlePointer(const SDL_Event& event) {
+    const auto mouse = [&](TouchPhase phase, int x, int y) {
+        glm::ivec2 size;
+        SDL_GetWindowSize(surface->Handle(), &size.x, &size.y);
+        Touch(kMouseFinger, phase, (Vec2{x, y} + 0.5f) / Vec2(size));
+    };
+    const auto button = [&](TouchPhase phase) {
+        if (event.button.button == SDL_BUTTON_LEFT) mouse(phase, event.button.x, event.button.y);
+    };
+    const auto finger = [&](TouchPhase phase) {
+        Touch(int(event.tfinger.fingerId & INT32_MAX), phase, {event.tfinger.x, event.tfinger.y});
+    };
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN: return button(TouchPhase::Down);
+        case SDL_MOUSEBUTTONUP: return button(TouchPhase::Up);
+        case SDL_MOUSEMOTION: return mouse(TouchPhase::Move, event.motion.x, event.motion.y);
+        case SDL_FINGERDOWN: return finger(TouchPhase::Down);
+        case SDL_FINGERUP: return finger(TouchPhase::Up);
+        case SDL_FINGERMOTION: return finger(TouchPhase::Move);
+    }
+}
+
+}  // namespace engine
