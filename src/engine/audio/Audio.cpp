@@ -103,7 +103,7 @@ Audio& Audio::Instance() { return App().Service<Audio>(); }
 
 Audio::Audio() {
     App().On(Phase::EndOfFrame).Subscribe(this, [this] {
-        if (device) device->Update(isPaused ? 0 : volume);
+        if (device) device->Update(volume);
     });
 }
 

@@ -32,7 +32,6 @@ public:
     void OpenDevice();
 
     float volume = 1;
-    bool isPaused = false;
     /// Every clip that is played, heard or not.
     Subject<const AudioClip&, const AudioSource&> onPlay;
 

@@ -11,7 +11,8 @@
 namespace engine {
 namespace {
 
-constexpr ImGuiWindowFlags kFixed = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_AlwaysAutoResize;
+constexpr ImGuiWindowFlags kFixed =
+    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_AlwaysAutoResize;
 
 void ShowOption(const char* name, bool* value) { ImGui::Checkbox(name, value); }
 
@@ -28,7 +29,9 @@ void ShowOption(const char* name, T* value) {
     if constexpr (std::is_same_v<T, std::string>) ImGui::InputText("##value", value);
 }
 
-double SteadySeconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 

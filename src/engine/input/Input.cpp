@@ -17,7 +17,9 @@ Input::Input() {
     App().On(Phase::Input).Subscribe(this, [this] { BeginFrame(); });
 }
 
-void Input::Touch(int id, TouchPhase phase, Vec2 canvasPoint) { queue.push_back({id, phase, canvasPoint}); }
+void Input::Touch(int id, TouchPhase phase, Vec2 canvasPoint) {
+    if (!intercept || !intercept(id, phase, canvasPoint)) queue.push_back({id, phase, canvasPoint});
+}
 
 Vec2 Input::MeanDelta() const {
     Vec2 mean;

@@ -8,6 +8,7 @@
 namespace engine {
 
 enum class TouchPhase { Down, Move, Up, Cancel };
+enum class Key { Backspace, Enter, Left, Right };
 
 /// A finger on the screen, or the mouse while its button is held. Points are canvas pixels from the bottom left.
 struct Finger {
@@ -47,6 +48,12 @@ public:
     Subject<const Finger&> onAnyTouch;
     /// Set by the canvas.
     std::function<bool(Vec2 point)> overGuiTest;
+    /// Set by the debug console: a touch that it takes never becomes a finger.
+    std::function<bool(int id, TouchPhase phase, Vec2 point)> intercept;
+
+    /// The keyboard, which only the debug console uses.
+    Subject<const std::string&> onText;
+    Subject<Key> onKey;
 
 private:
     struct Event {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Assets.h"
 #include "engine/input/Input.h"
@@ -35,6 +36,14 @@ void HandleWindowChange(int change) {
     if (change == SDL_WINDOWEVENT_FOCUS_LOST) App().SetFocused(false);
 }
 
+void HandleKey(SDL_Keycode code) {
+    constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Enter}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}};
+    for (const auto& [known, key] : kKeys) {
+        if (code == known) Input::Instance().onKey.Emit(key);
+    }
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, const std::string& iconAsset)
@@ -63,6 +72,7 @@ void Window::Run(Application& app) {
     Desktop::Instance().hasWindow = true;
     MeasureScreen();
     app.On(Phase::Draw).Subscribe(Owner::None(), [this] { Draw(); });
+    Audio::Instance().OpenDevice();
     app.Start();
 
     FramePacer pacer;
@@ -93,6 +103,8 @@ void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return App().RequestQuit();
         case SDL_WINDOWEVENT: return HandleWindowChange(event.window.event);
+        case SDL_TEXTINPUT: return Input::Instance().onText.Emit(event.text.text);
+        case SDL_KEYDOWN: return HandleKey(event.key.keysym.sym);
         default: return HandlePointer(event);
     }
 }

@@ -1,11 +1,13 @@
 #include "services/remote/ConfigVars.h"
 
 #include "engine/core/Application.h"
+#include "engine/debug/DebugConsole.h"
 #include "foundation/BadValues.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/util/Extensions.h"
 #include "services/remote/RemoteConfig.h"
+#include "services/remote/RemoteValues.h"
 
 namespace vorrkal {
 namespace {
@@ -35,6 +37,22 @@ void ConfigVars::Load() {
     for (const Property& property : Properties()) {
         std::visit([&](auto* value) { LoadValue(property.name, *value); }, property.value);
     }
+    if (RemoteValues::DebuggerActive()) RegisterWithConsole();
+}
+
+void ConfigVars::RegisterWithConsole() {
+    std::vector<DebugOption> options;
+    for (const Property& property : Properties()) {
+        std::visit([&](auto* value) { options.push_back({property.name, property.category, value}); }, property.value);
+    }
+    for (const Action& action : Actions())
+        options.push_back({action.name, action.category, std::bind(action.run, this)});
+
+    DebugConsole& console = DebugConsole::Instance();
+    console.RemoveOptionContainer(this);
+    console.AddOptionContainer(this, std::move(options));
+    console.onPanelVisibilityChanged.Subscribe(console,
+                                               [this](bool isVisible) { OnPanelVisibilityChanged(isVisible); });
 }
 
 std::vector<ConfigVars::Property> ConfigVars::Properties() {

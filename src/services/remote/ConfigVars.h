@@ -151,6 +151,9 @@ public:
 #define VORRKAL_DECLARE(type, name, fallback, category) type name = fallback;
     VORRKAL_CONFIG_VARS(VORRKAL_DECLARE)
 #undef VORRKAL_DECLARE
+
+private:
+    void RegisterWithConsole();
 };
 
 }  // namespace vorrkal

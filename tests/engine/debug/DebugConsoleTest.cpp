@@ -20,7 +20,8 @@ TEST_F(Console, AFingerOpensItEditsValuesAndPressesButtonsWithoutReachingTheGame
     int presses = 0, gameTouches = 0;
     std::vector<bool> notices;
     DebugConsole& console = DebugConsole::Instance();
-    console.AddOptionContainer(this, {{"flag", "Page", &flag}, {"Press", "Page", [&] { ++presses; }}, {"name", "Page", &name}});
+    console.AddOptionContainer(
+        this, {{"flag", "Page", &flag}, {"Press", "Page", [&] { ++presses; }}, {"name", "Page", &name}});
     console.onPanelVisibilityChanged.Subscribe(console, [&](bool visible) { notices.push_back(visible); });
     Input::Instance().onFingerDown.Subscribe(console, [&] { ++gameTouches; });
     console.Init();

@@ -9,8 +9,10 @@
 namespace engine::detail {
 namespace {
 
-constexpr std::pair<ImGuiKey, Key> kKeys[] = {{ImGuiKey_Backspace, Key::Backspace}, {ImGuiKey_Enter, Key::Enter},
-                                              {ImGuiKey_LeftArrow, Key::Left}, {ImGuiKey_RightArrow, Key::Right}};
+constexpr std::pair<ImGuiKey, Key> kKeys[] = {{ImGuiKey_Backspace, Key::Backspace},
+                                              {ImGuiKey_Enter, Key::Enter},
+                                              {ImGuiKey_LeftArrow, Key::Left},
+                                              {ImGuiKey_RightArrow, Key::Right}};
 
 /// ImGui counts from the top, the canvas from the bottom.
 Vec2 Flipped(Vec2 point) { return {point.x, Screen::Instance().CanvasSize().y - point.y}; }
@@ -75,7 +77,8 @@ void DebugUi::FeedInput() {
         keys.pop_front();
     }
 
-    while (touches.size() > 1 && touches[0].first == TouchPhase::Move && touches[1].first == TouchPhase::Move) touches.pop_front();
+    while (touches.size() > 1 && touches[0].first == TouchPhase::Move && touches[1].first == TouchPhase::Move)
+        touches.pop_front();
     if (touches.empty()) return;
     const auto [phase, point] = touches.front();
     touches.pop_front();
@@ -112,7 +115,8 @@ void DebugUi::Paint(const ImDrawList& list) {
     std::vector<float> floats;
     for (const ImDrawVert& vertex : list.VtxBuffer) {
         const ImVec4 color = ImGui::ColorConvertU32ToFloat4(vertex.col);
-        floats.insert(floats.end(), {vertex.pos.x, vertex.pos.y, vertex.uv.x, vertex.uv.y, color.x, color.y, color.z, color.w});
+        floats.insert(floats.end(),
+                      {vertex.pos.x, vertex.pos.y, vertex.uv.x, vertex.uv.y, color.x, color.y, color.z, color.w});
     }
     vertices.Upload(floats);
     gl::SetLayout({2, 2, 4});
