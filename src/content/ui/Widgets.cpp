@@ -24,7 +24,7 @@ Shape Track() {
 void AddRibbonTail(GameObject& ribbon, Vec2 end, Color color) {
     const float height = ribbon.Get<RectTransform>().Size().y;
     Image& tail = AddIcon(ribbon, "ribbon_tail", At(0, -0.2f * height, Vec2(1.08f * height), end));
-    tail.color = Darker(color, 0.28f);
+    AddIcon(tail, "ribbon_tail_face", Inside()).color = Darker(color, 0.28f);
     if (end == anchor::kRight) tail.transform.SetLocalScale({-1, 1, 1});
 }
 
@@ -50,8 +50,11 @@ Text& AddRibbon(Parent parent, std::string title, const Place& place, Color colo
     GameObject& ribbon = AddGroup(parent, "Ribbon", place.Or({700, 150}));
     AddRibbonTail(ribbon, anchor::kLeft, color);
     AddRibbonTail(ribbon, anchor::kRight, color);
-    AddImage(ribbon, "Band", Raised(color, 30));
-    return AddLabel(ribbon, std::move(title), Inside({36, 36, 8, kLip + 10}), kTitle);
+    Shape band = Plate(color, 20);
+    band.top = Lighter(color, 0.25f);
+    band.shadow = 6;
+    AddImage(ribbon, "Band", band);
+    return AddLabel(ribbon, std::move(title), Inside({36, 36, 8, 18}), kTitle);
 }
 
 PopupFrame AddPopupFrame(Parent parent, std::string title, Vec2 size, Color color) {
@@ -62,8 +65,9 @@ PopupFrame AddPopupFrame(Parent parent, std::string title, Vec2 size, Color colo
     card.Add<PopIn>();
     const Shape paper{
         .radius = 50, .top = kWhite, .bottom = kCream, .outline = 5, .outlineColor = Darker(color, 0.55f)};
-    AddImage(card, "Paper", paper, Inside({24, 24, 24, 24 + border.lip}));
-    return {card, AddRibbon(card, std::move(title), At(0, 0, {size.x - 280, 150}, anchor::kTop), color)};
+    AddImage(card, "Paper", paper, Inside({24, 24, 100, 24 + border.lip}));
+    const Color contrast = color.b > color.r ? kOrange : kPurple;
+    return {card, AddRibbon(card, std::move(title), At(0, 16, {size.x - 320, 146}, anchor::kTop), contrast)};
 }
 
 IconLabel AddIconLabel(Parent parent, const std::string& icon, std::string text, const Place& place,

@@ -16,7 +16,7 @@ Image& AddWell(Parent parent, const Place& place, Color color = theme::kSand);
 Text& AddRibbon(Parent parent, std::string title, const Place& place = {}, Color color = theme::kPurple);
 
 struct PopupFrame {
-    GameObject& card;  ///< Put the contents here; the ribbon covers its top 90.
+    GameObject& card;  ///< Put the contents here: 130 below its top, and 70 from its other edges.
     Text& title;
 };
 /// A framed card that springs in, with a ribbon across its top. It goes over a dim; see also `AddCloseButton`.

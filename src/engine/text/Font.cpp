@@ -23,7 +23,8 @@ public:
             throw std::runtime_error("Cannot read the font " + path.string());
         emsPerUnit = stbtt_ScaleForMappingEmToPixels(&info, 1);
     }
-    int GlyphOf(char32_t character) const { return stbtt_FindGlyphIndex(&info, int(character)); }
+    /// The face's own zero has a dot in it, and looks like an eight once it is outlined.
+    int GlyphOf(char32_t character) const { return stbtt_FindGlyphIndex(&info, character == '0' ? 'O' : int(character)); }
 
     stbtt_fontinfo info{};
     float emsPerUnit = 0;
@@ -97,13 +98,13 @@ void FillField(DistanceField& field, const std::vector<uint8_t>& coverage) {
 float Advance(char32_t character) {
     const Face& face = FaceOf(character);
     int advance = 0;
-    stbtt_GetCodepointHMetrics(&face.info, int(character), &advance, nullptr);
+    stbtt_GetGlyphHMetrics(&face.info, face.GlyphOf(character), &advance, nullptr);
     return float(advance) * face.emsPerUnit + kTracking;
 }
 
 float Kerning(char32_t left, char32_t right) {
     const Face& face = MainFace();
-    return float(stbtt_GetCodepointKernAdvance(&face.info, int(left), int(right))) * face.emsPerUnit;
+    return float(stbtt_GetGlyphKernAdvance(&face.info, face.GlyphOf(left), face.GlyphOf(right))) * face.emsPerUnit;
 }
 
 DistanceField Rasterise(char32_t character) {

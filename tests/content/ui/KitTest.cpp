@@ -10,7 +10,6 @@ namespace vorrkal::kit {
 namespace {
 
 using namespace theme;
-using testing::ElementsAre;
 
 void BuildHud(GameObject& root) {
     AddBackdrop(root, kSky);
@@ -42,13 +41,13 @@ void BuildOffer(GameObject& root) {
     AddDim(root);
     GameObject& card = AddPopupFrame(root, "BIG REWARD").card;
     AddCloseButton(card);
-    Image& well = AddWell(card, At(0, 180, {740, 460}), kSky);
+    Image& well = AddWell(card, At(0, 160, {740, 450}), kSky);
     well.gameObject.Add<Mask>();
     AddRays(well, At(0, 30, {760, 760}), kWhite);
-    AddIcon(well, "chest_open", At(0, 50, {320, 320}));
-    AddIconLabel(well, "coin", "+500", At(0, -160), kPrize.Size(96));
-    AddLabel(card, "Watch a short video and take the whole chest home!", At(0, -150, {700, 140}), kBody);
-    AddAdButton(card, "Claim", "CLAIM", At(0, -340));
+    AddIcon(well, "chest_open", At(0, 60, {290, 290}));
+    AddIconLabel(well, "coin", "+500", At(0, -150), kPrize.Size(96));
+    AddLabel(card, "Watch a short video and take the whole chest home!", At(0, -165, {700, 140}), kBody);
+    AddAdButton(card, "Claim", "CLAIM", At(0, -350));
     AddLinkButton(root, "Decline", "No, thanks", At(0, -620));
 }
 

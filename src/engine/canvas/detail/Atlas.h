@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -17,24 +18,33 @@ public:
         Rect bounds;  ///< Of a glyph, in ems from the pen; of an icon, in pixels.
     };
 
-    /// Starts afresh when the context is a new one, or when there was no room for something.
+    /// `beforeClearing` runs when the texture is full, to draw whatever still refers to it.
+    explicit Atlas(std::function<void()> beforeClearing) : beforeClearing(std::move(beforeClearing)) {}
+
+    /// Starts afresh when the context is a new one.
     void BeginBatch();
     void Bind(int unit);
-    /// An entry stays valid until the next BeginBatch. Its bounds are empty when there is nothing to draw.
+    /// An entry stays valid until the next one is asked for. Its bounds are empty when there is nothing to draw.
     const Entry& Glyph(char32_t character);
     const Entry& Icon(const std::string& name, float pixelsWide);
 
 private:
-    Entry Store(const Bitmap& premultiplied, Rect bounds);
-
-    gl::Object texture{gl::Kind::Texture};
-    std::unordered_map<char32_t, Entry> glyphs;
-    std::map<std::pair<std::string, int>, Entry> icons;
     struct Shelf {
         int y, height, used;
     };
+
+    void Clear();
+    /// Null when there is no room.
+    Shelf* FindShelf(const Bitmap& bitmap);
+    Shelf& MakeRoomFor(const Bitmap& bitmap);
+    Entry Store(const Bitmap& premultiplied, Rect bounds);
+
+    std::function<void()> beforeClearing;
+    gl::Object texture{gl::Kind::Texture};
+    int side = 2048;
+    std::unordered_map<char32_t, Entry> glyphs;
+    std::map<std::pair<std::string, int>, Entry> icons;
     std::vector<Shelf> shelves;
-    bool isFull = false;
 };
 
 }  // namespace engine

@@ -68,7 +68,9 @@ void Painter::PaintBox(Rect rect, float radius, Color top, Color bottom, float s
 }
 
 void Painter::PaintIcon(const std::string& name, Rect rect, bool keepAspect) {
-    const Atlas::Entry& icon = atlas.Icon(name, std::max(rect.Size().x, rect.Size().y) * pixelsPerUnit);
+    // In whole steps, so that an icon that only bounces is rasterised once.
+    const float zoom = std::max(std::round(Length(brush.matrix[0])), 1.f);
+    const Atlas::Entry& icon = atlas.Icon(name, std::max(rect.Size().x, rect.Size().y) * zoom * pixelsPerUnit);
     if (icon.bounds.IsEmpty()) return;
     const Vec2 scale = rect.Size() / icon.bounds.Size();
     if (keepAspect) rect = Rect::Around(rect.Center(), icon.bounds.Size() * std::min(scale.x, scale.y));

@@ -62,7 +62,7 @@ private:
     void Add(const Quad& quad);
     void Flush();
 
-    Atlas atlas;
+    Atlas atlas{[this] { Flush(); }};
     gl::Program program{"canvas"};
     gl::VertexArray vertexArray;
     gl::Buffer buffer;
