@@ -8,6 +8,13 @@ namespace {
 
 constexpr Vec2 kSquareSize{140, 148};
 
+/// A short, round pop.
+const AudioClip& ClickSound() {
+    static const AudioClip clip("Click", {{.seconds = 0.07f, .hertz = 520, .endHertz = 880, .volume = 0.35f},
+                                          {.wave = Wave::Noise, .seconds = 0.015f, .hertz = 4000, .volume = 0.06f}});
+    return clip;
+}
+
 TextStyle StyleFor(const Button& button) { return kHeading.Size(std::min(0.44f * button.rect.Size().y, kTitleText)); }
 
 Image& AddCentredIcon(Parent square, const std::string& icon, float share) {
@@ -29,7 +36,11 @@ TwoStateButton AddTwoStates(GameObject& root, const std::function<Image&(bool is
 
 }  // namespace
 
-Button& MakeButton(Parent object) { return object.object.Add<Button>(); }
+Button& MakeButton(Parent object) {
+    auto& button = object.object.Add<Button>();
+    button.clickSound = ClickSound();
+    return button;
+}
 
 Button& AddBlankButton(Parent parent, std::string name, const Place& place, Color color) {
     Image& image = AddImage(parent, std::move(name), {}, place.Or(kButtonSize));

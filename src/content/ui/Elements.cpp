@@ -86,10 +86,13 @@ void TextStyle::ApplyToBlock(TextBlock& block) const {
     block.outlineDrop = 0.06f;
 }
 
+GameObject& Put(Parent object, const Place& place) {
+    place.Apply(object.object.GetOrAdd<RectTransform>());
+    return object.object;
+}
+
 GameObject& AddGroup(Parent parent, std::string name, const Place& place) {
-    GameObject& object = parent.object.AddChild(std::move(name));
-    place.Apply(object.Add<RectTransform>());
-    return object;
+    return Put(parent.object.AddChild(std::move(name)), place);
 }
 
 Image& AddImage(Parent parent, std::string name, Sprite sprite, const Place& place) {
@@ -104,6 +107,13 @@ Text& AddLabel(Parent parent, std::string text, const Place& place, const TextSt
     auto& label = AddGroup(parent, "Label", place).Add<Text>();
     label.text = std::move(text);
     style.Apply(label);
+    return label;
+}
+
+WorldText& AddWorldLabel(Parent parent, std::string text, float size, Vec3 position, const TextStyle& style) {
+    auto& label = parent.object.AddChild("Label").Add<WorldText>(std::move(text));
+    label.transform.SetLocalPosition(position);
+    style.Size(size).Apply(label);
     return label;
 }
 

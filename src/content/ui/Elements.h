@@ -4,6 +4,7 @@
 
 #include "content/ui/Theme.h"
 #include "engine/Ui.h"
+#include "engine/text/WorldText.h"
 
 /// The kit that every screen is built from. Each Add function makes a last child of `parent`, which is any object or
 /// component. This file has the plain elements: places, shapes, labels, icons and containers.
@@ -90,6 +91,8 @@ inline constexpr TextStyle kPrize{.size = theme::kHugeText,
 /// Dark and plain, for sentences on a card.
 inline constexpr TextStyle kBody{.color = theme::kNavy, .isOutlined = false, .wraps = true};
 
+/// Gives an object that exists, such as a template's root, its place.
+GameObject& Put(Parent object, const Place& place);
 /// An empty rectangle.
 GameObject& AddGroup(Parent parent, std::string name, const Place& place = Inside());
 Image& AddImage(Parent parent, std::string name, Sprite sprite, const Place& place = Inside());
@@ -97,6 +100,9 @@ Image& AddImage(Parent parent, std::string name, Sprite sprite, const Place& pla
 Image& AddIcon(Parent parent, const std::string& icon, const Place& place = {});
 /// The text shrinks to fit its place.
 Text& AddLabel(Parent parent, std::string text, const Place& place = {}, const TextStyle& style = kLabel);
+/// An outlined text in the 3D world, upright and facing the oncoming balls; `size` is an em in world units.
+WorldText& AddWorldLabel(Parent parent, std::string text, float size, Vec3 position = {},
+                         const TextStyle& style = kLabel);
 
 /// These centre their active children. A row shrinks when they are wider than it.
 HorizontalLayout& AddRow(Parent parent, const Place& place = {}, float spacing = 24);

@@ -1,5 +1,6 @@
 #include "engine/canvas/Button.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -29,7 +30,9 @@ void Button::OnRelease(bool isClick) {
     if (!isHeld) return;
     isHeld = false;
     changedAt = Time::RealNow();
-    if (isClick && AcceptsTouches()) onClick.Emit();
+    if (!isClick || !AcceptsTouches()) return;
+    if (clickSound) gameObject.GetOrAdd<AudioSource>().PlayOneShot(clickSound);
+    onClick.Emit();
 }
 
 }  // namespace engine

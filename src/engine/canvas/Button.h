@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Subject.h"
 
@@ -31,6 +32,7 @@ public:
     Subject<> onClick;
     Subject<> onPointerDown;
     bool interactable = true;
+    AudioClip clickSound;
 
     /// How its branch is drawn; the Transform is left alone, free for tweens.
     bool squashes = true;

@@ -6,7 +6,7 @@
 namespace engine {
 
 Canvas::Canvas(int sortingOrder) : sortingOrder(sortingOrder) {
-    if (CanvasSystem::IsRoot(*this)) rect.Stretch();
+    if (rect.Size() == Vec2{}) rect.Stretch();
 }
 
 void Canvas::OnCreate() { CanvasSystem::Instance().Add(*this); }

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// The root of UI objects, which fills the screen. Parents are drawn before children, and siblings in their order.
-/// Inside another canvas it keeps its rectangle, and only gives its branch a sorting order of its own.
+/// The root of UI objects. Without a size it fills the screen. Parents are drawn before children, and siblings in their
+/// order. Inside another canvas it keeps its rectangle, and only gives its branch a sorting order of its own.
 class Canvas : public UiComponent {
 public:
     explicit Canvas(int sortingOrder = 0);

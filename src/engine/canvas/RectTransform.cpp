@@ -54,12 +54,6 @@ Vec2 RectTransform::PreferredSize() const {
     return content ? content->PreferredSize() : Vec2{};
 }
 
-void RectTransform::SetParent(Transform& parent) {
-    const Vec2 position = AnchoredPosition();
-    transform.SetParent(parent, false);
-    SetAnchoredPosition(position);
-}
-
 void RectTransform::Refresh() { Fit(ParentRect()); }
 
 void RectTransform::OnReparented() {

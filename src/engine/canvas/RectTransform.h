@@ -8,6 +8,7 @@ namespace engine {
 /// A rectangle beside the Transform, whose position is the rectangle's pivot. Either may be moved: the other follows.
 /// On the canvas, world space is canvas pixels from the screen's bottom left, so a world position is a screen point.
 /// Anchors are fractions of the nearest rectangle above, or of the screen. It starts centred, with no size.
+/// Under a new parent it keeps its anchored position, unless it is told to keep its world pose.
 class RectTransform : public Component, private ObjectObserver {
 public:
     RectTransform();
@@ -46,12 +47,11 @@ public:
     /// The size that the text or the layout on this object asks for; zero without one.
     Vec2 PreferredSize() const;
 
-    /// Keeps the anchored position, where `Transform::SetParent` keeps the local or the world one.
-    void SetParent(Transform& parent);
     /// Follows a change in the size of the screen; canvases call it.
     void Refresh();
 
 private:
+    void OnLocalPoseKept() override { Refresh(); }
     void OnReparented() override;
     void Fit(const Rect& parentRect);
     static void FitChildren(const Transform& parent, const Rect& parentRect);

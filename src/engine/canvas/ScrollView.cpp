@@ -19,7 +19,7 @@ constexpr float kTurningDrag = 0.12f;  ///< The share of a page's width that a d
 
 RectTransform& ScrollView::AddContent() {
     auto& child = gameObject.AddChild("Content").Add<RectTransform>();
-    const bool isVertical = axis == Axis::Vertical;
+    const bool isVertical = axis == ScrollAxis::Vertical;
     child.SetAnchors(isVertical ? Vec2{0, 1} : Vec2{0, 0}, isVertical ? Vec2{1, 1} : Vec2{0, 1});
     child.SetPivot(isVertical ? Vec2{0.5f, 1} : Vec2{0, 0.5f});
     child.SetAnchoredPosition({});
@@ -27,7 +27,7 @@ RectTransform& ScrollView::AddContent() {
 }
 
 float ScrollView::Position() const {
-    return axis == Axis::Vertical ? content->AnchoredPosition().y : -content->AnchoredPosition().x;
+    return axis == ScrollAxis::Vertical ? content->AnchoredPosition().y : -content->AnchoredPosition().x;
 }
 
 float ScrollView::MaxPosition() const { return std::max((content->Size() - rect.Size())[int(axis)], 0.f); }
@@ -41,11 +41,11 @@ void ScrollView::SetPosition(float position) {
 
 float ScrollView::NormalizedPosition() const {
     const float fraction = InverseLerp(0, MaxPosition(), Position());
-    return axis == Axis::Vertical ? 1 - fraction : fraction;
+    return axis == ScrollAxis::Vertical ? 1 - fraction : fraction;
 }
 
 void ScrollView::SetNormalizedPosition(float fraction) {
-    SetPosition((axis == Axis::Vertical ? 1 - fraction : fraction) * MaxPosition());
+    SetPosition((axis == ScrollAxis::Vertical ? 1 - fraction : fraction) * MaxPosition());
 }
 
 void ScrollView::GlideTo(float position, float seconds) {
@@ -57,7 +57,7 @@ void ScrollView::GlideTo(float position, float seconds) {
 
 bool ScrollView::BeginDrag(const Finger& finger) {
     const Vec2 moved = glm::abs(finger.position - finger.startPosition);
-    if ((moved.x > moved.y) != (axis == Axis::Horizontal)) return false;
+    if ((moved.x > moved.y) != (axis == ScrollAxis::Horizontal)) return false;
     glide.reset();
     velocity = 0;
     drag = Drag{finger.position, Position(), Position()};
@@ -68,7 +68,7 @@ void ScrollView::OnDrag(const Finger& finger) {
     if (!drag) return;
     const Vec3 moved =
         transform.InverseTransformPoint({finger.position, 0}) - transform.InverseTransformPoint({drag->startPoint, 0});
-    const float wanted = drag->startPosition + (axis == Axis::Vertical ? moved.y : -moved.x);
+    const float wanted = drag->startPosition + (axis == ScrollAxis::Vertical ? moved.y : -moved.x);
     MoveTo(wanted - Overshoot(wanted) * (1 - kOverdragGive));
 }
 
@@ -105,7 +105,7 @@ void ScrollView::Coast() {
 }
 
 void ScrollView::MoveTo(float position) {
-    content->SetAnchoredPosition(axis == Axis::Vertical ? Vec2{0, position} : Vec2{-position, 0});
+    content->SetAnchoredPosition(axis == ScrollAxis::Vertical ? Vec2{0, position} : Vec2{-position, 0});
     onScrolled.Emit();
 }
 
@@ -116,7 +116,7 @@ void ScrollSnap::GoToPage(int index) {
 }
 
 void ScrollSnap::OnEndDrag() {
-    const float dragged = Position() - RestingPosition();
+    const float dragged = DraggedDistance();
     if (turnsByDrag && std::abs(dragged) > kTurningDrag * rect.Size().x) return GoToPage(page + (dragged > 0 ? 1 : -1));
     GlideTo(RestingPosition(), snapSeconds);
 }

@@ -6,13 +6,13 @@
 
 namespace engine {
 
-enum class Axis { Horizontal, Vertical };
+enum class ScrollAxis { Horizontal, Vertical };
 
 /// A window over a longer child, which fingers drag and fling. It runs on real time, and only while it is enabled.
 /// Add a Mask to hide what lies outside.
 class ScrollView : public TouchArea {
 public:
-    explicit ScrollView(Axis axis = Axis::Vertical) : axis(axis) {}
+    explicit ScrollView(ScrollAxis axis = ScrollAxis::Vertical) : axis(axis) {}
 
     /// A child named "Content", as wide as a vertical view or as high as a horizontal one. Its length is yours to set.
     RectTransform& Content() const { return *content; }
@@ -31,9 +31,9 @@ public:
     Subject<> onScrolled;
 
 protected:
-    bool BeginDrag(const Finger& finger) override;
     void OnEndDrag() override { drag.reset(); }
     void OnUpdate() override;
+    float DraggedDistance() const { return drag ? Position() - drag->startPosition : 0; }
     bool IsAtRest() const { return !drag && !glide; }
 
 private:
@@ -46,6 +46,7 @@ private:
     };
 
     void OnPress(const Finger&) override { velocity = 0; }
+    bool BeginDrag(const Finger& finger) override;
     void OnDrag(const Finger& finger) override;
     void OnDisable() override;
     RectTransform& AddContent();
@@ -54,7 +55,7 @@ private:
     void AdvanceGlide();
     void Coast();
 
-    const Axis axis;
+    const ScrollAxis axis;
     Ref<RectTransform> content = AddContent();
     std::optional<Drag> drag;
     std::optional<Glide> glide;
@@ -65,7 +66,7 @@ private:
 /// the view's size.
 class ScrollSnap : public ScrollView {
 public:
-    ScrollSnap() : ScrollView(Axis::Horizontal) {}
+    ScrollSnap() : ScrollView(ScrollAxis::Horizontal) {}
 
     float snapSeconds = 0.3f;
     /// When false, the pages still follow a finger, but only `GoToPage` turns them.

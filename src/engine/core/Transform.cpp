@@ -104,9 +104,9 @@ void Transform::Notify(void (ObjectObserver::*notice)()) {
     for (size_t i = 0; i < observers.size(); ++i) (observers[i]->*notice)();
 }
 
-void Transform::NotifyReparented() {
-    Notify(&ObjectObserver::OnReparented);
-    for (Transform* child : children) child->NotifyReparented();
+void Transform::NotifyBranch(void (ObjectObserver::*notice)()) {
+    Notify(notice);
+    for (Transform* child : children) child->NotifyBranch(notice);
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
@@ -123,8 +123,10 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
         SetPose(world[3], rotation);
         SetLocalScale(1);
         SetLocalScale(DividedOrZero(ScaleAlongOwnAxes(world, rotation), WorldScale()));
+    } else {
+        NotifyBranch(&ObjectObserver::OnLocalPoseKept);
     }
-    NotifyReparented();
+    NotifyBranch(&ObjectObserver::OnReparented);
     gameObject.RefreshActivity();
 }
 

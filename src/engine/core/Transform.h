@@ -17,6 +17,8 @@ public:
     virtual void OnMoved() {}
     /// The object or an ancestor has a new parent.
     virtual void OnReparented() {}
+    /// Sent before that, when the change of parent left the local poses as they were.
+    virtual void OnLocalPoseKept() {}
     /// A child came, went, changed its place among its siblings, or was switched on or off.
     virtual void OnChildrenChanged() {}
     virtual void OnLayerChanged() {}
@@ -104,7 +106,7 @@ private:
     void Refresh() const;
     void Invalidate();
     void Notify(void (ObjectObserver::*notice)());
-    void NotifyReparented();
+    void NotifyBranch(void (ObjectObserver::*notice)());
     Quat ToLocalRotation(Quat world) const;
     bool IsIdentity() const { return localPosition == Vec3{} && localRotation == Quat{} && localScale == Vec3{1}; }
     std::vector<Transform*>& Siblings() const;

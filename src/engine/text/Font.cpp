@@ -24,7 +24,9 @@ public:
         emsPerUnit = stbtt_ScaleForMappingEmToPixels(&info, 1);
     }
     /// The face's own zero has a dot in it, and looks like an eight once it is outlined.
-    int GlyphOf(char32_t character) const { return stbtt_FindGlyphIndex(&info, character == '0' ? 'O' : int(character)); }
+    int GlyphOf(char32_t character) const {
+        return stbtt_FindGlyphIndex(&info, character == '0' ? 'O' : int(character));
+    }
 
     stbtt_fontinfo info{};
     float emsPerUnit = 0;

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Assets.h"
 #include "engine/render/Capture.h"
+#include "engine/render/Showcase.h"
 #include "support/TouchTest.h"
 
 namespace vorrkal::kit {
@@ -12,7 +14,6 @@ namespace {
 using namespace theme;
 
 void BuildHud(GameObject& root) {
-    AddBackdrop(root, kSky);
     AddIconButton(root, "Settings", "gear", At(106, -110, {}, anchor::kTopLeft));
     AddIconToggle(root, "Sound", "sound", At(106, -274, {}, anchor::kTopLeft));
     AddIconToggle(root, "Vibration", "vibration", At(106, -438, {}, anchor::kTopLeft));
@@ -80,11 +81,11 @@ void BuildIconSheet(GameObject& root) {
 
 class KitTest : public support::TouchTest {
 protected:
-    /// Also saves the picture when VORRKAL_PICTURES names a folder.
+    /// Also saves the picture when VORRKAL_TEST_PICTURES names a folder.
     Capture Photograph(const std::string& name) {
         RunSeconds(0.5);
         Capture capture = CaptureFrame();
-        const std::filesystem::path folder = App().Setting("VORRKAL_PICTURES");
+        const std::filesystem::path folder = App().Setting("VORRKAL_TEST_PICTURES");
         if (!folder.empty()) capture.picture.SavePng(folder / (name + ".png"));
         return capture;
     }
@@ -100,6 +101,35 @@ TEST_F(KitTest, EverySampleAndIconIsDrawnInOneCall) {
         build(root);
         EXPECT_EQ(Photograph(name).drawCalls, emptyCalls + 1) << name;
     }
+}
+
+TEST_F(KitTest, WorldTextsAndAPopupBatchOverTheShowcase) {
+    showcase::BuildRoad();
+    showcase::AddBalls(1000);
+    BuildHud(root);
+    const int bareCalls = Photograph("road").drawCalls;
+    GameObject& signs = GameObject::Create("Signs");
+    for (int i = 0; i < 30; ++i)
+        AddWorldLabel(signs, fmt::format("+{}", i), 1.6f, {i % 2 * 8 - 4, 3, 6 + 5 * i}, kPrize).facesCamera = i % 2;
+    const int calls = Photograph("signs").drawCalls;
+    BuildOffer(root);
+    EXPECT_LE(calls, bareCalls + 1);
+    EXPECT_EQ(Photograph("popup").drawCalls, calls);
+    EXPECT_LT(calls, 60);
+}
+
+TEST_F(KitTest, APopupKeepsFingersOffTheScreenBelowAndItsButtonsClick) {
+    BuildHud(root);
+    BuildOffer(root);
+    RunFrames(1);
+    std::vector<std::string> names, sounds;
+    for (const ReachableButton& button : ReachableButtons()) names.push_back(button.name);
+    EXPECT_THAT(names, testing::ElementsAre("Close", "Claim", "Decline"));
+
+    Audio::Instance().onPlay.Subscribe(
+        root, [&](const AudioClip& clip, const AudioSource&) { sounds.push_back(clip.Name()); });
+    EXPECT_TRUE(TapButton("CLAIM"));
+    EXPECT_THAT(sounds, testing::ElementsAre("Click"));
 }
 
 }  // namespace

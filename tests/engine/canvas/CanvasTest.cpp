@@ -67,6 +67,26 @@ TEST_F(CanvasTest, AnchorsFollowTheScreenAndKeepTheirOffsets) {
     EXPECT_EQ(corner.AnchoredPosition(), Vec2(-80, -400));
 }
 
+TEST_F(CanvasTest, ANewParentKeepsTheAnchoredPositionOrElseTheWorldOne) {
+    const Template tab("Tab", [](GameObject& object) {
+        auto& rect = object.Add<RectTransform>();
+        rect.SetAnchors({1, 1}, {1, 1});
+        rect.SetSize({40, 40});
+        rect.SetAnchoredPosition({-20, -20});
+        object.Add<Canvas>(3);
+    });
+    auto& panel = Add<RectTransform>(root, {200, 200});
+    auto& made = tab.Instantiate(&panel.transform).Get<RectTransform>();
+    const Rect corner{{600, 1020}, {640, 1060}};
+    EXPECT_EQ(made.WorldRect(), corner);
+    made.transform.SetParent(root.transform);
+    EXPECT_EQ(made.WorldRect(), corner);
+
+    tween::AnchoredMove(made, made, tween::X, -20, 0.2f);
+    RunSeconds(0.3);
+    EXPECT_EQ(made.WorldRect().max, Vec2(1080, 1060));
+}
+
 TEST_F(CanvasTest, AClickNeedsOneFingerToLandAndLiftOnALiveButton) {
     Button& button = AddButton(root, "A");
     Drag(kMiddle, {0, 0});

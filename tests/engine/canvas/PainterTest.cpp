@@ -1,7 +1,9 @@
 #include "engine/Ui.h"
 #include "engine/core/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Texture.h"
+#include "engine/text/WorldText.h"
 #include "support/TouchTest.h"
 
 namespace engine {
@@ -25,7 +27,8 @@ protected:
         const Bitmap picture = CaptureFrame().picture;
         for (const auto& [point, color] : expected) {
             const Color seen = picture.Pixel(270 + int(point.x / 2), 480 - int(point.y / 2));
-            EXPECT_LT(Distance({seen.r, seen.g, seen.b}, {color.r, color.g, color.b}), 0.03f) << point.x << ", " << point.y;
+            EXPECT_LT(Distance({seen.r, seen.g, seen.b}, {color.r, color.g, color.b}), 0.03f)
+                << point.x << ", " << point.y;
         }
     }
 
@@ -43,8 +46,15 @@ TEST_F(PainterTest, RoundsFillsMasksAndFades) {
     AddImage(window, {}, {400, 40}, kGreen);
     AddImage(root, {0, -600}, {100, 100}, kRed).gameObject.Add<CanvasGroup>().alpha = 0.5f;
 
-    ExpectColors({{{0, 690}, kRed}, {{90, 690}, kBlue}, {{-110, 300}, kRed}, {{-90, 300}, kBlue}, {{50, 50}, kRed},
-                  {{-50, 50}, kBlue}, {{50, -50}, kBlue}, {{40, -300}, kGreen}, {{60, -300}, kBlue},
+    ExpectColors({{{0, 690}, kRed},
+                  {{90, 690}, kBlue},
+                  {{-110, 300}, kRed},
+                  {{-90, 300}, kBlue},
+                  {{50, 50}, kRed},
+                  {{-50, 50}, kBlue},
+                  {{50, -50}, kBlue},
+                  {{40, -300}, kGreen},
+                  {{60, -300}, kBlue},
                   {{0, -600}, {0.5f, 0, 0.5f}}});
 }
 
@@ -55,6 +65,18 @@ TEST_F(PainterTest, ShowsEachTextureUpright) {
         AddImage(root, {x, 0}, {200, 200}, kWhite, Texture::FromBitmap(bitmap));
     }
     ExpectColors({{{-200, 90}, kRed}, {{200, 90}, kGreen}, {{200, -90}, kBlue}});
+}
+
+TEST_F(PainterTest, WorldTextReadsFromLeftToRightOnItsOwnLayer) {
+    root.SetActive(false);
+    auto& camera = GameObject::Create("Camera").Add<Camera>();
+    camera.background = kBlue;
+    camera.orthographicSize = 960;
+    auto& text = GameObject::Create("Text").Add<WorldText>("<color=#FF0000>I</color>I", 800.f);
+    text.transform.SetPosition({0, 0, 10});
+    ExpectColors({{{-100, 0}, kRed}, {{100, 0}, kWhite}, {{100, 400}, kBlue}});
+    camera.cullingMask = 0;
+    ExpectColors({{{100, 0}, kBlue}});
 }
 
 TEST_F(PainterTest, AHeldButtonIsSquashedAndSpringsBack) {
