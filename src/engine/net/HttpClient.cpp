@@ -151,4 +151,14 @@ void HttpClient::MarkFinished() {
     }
 }
 
+Routine Fetch(HttpRequest request, HttpResponse& response) {
+    const Lifetime waiting;
+    bool isAnswered = false;
+    HttpClient::Instance().Send(waiting, request, [&](const HttpResponse& answer) {
+        response = answer;
+        isAnswered = true;
+    });
+    while (!isAnswered) co_await NextFrame();
+}
+
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 
@@ -63,5 +63,8 @@ private:
     std::shared_ptr<void> multi;
     std::vector<std::unique_ptr<Transfer>> transfers;
 };
+
+/// For routines: `co_await Fetch(request, response)`. Stopping the routine abandons the request.
+Routine Fetch(HttpRequest request, HttpResponse& response);
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "foundation/Engine.h"
+#include "foundation/events/CollisionRecord.h"
 
 namespace vorrkal {
 
@@ -27,7 +27,7 @@ using IntVariable = ScriptableVariable<int>;
 using FloatVariable = ScriptableVariable<float>;
 using StringVariable = ScriptableVariable<std::string>;
 using ColliderVariable = ScriptableVariable<Ref<Collider>>;
-using CollisionVariable = ScriptableVariable<Collision>;
+using CollisionVariable = ScriptableVariable<CollisionRecord>;
 using TransformVariable = ScriptableVariable<Ref<Transform>>;
 
 /// Stores its own transform in a variable when it is created.

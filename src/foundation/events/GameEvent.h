@@ -10,10 +10,11 @@
 namespace engine {
 class Collider;
 class Transform;
-struct Collision;
 }  // namespace engine
 
 namespace vorrkal {
+
+struct CollisionRecord;
 
 template <class... Value>
 class IEventListener {
@@ -88,7 +89,7 @@ using FloatGameEvent = GameEvent<float>;
 using StringGameEvent = GameEvent<std::string>;
 using ColorGameEvent = GameEvent<Color>;
 using TransformGameEvent = GameEvent<Ref<Transform>>;
-using CollisionGameEvent = GameEvent<Collision>;
+using CollisionGameEvent = GameEvent<CollisionRecord>;
 using TriggerGameEvent = GameEvent<Ref<Collider>>;
 
 }  // namespace vorrkal
