@@ -17,11 +17,13 @@ std::vector<Fixture*> Candidates(const Bounds& region, LayerMask mask, Triggers 
 }
 
 /// A sphere that starts in a wall and leaves it at a slant brushes the wall's next pieces on its way out.
-bool IsStillLeaving(const Spot& hit, std::span<Fixture* const> fixtures, Vec3 center, float radius) {
-    if (radius <= kEmbedded) return false;
-    return std::ranges::any_of(
-        World::Instance().queryProbe.Touch(fixtures, center, radius - kEmbedded),
-        [&](const Spot& inside) { return inside.fixture == hit.fixture || IsSeam(hit, inside); });
+bool IsStillLeaving(const Spot& hit, std::span<Fixture* const> fixtures, Vec3 origin, Vec3 direction, float radius) {
+    const auto isBeingLeft = [&](const Spot& wall) {
+        if (wall.distance < radius - kEmbedded && wall.fixture == hit.fixture) return true;
+        return IsSeam(hit, wall) && glm::dot(direction, wall.normal) >= 0;
+    };
+    const Vec3 center = origin + direction * hit.distance;
+    return radius > 0 && std::ranges::any_of(World::Instance().queryProbe.Touch(fixtures, center, radius + kEmbedded), isBeingLeft);
 }
 
 std::vector<RaycastHit> Cast(Vec3 origin, float radius, Vec3 way, float maxDistance, LayerMask mask, Triggers triggers,
@@ -36,7 +38,7 @@ std::vector<RaycastHit> Cast(Vec3 origin, float radius, Vec3 way, float maxDista
     for (const Spot& spot :
          World::Instance().queryProbe.Sweep(fixtures, origin, direction, radius, reach, ignoredRadius)) {
         const bool isKnown = std::ranges::count(hits, spot.fixture->collider, &RaycastHit::collider) > 0;
-        if (isKnown || IsStillLeaving(spot, fixtures, origin + direction * spot.distance, radius)) continue;
+        if (isKnown || IsStillLeaving(spot, fixtures, origin, direction, radius)) continue;
         hits.push_back({spot.fixture->collider, spot.point, spot.normal, spot.distance});
         if (hits.size() == maxHits) break;
     }

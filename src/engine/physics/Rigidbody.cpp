@@ -121,7 +121,11 @@ void Rigidbody::SetConstraints(Constraints newConstraints) {
     body->isStirred = true;
 }
 
-void Rigidbody::Sleep() { body->Sleep(); }
+void Rigidbody::Sleep() {
+    body->Sleep();
+    isShownAtRest = false;
+}
+
 void Rigidbody::WakeUp() { body->Wake(); }
 bool Rigidbody::IsSleeping() const { return body->isAsleep; }
 
@@ -181,6 +185,12 @@ void Rigidbody::Show(float fraction) {
     isShowing = false;
     shownPosition = transform.Position();
     shownRotation = transform.Rotation();
+}
+
+void Rigidbody::CatchUp() {
+    if (body->ballRadius == 0 || !body->IsSimulated()) return;
+    SyncIfRequested();
+    if (shownPosition != body->pose.position) Show(1);
 }
 
 // A body inside another, such as a limb, is placed after it.

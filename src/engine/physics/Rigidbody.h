@@ -101,6 +101,8 @@ private:
 
     /// Puts the object `fraction` of the way through the last step.
     void Show(float fraction);
+    /// Lets a listener find a ball's object where it touched, and not a step behind.
+    void CatchUp();
     void ShowOnce(int frame, float fraction);
 
     std::unique_ptr<physics::Body> body;

@@ -27,6 +27,7 @@ struct Body {
     Vec3 localCenter;                          ///< From the object's origin to the centre of mass.
     Vec3 inertiaPerMass{1};
     float mass = 1, drag = 0, angularDrag = 0.05f, maxAngularSpeed = 100;
+    float ballast = 1;  ///< The solver takes the mass times this; see `Ballast`.
     float ballRadius = 0;  ///< Above 0 when the only solid collider is one sphere.
 
     bool isScenery = false;  ///< Stands in for a missing rigid body.
@@ -60,6 +61,8 @@ struct Body {
     bool IsHeld() const { return linearFreedom.y == 0 && !isKinematic; }
     bool IsHeldBall() const { return IsHeld() && ballRadius > 0; }
     bool IsLinkedTo(const Body& other) const;
+    /// The way it has come in the last substep.
+    Vec3 Travel() const { return IsSimulated() ? pose.position - substepStart : Vec3{}; }
     Pose Origin() const { return pose * Pose{-localCenter}; }
     Vec3 VelocityAt(Vec3 point) const { return velocity + glm::cross(angularVelocity, point - pose.position); }
     /// The change of angular velocity that an angular impulse makes.

@@ -21,11 +21,34 @@ bool IsLeftToOther(const Fixture& sphere, const Fixture& other) {
     return sphere.leaf && other.IsSphere() && other.serial <= sphere.serial;
 }
 
+/// Two that met in this substep touch as they did at that moment, even if they have passed each other since.
+std::optional<Contact> SphereContact(Fixture& a, Fixture& b) {
+    const float reach = a.shape.radius + b.shape.radius;
+    const Vec3 apart = a.pose.position - b.pose.position;
+    const Vec3 travel = a.body->Travel() - b.body->Travel(), before = apart - travel;
+
+    const float room = SqrLength(before) - reach * reach, closing = -glm::dot(before, travel);
+    const float discriminant = closing * closing - SqrLength(travel) * room;
+    if (room > 0 && closing > 0 && discriminant > 0) {
+        const float when = room / (closing + std::sqrt(discriminant));
+        if (when <= 1) {
+            const Vec3 normal = Normalized(before + travel * when);
+            const Vec3 point = b.pose.position - b.body->Travel() * (1 - when) + normal * b.shape.radius;
+            return Contact{&a, &b, point, normal, reach - glm::dot(apart, normal)};
+        }
+    }
+
+    const float distance = Length(apart), depth = reach - distance;
+    if (depth < -kSkin) return std::nullopt;
+    const Vec3 normal = distance > 1e-4f ? apart / distance : a.body->emergence.heading;
+    return Contact{&a, &b, a.pose.position - normal * (a.shape.radius - depth / 2), normal, depth};
+}
+
 bool AppearedInsideEachOther(const Fixture& a, const Fixture& b) {
     const Body &first = *a.body, &second = *b.body;
     if (!first.emergence.isUnderWay && !second.emergence.isUnderWay) return false;
     if (first.ballRadius == 0 || second.ballRadius == 0) return false;
-    const auto before = [](const Body& body) { return body.IsSimulated() ? body.substepStart : body.pose.position; };
+    const auto before = [](const Body& body) { return body.pose.position - body.Travel(); };
     return Distance(before(first), before(second)) < first.ballRadius + second.ballRadius - kDeepOverlap;
 }
 
@@ -181,26 +204,22 @@ void ContactFinder::CollideSmallSpheres() {
     }
     for (Fixture* sphere : space.Spheres()) {
         if (sphere->leaf || !sphere->body->IsActive()) continue;
-        grid.ForEachTouching(*sphere, [&](Fixture& other) { CollideSpheres(*sphere, other); });
+        grid.ForEachNear(*sphere, [&](Fixture& other) { CollideSpheres(*sphere, other); });
         grid.Add(*sphere);
     }
 }
 
 void ContactFinder::CollideSpheres(Fixture& a, Fixture& b) {
-    const Meeting meeting = HowTheyMeet(a, b);
-    const Vec3 apart = a.pose.position - b.pose.position;
-    const float distance = Length(apart), depth = a.shape.radius + b.shape.radius - distance;
-    if (meeting == Meeting::None || depth < -kSkin) return;
-
-    const Vec3 normal = distance > 1e-4f ? apart / distance : a.body->emergence.heading;
-    const Contact contact{&a, &b, a.pose.position - normal * (a.shape.radius - depth / 2), normal, depth};
+    const std::optional<Contact> contact = SphereContact(a, b);
+    const Meeting meeting = contact ? HowTheyMeet(a, b) : Meeting::None;
+    if (meeting == Meeting::None) return;
     if (meeting == Meeting::Trigger) {
-        log.Note(contact, true);
+        log.Note(*contact, true);
     } else if (AppearedInsideEachOther(a, b)) {
-        log.Note(contact, false);
-        EaseApart(*a.body, *b.body, depth);
+        log.Note(*contact, false);
+        EaseApart(*a.body, *b.body, contact->depth);
     } else {
-        Keep(contact);
+        Keep(*contact);
     }
 }
 

@@ -3,7 +3,7 @@
 namespace engine::physics {
 namespace {
 
-constexpr float kMaxSubstepTravel = 0.6f;  // Units; towards a ball's width, balls pass through each other.
+constexpr float kMaxSubstepTravel = 0.6f;  // Units, less for smaller balls; near their width they jump thin walls.
 constexpr int kMaxSubsteps = 8;
 constexpr float kMaxCarry = 1.5f;      // Units a step; a kinematic body that goes farther was placed, not moved.
 constexpr float kRestSpeed = 0.08f;    // Units/s; must stay below what gravity adds in a step.
@@ -111,6 +111,7 @@ void Simulation::Remove(Link& link) {
         if (!body) continue;
         std::erase(body->links, &link);
         body->Wake();
+        body->ballast = 1;
     }
 }
 
@@ -167,12 +168,13 @@ void Simulation::BeginStep(float seconds) {
 }
 
 int Simulation::CountSubsteps(float seconds) const {
-    float fastestSquared = 0;
+    float mostSquared = 0;
     for (const Body* body : active) {
-        if (body->ballRadius > 0 && !body->isKinematic)
-            fastestSquared = std::max(fastestSquared, SqrLength(body->velocity));
+        if (body->ballRadius == 0 || body->isKinematic) continue;
+        const float allowed = kMaxSubstepTravel * std::min(2 * body->ballRadius, 1.f);
+        mostSquared = std::max(mostSquared, SqrLength(body->velocity) / (allowed * allowed));
     }
-    return Clamp(CeilToInt(std::sqrt(fastestSquared) * seconds / kMaxSubstepTravel), 1, kMaxSubsteps);
+    return Clamp(CeilToInt(std::sqrt(mostSquared) * seconds), 1, kMaxSubsteps);
 }
 
 // Moving comes before solving, so that a step never ends with a ball drawn inside a wall.

@@ -6,6 +6,7 @@
 #include <BulletDynamics/ConstraintSolver/btPoint2PointConstraint.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
+#include "engine/physics/detail/Ballast.h"
 #include "engine/physics/detail/BulletMath.h"
 
 namespace engine::physics {
@@ -18,6 +19,8 @@ constexpr float kMinBounceSpeed = 0.5f;    // Units/s; at 0, resting bodies neve
 constexpr float kOverlapShare = 0.6f;      // Of an overlap, undone in one substep.
 constexpr float kMaxUnstickSpeed = 8;      // Units/s at which overlaps are undone; this adds no velocity.
 
+constexpr float kWarmShare = 0.9f;  // Of the last substep's force, with which solving a contact starts.
+
 btContactSolverInfo Settings(float seconds, bool hasJoints) {
     btContactSolverInfo info;
     info.m_timeStep = seconds;
@@ -26,7 +29,8 @@ btContactSolverInfo Settings(float seconds, bool hasJoints) {
     info.m_restitutionVelocityThreshold = kMinBounceSpeed;
     info.m_splitImpulsePenetrationThreshold = 0;
     info.m_erp2 = kOverlapShare;
-    info.m_solverMode = SOLVER_SIMD;
+    info.m_solverMode = SOLVER_SIMD | SOLVER_USE_WARMSTARTING;
+    info.m_warmstartingFactor = kWarmShare;
     return info;
 }
 
@@ -35,7 +39,7 @@ void Load(btRigidBody& target, const Body& body) {
     const btTransform transform = body.ballRadius > 0 && body.links.empty()
                                       ? btTransform(btMatrix3x3::getIdentity(), ToBt(body.pose.position))
                                       : ToBt(body.pose);
-    const float mass = body.isKinematic ? 0 : body.mass;
+    const float mass = body.isKinematic ? 0 : body.mass * body.ballast;
     target.setWorldTransform(transform);
     target.setMassProps(mass, ToBt(body.inertiaPerMass * mass));
     target.setCollisionFlags(body.isKinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
@@ -54,11 +58,17 @@ void Store(const btRigidBody& source, Body& body, float seconds) {
     body.angularVelocity = FromBt(source.getAngularVelocity()) * body.angularFreedom;
 }
 
+/// A sphere is pushed through its centre, even if it has moved on since it touched.
+btVector3 PointOn(const Fixture& fixture, Vec3 point, Vec3 outwards) {
+    return ToBt(fixture.IsSphere() ? fixture.pose.position + outwards * fixture.shape.radius : point);
+}
+
 btManifoldPoint ToPoint(const Contact& contact) {
     const PhysicsMaterial &a = *contact.a->surface.material, &b = *contact.b->surface.material;
     btManifoldPoint point(btVector3(0, 0, 0), btVector3(0, 0, 0), ToBt(contact.normal),
                           std::min(kSkin - contact.depth, 0.f));
-    point.m_positionWorldOnA = point.m_positionWorldOnB = ToBt(contact.point);
+    point.m_positionWorldOnA = PointOn(*contact.a, contact.point, -contact.normal);
+    point.m_positionWorldOnB = PointOn(*contact.b, contact.point, contact.normal);
     point.m_combinedRestitution = CombinedBounciness(a, b);
     point.m_combinedFriction =
         contact.a->body->IsHeldBall() || contact.b->body->IsHeldBall() ? 0 : CombinedFriction(a, b);
@@ -92,12 +102,47 @@ btTransform FrameOn(const Body& body, const Pose& frame) {
     return ToBt(Pose{frame.position - body.localCenter, frame.rotation});
 }
 
+/// How hard spheres pressed on each other in the last substep. Starting from that, a deep crowd does not sink into itself.
+class Pressures {
+public:
+    float Between(const Contact& contact) const {
+        const Entry entry = Last(contact);
+        return std::min(entry.force, entry.forceBefore);
+    }
+    void Note(const Contact& contact, float force) {
+        if (force <= 0 || !contact.a->IsSphere() || !contact.b->IsSphere()) return;
+        next.push_back({Key(contact), force, Last(contact).force});
+    }
+    void EndSubstep() {
+        std::ranges::sort(next, {}, &Entry::key);
+        last.swap(next);
+        next.clear();
+    }
+
+private:
+    struct Entry {
+        uint64_t key;
+        float force, forceBefore;  ///< The smaller of the two is steady pressure, and no blow.
+    };
+    static uint64_t Key(const Contact& contact) {
+        const auto [low, high] = std::minmax(contact.a->serial, contact.b->serial);
+        return uint64_t(low) << 32 | high;
+    }
+
+    Entry Last(const Contact& contact) const {
+        const auto found = std::ranges::lower_bound(last, Key(contact), {}, &Entry::key);
+        return found != last.end() && found->key == Key(contact) ? *found : Entry{};
+    }
+
+    std::vector<Entry> last, next;
+};
+
 }  // namespace
 
 /// Bullet's objects for one call. Bodies and manifolds are large, so they are kept and filled again.
 class Solver::Batch {
 public:
-    void Add(const Contact& contact) {
+    void Add(const Contact& contact, float seconds) {
         if (manifolds.size() == manifoldPool.size()) manifoldPool.push_back(std::make_unique<btPersistentManifold>());
         btPersistentManifold& manifold = *manifoldPool[manifolds.size()];
         btRigidBody& a = StandIn(*contact.a->body);
@@ -105,11 +150,12 @@ public:
         manifold.setContactProcessingThreshold(kSkin);
         manifold.setNumContacts(1);
         manifold.getContactPoint(0) = ToPoint(contact);
+        manifold.getContactPoint(0).m_appliedImpulse = pressures.Between(contact) * seconds;
         manifolds.push_back(&manifold);
     }
 
     void Add(const Link& link) {
-        Body& other = link.other ? *link.other : world;
+        Body& other = OtherOf(link);
         btRigidBody& a = StandIn(*link.body);
         const auto make = link.kind == Link::Kind::Spring ? MakeSpring : MakeSocket;
         ownedJoints.push_back(
@@ -117,10 +163,29 @@ public:
         joints.push_back(ownedJoints.back().get());
     }
 
-    void Run(float seconds) {
+    void Run(std::span<const Contact> contacts, std::span<Link* const> links, float seconds) {
+        for (const Contact& contact : contacts) Add(contact, seconds);
+        for (const Link* link : links) {
+StandIn(*link->body);
+StandIn(OtherOf(*link));
+}
+        if (!links.empty()) ballast.Weigh(bodies, contacts, links, seconds);
+        for (const Body* body : bodies) Load(*bodyPool[size_t(body->solverIndex)], *body);
+        // Bullet's joints look at their bodies as they are made.
+        for (const Link* link : links) Add(*link);
+
         solver.solveGroup(objects.data(), int(objects.size()), manifolds.data(), int(manifolds.size()), joints.data(),
                           int(joints.size()), Settings(seconds, !joints.empty()), nullptr, nullptr);
         for (Body* body : bodies) Store(*bodyPool[size_t(std::exchange(body->solverIndex, -1))], *body, seconds);
+        for (size_t i = 0; i < contacts.size(); ++i) {
+            pressures.Note(contacts[i], manifolds[i]->getContactPoint(0).m_appliedImpulse / seconds);
+        }
+        pressures.EndSubstep();
+        Clear();
+    }
+
+private:
+    void Clear() {
         bodies.clear();
         objects.clear();
         manifolds.clear();
@@ -128,13 +193,14 @@ public:
         ownedJoints.clear();
     }
 
-private:
+    Body& OtherOf(const Link& link) { return link.other ? *link.other : world; }
+
     btRigidBody& StandIn(Body& body) {
         if (body.solverIndex >= 0) return *bodyPool[size_t(body.solverIndex)];
         if (bodies.size() == bodyPool.size()) GrowBodyPool();
         body.solverIndex = int(bodies.size());
         btRigidBody& standIn = *bodyPool[bodies.size()];
-        Load(standIn, body);
+        
         bodies.push_back(&body);
         objects.push_back(&standIn);
         return standIn;
@@ -147,6 +213,8 @@ private:
     }
 
     btSequentialImpulseConstraintSolver solver;
+    Ballast ballast;
+    Pressures pressures;
     Body world{.isKinematic = true};
     std::vector<std::unique_ptr<btRigidBody>> bodyPool;
     std::vector<std::unique_ptr<btPersistentManifold>> manifoldPool;
@@ -162,9 +230,7 @@ Solver::~Solver() = default;
 
 void Solver::Solve(std::span<const Contact> contacts, std::span<Link* const> links, float seconds) {
     if (contacts.empty() && links.empty()) return;
-    for (const Contact& contact : contacts) batch->Add(contact);
-    for (const Link* link : links) batch->Add(*link);
-    batch->Run(seconds);
+    batch->Run(contacts, links, seconds);
 }
 
 }  // namespace engine::physics

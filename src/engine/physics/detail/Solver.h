@@ -4,7 +4,7 @@
 
 namespace engine::physics {
 
-/// Hands contacts and joints to Bullet's solver. It keeps nothing between calls, and sees only the bodies concerned.
+/// Hands contacts and joints to Bullet's solver. It sees only the bodies concerned.
 class Solver {
 public:
     Solver();

@@ -22,16 +22,16 @@ public:
         entries.push_back({center, sphere.shape.radius, previous, cell, &sphere});
     }
 
-    /// Calls `visit` with each sphere added so far that touches this one.
+    /// Calls `visit` with each sphere added so far that touches this one, or may just have.
     template <class Visit>
-    void ForEachTouching(const Fixture& sphere, Visit visit) const {
+    void ForEachNear(const Fixture& sphere, Visit visit) const {
         const Vec3 center = sphere.pose.position;
         const int column = Coordinate(center.x), row = Coordinate(center.z);
         for (int around = 0; around < 9; ++around) {
             int index = lastInCell[size_t(Cell(column + around % 3 - 1, row + around / 3 - 1))];
             while (index != kNone) {
                 const Entry& entry = entries[size_t(index)];
-                const float reach = entry.radius + sphere.shape.radius + kSkin;
+                const float reach = entry.radius + sphere.shape.radius + kGraze;
                 if (SqrLength(entry.center - center) < reach * reach) visit(*entry.fixture);
                 index = entry.previous;
             }
@@ -41,7 +41,8 @@ public:
 private:
     static constexpr int kSide = 128;  // Cells; a power of two.
     static constexpr int kNone = -1;
-    static constexpr float kCellsPerUnit = 1 / (2 * kMaxRadius + kSkin);
+    static constexpr float kGraze = 0.2f;  // Units that a ball can be past another that it brushed in this substep.
+    static constexpr float kCellsPerUnit = 1 / (2 * kMaxRadius + kGraze);
     static constexpr float kFarthest = 1e6f;  // Cells.
 
     struct Entry {

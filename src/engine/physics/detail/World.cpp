@@ -47,6 +47,11 @@ void World::Step() {
 void World::Deliver(const Touch& touch) {
     const Fixture *a = simulation.space.Find(touch.a), *b = simulation.space.Find(touch.b);
     if (!a || !b) return;
+    if (touch.phase == TouchPhase::Enter) {
+        for (Rigidbody* body : {a->collider->owner, b->collider->owner}) {
+            if (body) body->CatchUp();
+        }
+    }
     if (a->Hears(touch.isTrigger)) a->collider->Deliver(touch, *b->collider, 1);
     if (simulation.space.Find(touch.b) && b->Hears(touch.isTrigger)) b->collider->Deliver(touch, *a->collider, -1);
 }
