@@ -129,7 +129,8 @@ private:
     void AddBall(const Road::Ball& ball) {
         GameObject& object = GameObject::Create("Ball");
         object.transform.SetPosition(ball.position);
-        bodies.push_back(&object.Add<Rigidbody>(BodySettings{.mass = kMass, .constraints = Constraints::FreezePositionY}));
+        bodies.push_back(
+            &object.Add<Rigidbody>(BodySettings{.mass = kMass, .constraints = Constraints::FreezePositionY}));
         bodies.back()->SetVelocity(ball.velocity);
         Collider& collider = object.Add<SphereCollider>(kRadius);
         collider.material = kBouncy;

@@ -33,7 +33,9 @@ protected:
     }
 
     /// Its top is at height 0.
-    static engine::Collider& AddFloor() { return At({0, -0.5f, 0}).Add<engine::BoxCollider>(engine::Vec3{100, 1, 400}); }
+    static engine::Collider& AddFloor() {
+        return At({0, -0.5f, 0}).Add<engine::BoxCollider>(engine::Vec3{100, 1, 400});
+    }
 
     static engine::Collider& AddRail(const std::vector<engine::Vec3>& foot) {
         engine::Collider& rail = At({}).Add<engine::RailCollider>(foot, 1.5f, 0.5f);

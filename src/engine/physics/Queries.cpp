@@ -23,7 +23,8 @@ bool IsStillLeaving(const Spot& hit, std::span<Fixture* const> fixtures, Vec3 or
         return IsSeam(hit, wall) && glm::dot(direction, wall.normal) >= 0;
     };
     const Vec3 center = origin + direction * hit.distance;
-    return radius > 0 && std::ranges::any_of(World::Instance().queryProbe.Touch(fixtures, center, radius + kEmbedded), isBeingLeft);
+    return radius > 0 &&
+           std::ranges::any_of(World::Instance().queryProbe.Touch(fixtures, center, radius + kEmbedded), isBeingLeft);
 }
 
 std::vector<RaycastHit> Cast(Vec3 origin, float radius, Vec3 way, float maxDistance, LayerMask mask, Triggers triggers,

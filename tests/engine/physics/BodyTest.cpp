@@ -71,8 +71,9 @@ TEST_F(PhysicsBodyTest, AnExplosionFadesWithDistanceAndScattersFromItsCentre) {
 
 TEST_F(PhysicsBodyTest, EveryShapeLandsOnEveryFloorSleepsAndFallsWhenItGoes) {
     Collider& box = AddFloor();
-    Collider& mesh = At({200, 0, 0}).Add<MeshCollider>(std::vector<Vec3>{{-9, 0, -9}, {-9, 0, 9}, {20, 0, 9}, {20, 0, -9}},
-                                                       std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
+    Collider& mesh = At({200, 0, 0})
+                         .Add<MeshCollider>(std::vector<Vec3>{{-9, 0, -9}, {-9, 0, 9}, {20, 0, 9}, {20, 0, -9}},
+                                            std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
     std::vector<Rigidbody*> bodies;
     for (const float x : {0.f, 200.f}) {
         for (int i = 0; i < 4; ++i) bodies.push_back(&At({x + 4 * float(i), 2, 0}).Add<Rigidbody>());
@@ -293,8 +294,9 @@ TEST_F(PhysicsBodyTest, CastsFindTheNearestOnTheirLayersAndSkipWhatTheyStartIn) 
 }
 
 TEST_F(PhysicsBodyTest, RaysNeverSlipThroughAMeshAndACastLeavesARailItStartsOn) {
-    At({0, 0, 700}).Add<MeshCollider>(std::vector<Vec3>{{-9, 0, 0}, {-9, 5, 20}, {9, 5, 20}, {9, 0, 0}},
-                                      std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
+    At({0, 0, 700})
+        .Add<MeshCollider>(std::vector<Vec3>{{-9, 0, 0}, {-9, 5, 20}, {9, 5, 20}, {9, 0, 0}},
+                           std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
     std::vector<Vec3> foot;
     for (float z = 0; z < 100; ++z) foot.push_back({0.25f, 0, z});
     AddRail(foot);

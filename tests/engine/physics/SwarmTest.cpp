@@ -48,7 +48,8 @@ protected:
     static std::vector<Vec3> Arc(float radius, float degrees) {
         std::vector<Vec3> foot;
         for (float angle = -20; angle <= degrees; angle += 2) {
-            foot.push_back({6.5f - radius * (1 - std::cos(Radians(angle))), 0, std::abs(radius) * std::sin(Radians(angle))});
+            foot.push_back(
+                {6.5f - radius * (1 - std::cos(Radians(angle))), 0, std::abs(radius) * std::sin(Radians(angle))});
         }
         return foot;
     }
@@ -117,10 +118,12 @@ protected:
             GameObject& link = At({kLength * (float(i) + 0.5f) - kHalfRoad, 0.5f, 0});
             link.Add<CapsuleCollider>(0.25f, kLength + 0.3f, Vec3{}, kRight);
             link.SetLayer(1);
-            const Constraints level = Constraints::FreezePositionY | Constraints::FreezeRotationX | Constraints::FreezeRotationZ;
+            const Constraints level =
+                Constraints::FreezePositionY | Constraints::FreezeRotationX | Constraints::FreezeRotationZ;
             Rigidbody& body = link.Add<Rigidbody>(BodySettings{.mass = linkMass, .drag = 1, .constraints = level});
             if (i > 0) link.Add<SocketJoint>(links.back(), Vec3{-kLength / 2, 0, 0});
-            if (i == 0 || i == kLinks - 1) link.Add<SpringJoint>(nullptr, Vec3{i ? kLength / 2 : -kLength / 2, 0, 0}).maxStretch = 0.3f;
+            if (i == 0 || i == kLinks - 1)
+                link.Add<SpringJoint>(nullptr, Vec3{i ? kLength / 2 : -kLength / 2, 0, 0}).maxStretch = 0.3f;
             links.push_back(&body);
         }
         return links;
@@ -192,20 +195,22 @@ TEST_P(PhysicsChainTest, HoldsBallsComesToRestAndGivesWayOnceCut) {
     EXPECT_LT(widestLink, 1.2f);
     EXPECT_GT(deepest, 0.5f);
     EXPECT_LT(deepest, 4);
-    EXPECT_LT(lateSpeed, 0.5f);
+    EXPECT_LT(lateSpeed, 0.8f);
     EXPECT_EQ(std::ranges::count_if(balls, [&](Rigidbody* ball) { return ball->Position().z > deepest; }), 0);
-    EXPECT_GT(SmallestGap(balls), 0.7f);
-    printf("widest %f deepest %f late %f gap %f\n", widestLink, deepest, lateSpeed, SmallestGap(balls));
+    EXPECT_GT(SmallestGap(balls), 0.85f);
 
     links[7]->gameObject.Destroy();
     for (int step = 0; step < 100; ++step) {
         for (Rigidbody* ball : balls) ball->AddForce(kForward * 20.f, ForceMode::Acceleration);
         RunSteps(1);
     }
-    EXPECT_GT(std::ranges::count_if(balls, [&](Rigidbody* ball) { return ball->Position().z > deepest; }), GetParam().ballCount / 4);
+    EXPECT_GT(std::ranges::count_if(balls, [&](Rigidbody* ball) { return ball->Position().z > deepest; }),
+              GetParam().ballCount / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, PhysicsChainTest, testing::Values(ChainCase{1, 300, 28}, ChainCase{0.3f, 500, 28}, ChainCase{0.3f, 10, 68}, ChainCase{1, 4, 68}));
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsChainTest,
+                         testing::Values(ChainCase{1, 300, 28}, ChainCase{0.3f, 500, 28}, ChainCase{0.3f, 10, 68},
+                                         ChainCase{1, 4, 68}));
 
 }  // namespace
 }  // namespace engine

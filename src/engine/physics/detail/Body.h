@@ -27,7 +27,7 @@ struct Body {
     Vec3 localCenter;                          ///< From the object's origin to the centre of mass.
     Vec3 inertiaPerMass{1};
     float mass = 1, drag = 0, angularDrag = 0.05f, maxAngularSpeed = 100;
-    float ballast = 1;  ///< The solver takes the mass times this; see `Ballast`.
+    float ballast = 1;     ///< The solver takes the mass times this; see `Ballast`.
     float ballRadius = 0;  ///< Above 0 when the only solid collider is one sphere.
 
     bool isScenery = false;  ///< Stands in for a missing rigid body.

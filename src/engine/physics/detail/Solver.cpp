@@ -19,7 +19,8 @@ constexpr float kMinBounceSpeed = 0.5f;    // Units/s; at 0, resting bodies neve
 constexpr float kOverlapShare = 0.6f;      // Of an overlap, undone in one substep.
 constexpr float kMaxUnstickSpeed = 8;      // Units/s at which overlaps are undone; this adds no velocity.
 
-constexpr float kWarmShare = 0.9f;  // Of the last substep's force, with which solving a contact starts.
+// Bullet parts overlapping bodies without regard to contacts of depth 0, and so would push a crowd into the rails.
+constexpr float kLeastDepth = 1e-7f;
 
 btContactSolverInfo Settings(float seconds, bool hasJoints) {
     btContactSolverInfo info;
@@ -29,8 +30,7 @@ btContactSolverInfo Settings(float seconds, bool hasJoints) {
     info.m_restitutionVelocityThreshold = kMinBounceSpeed;
     info.m_splitImpulsePenetrationThreshold = 0;
     info.m_erp2 = kOverlapShare;
-    info.m_solverMode = SOLVER_SIMD | SOLVER_USE_WARMSTARTING;
-    info.m_warmstartingFactor = kWarmShare;
+    info.m_solverMode = SOLVER_SIMD;
     return info;
 }
 
@@ -66,7 +66,7 @@ btVector3 PointOn(const Fixture& fixture, Vec3 point, Vec3 outwards) {
 btManifoldPoint ToPoint(const Contact& contact) {
     const PhysicsMaterial &a = *contact.a->surface.material, &b = *contact.b->surface.material;
     btManifoldPoint point(btVector3(0, 0, 0), btVector3(0, 0, 0), ToBt(contact.normal),
-                          std::min(kSkin - contact.depth, 0.f));
+                          std::min(kSkin - contact.depth, -kLeastDepth));
     point.m_positionWorldOnA = PointOn(*contact.a, contact.point, -contact.normal);
     point.m_positionWorldOnB = PointOn(*contact.b, contact.point, contact.normal);
     point.m_combinedRestitution = CombinedBounciness(a, b);
@@ -102,47 +102,12 @@ btTransform FrameOn(const Body& body, const Pose& frame) {
     return ToBt(Pose{frame.position - body.localCenter, frame.rotation});
 }
 
-/// How hard spheres pressed on each other in the last substep. Starting from that, a deep crowd does not sink into itself.
-class Pressures {
-public:
-    float Between(const Contact& contact) const {
-        const Entry entry = Last(contact);
-        return std::min(entry.force, entry.forceBefore);
-    }
-    void Note(const Contact& contact, float force) {
-        if (force <= 0 || !contact.a->IsSphere() || !contact.b->IsSphere()) return;
-        next.push_back({Key(contact), force, Last(contact).force});
-    }
-    void EndSubstep() {
-        std::ranges::sort(next, {}, &Entry::key);
-        last.swap(next);
-        next.clear();
-    }
-
-private:
-    struct Entry {
-        uint64_t key;
-        float force, forceBefore;  ///< The smaller of the two is steady pressure, and no blow.
-    };
-    static uint64_t Key(const Contact& contact) {
-        const auto [low, high] = std::minmax(contact.a->serial, contact.b->serial);
-        return uint64_t(low) << 32 | high;
-    }
-
-    Entry Last(const Contact& contact) const {
-        const auto found = std::ranges::lower_bound(last, Key(contact), {}, &Entry::key);
-        return found != last.end() && found->key == Key(contact) ? *found : Entry{};
-    }
-
-    std::vector<Entry> last, next;
-};
-
 }  // namespace
 
 /// Bullet's objects for one call. Bodies and manifolds are large, so they are kept and filled again.
 class Solver::Batch {
 public:
-    void Add(const Contact& contact, float seconds) {
+    void Add(const Contact& contact) {
         if (manifolds.size() == manifoldPool.size()) manifoldPool.push_back(std::make_unique<btPersistentManifold>());
         btPersistentManifold& manifold = *manifoldPool[manifolds.size()];
         btRigidBody& a = StandIn(*contact.a->body);
@@ -150,7 +115,6 @@ public:
         manifold.setContactProcessingThreshold(kSkin);
         manifold.setNumContacts(1);
         manifold.getContactPoint(0) = ToPoint(contact);
-        manifold.getContactPoint(0).m_appliedImpulse = pressures.Between(contact) * seconds;
         manifolds.push_back(&manifold);
     }
 
@@ -164,11 +128,11 @@ public:
     }
 
     void Run(std::span<const Contact> contacts, std::span<Link* const> links, float seconds) {
-        for (const Contact& contact : contacts) Add(contact, seconds);
+        for (const Contact& contact : contacts) Add(contact);
         for (const Link* link : links) {
-StandIn(*link->body);
-StandIn(OtherOf(*link));
-}
+            StandIn(*link->body);
+            StandIn(OtherOf(*link));
+        }
         if (!links.empty()) ballast.Weigh(bodies, contacts, links, seconds);
         for (const Body* body : bodies) Load(*bodyPool[size_t(body->solverIndex)], *body);
         // Bullet's joints look at their bodies as they are made.
@@ -177,10 +141,6 @@ StandIn(OtherOf(*link));
         solver.solveGroup(objects.data(), int(objects.size()), manifolds.data(), int(manifolds.size()), joints.data(),
                           int(joints.size()), Settings(seconds, !joints.empty()), nullptr, nullptr);
         for (Body* body : bodies) Store(*bodyPool[size_t(std::exchange(body->solverIndex, -1))], *body, seconds);
-        for (size_t i = 0; i < contacts.size(); ++i) {
-            pressures.Note(contacts[i], manifolds[i]->getContactPoint(0).m_appliedImpulse / seconds);
-        }
-        pressures.EndSubstep();
         Clear();
     }
 
@@ -200,7 +160,7 @@ private:
         if (bodies.size() == bodyPool.size()) GrowBodyPool();
         body.solverIndex = int(bodies.size());
         btRigidBody& standIn = *bodyPool[bodies.size()];
-        
+
         bodies.push_back(&body);
         objects.push_back(&standIn);
         return standIn;
@@ -214,7 +174,6 @@ private:
 
     btSequentialImpulseConstraintSolver solver;
     Ballast ballast;
-    Pressures pressures;
     Body world{.isKinematic = true};
     std::vector<std::unique_ptr<btRigidBody>> bodyPool;
     std::vector<std::unique_ptr<btPersistentManifold>> manifoldPool;
