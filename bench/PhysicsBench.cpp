@@ -119,7 +119,7 @@ public:
         return total;
     }
 
-private:
+protected:
     static constexpr PhysicsMaterial kBouncy{.friction = 0, .bounciness = 1};
 
     static Collider& AddBlock(const Road::Block& block) {
@@ -142,6 +142,23 @@ private:
     int64_t notices = 0;
 };
 
+/// In each step a tenth of the balls also leave and come back, as through a pool, and another tenth change their layer.
+class ChurningScene : public EngineScene {
+public:
+    using EngineScene::EngineScene;
+
+    void Step() {
+        for (size_t i = size_t(Time::FrameCount() % 10); i + 1 < bodies.size(); i += 10) {
+            const Vec3 velocity = bodies[i]->Velocity();
+            bodies[i]->gameObject.SetActive(false);
+            bodies[i]->gameObject.SetActive(true);
+            bodies[i]->SetVelocity(velocity);
+            bodies[i + 1]->gameObject.SetLayer(1 - bodies[i + 1]->gameObject.Layer());
+        }
+        EngineScene::Step();
+    }
+};
+
 template <class Scene>
 void Run(benchmark::State& state) {
     const Road road(int(state.range(0)));
@@ -162,8 +179,11 @@ void Run(benchmark::State& state) {
 
 void BareBullet(benchmark::State& state) { Run<BareScene>(state); }
 void EnginePhysics(benchmark::State& state) { Run<EngineScene>(state); }
+void EnginePhysicsChurn(benchmark::State& state) { Run<ChurningScene>(state); }
 
 BENCHMARK(BareBullet)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EnginePhysics)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(EnginePhysicsChurn)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -140,7 +140,8 @@ private:
 /// An upright wall without seams, with round ends and a round top.
 class RailCollider : public MeshCollider {
 public:
-    /// `foot` runs along the middle of the wall's base, in the object's own space: two points or more.
+    /// `foot` runs along the middle of the wall's base, in the object's own space: two points or more. Make it as high
+    /// as a ball: one that is held rides over a top that lies well below its centre.
     RailCollider(std::span<const Vec3> foot, float height, float thickness);
 };
 

@@ -198,6 +198,7 @@ TEST_P(PhysicsChainTest, HoldsBallsComesToRestAndGivesWayOnceCut) {
     EXPECT_LT(lateSpeed, 0.8f);
     EXPECT_EQ(std::ranges::count_if(balls, [&](Rigidbody* ball) { return ball->Position().z > deepest; }), 0);
     EXPECT_GT(SmallestGap(balls), 0.85f);
+    for (Rigidbody* ball : balls) ASSERT_LT(std::abs(ball->Position().x), kHalfRoad - 0.4f);
 
     links[7]->gameObject.Destroy();
     for (int step = 0; step < 100; ++step) {
