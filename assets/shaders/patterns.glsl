@@ -267,7 +267,7 @@ vec4 paintPortal() {
 
 vec4 paintSplat() {
     vec3 p = vec3(flatUv() * 9.0, 0.0);
-    float depth = progress * 1.15 - 0.45 - fromCenter() * 0.62 + 0.4 * wobble(p * 1.7) + 0.07 * wobble(p * 6.0);
+    float depth = progress * 1.15 - 0.3 - fromCenter() * 0.62 + 0.4 * wobble(p * 1.7) + 0.07 * wobble(p * 6.0);
     depth -= smoothstep(0.75, 1.0, fromCenter()) + falling(0.0, 0.1, progress);
     return vec4(mix(colorA.rgb, colorB.rgb, smoothstep(0.0, 0.35, depth)), colorA.a * inside(-depth));
 }

@@ -26,12 +26,13 @@ in vec2 maskUv;
 out vec4 pixel;
 
 // The shaded side turns cool and more saturated instead of grey, which is what makes things look like toys.
-vec3 shadeOf(vec3 color) { return color * mix(color, vec3(1.0), 0.62) * vec3(0.66, 0.66, 0.82); }
+vec3 shadeOf(vec3 color) { return color * mix(color, vec3(1.0), 0.66) * vec3(0.72, 0.67, 0.84); }
 
 // A photographer's studio, for metal to mirror: a bright ceiling, a dark horizon and a lighter floor.
 float studio(vec3 mirrored) {
-    return 0.4 + 0.85 * smoothstep(-0.12, 0.3, mirrored.y) + 0.45 * smoothstep(0.3, 0.9, -mirrored.y) -
-           0.3 * smoothstep(0.6, 1.0, mirrored.y);
+    float height = mirrored.y + 0.08 * sin(mirrored.x * 5.0);
+    return 0.15 + 1.15 * smoothstep(-0.14, 0.08, height) + 0.8 * smoothstep(0.15, 0.85, -height) -
+           0.6 * smoothstep(0.35, 1.0, height);
 }
 
 vec4 light(vec4 color) {
@@ -43,11 +44,11 @@ vec4 light(vec4 color) {
     // Rims belong to round things: on a flat floor they would wash out the distance.
     float rounded = smoothstep(0.0, 0.004, length(fwidth(normal)));
 #ifdef CARTOON
-    vec3 lit = mix(shadeOf(color.rgb) * 1.12, color.rgb, inside(0.3 - sun));
+    vec3 lit = mix(shadeOf(color.rgb), color.rgb, inside(0.3 - sun));
     lit = mix(lit, color.rgb * 0.25, inside(0.7 - grazing) * rounded);
     float shine = inside(0.975 - mirror) * gloss * rounded;
 #else
-    vec3 lit = mix(shadeOf(color.rgb), color.rgb * vec3(1.04, 1.03, 1.0), smoothstep(-0.3, 0.95, sun));
+    vec3 lit = mix(shadeOf(color.rgb), color.rgb, smoothstep(-0.25, 0.85, sun));
     lit += color.rgb * 0.14 * max(-normal.y, 0.0);
 #ifdef METALLIC
     lit = mix(lit, mix(shadeOf(color.rgb) * 0.6, color.rgb, studio(reflect(-view, normal))), metallic);
@@ -56,11 +57,12 @@ vec4 light(vec4 color) {
     sheen *= sheen;
     sheen *= sheen;
     float spot = smoothstep(0.955, 0.992, mirror) * gloss * 0.72 * rounded;
-    float rim = grazing * grazing * grazing * (0.6 + 0.4 * normal.y) * 0.6 * rounded;
-    float shine = min((sheen * sheen * 0.16 + spot + rim) * gloss, 1.0);
+    float rim = grazing * grazing * grazing * (0.65 + 0.35 * normal.y) * 0.55 * rounded;
+    float shine = min((sheen * sheen * 0.12 + spot + rim) * gloss, 1.0);
 #endif
-    // A highlight on glass is as bright as one on paint.
-    return vec4(mix(mix(lit, color.rgb, glow), vec3(1.0), shine), color.a + (1.0 - color.a) * shine * color.a);
+    // Glass is denser at its edges, and a highlight on it is as bright as one on paint.
+    float solid = max(shine * 1.5, grazing * grazing * rounded * 1.6) * min(color.a * 2.5, 1.0);
+    return vec4(mix(mix(lit, color.rgb, glow), vec3(1.0), shine), mix(color.a, 1.0, min(solid, 1.0)));
 }
 
 void main() {

@@ -6,6 +6,7 @@
 #include "content/Game.h"
 #include "engine/core/Application.h"
 #include "engine/window/Desktop.h"
+#include "engine/window/SingleInstance.h"
 #include "engine/window/Window.h"
 
 namespace {
@@ -48,12 +49,22 @@ Arguments Parse(std::span<char*> words) {
 }
 
 void Play(engine::AppOptions options) {
-    engine::Window window("Vorrkal", "vorrkal.svg");
+    
     if (options.dataDir.empty()) options.dataDir = engine::Desktop::DataDirFor("vorrkal");
     std::filesystem::create_directories(options.dataDir);
+    const engine::SingleInstance instance(options.dataDir);
+    if (!instance.IsFirst()) {
+        if (options.launchLink.empty()) throw std::runtime_error("already running on " + options.dataDir.string());
+        return instance.SendLink(options.launchLink);
+    }
+
+    engine::Window window("Vorrkal", "vorrkal.svg");
     options.seed = std::random_device{}();
     engine::Application app(std::move(options));
     vorrkal::InstallGame(app);
+    app.On(engine::Phase::Input).Subscribe(engine::Owner::None(), [&] {
+        if (const auto link = instance.TakeLink()) app.onLink.Emit(*link);
+    });
     window.Run(app);
 }
 

@@ -30,7 +30,7 @@ MeshRenderer& AddModel(GameObject& parent, std::string name, const std::vector<m
 
 MeshRenderer& AddShadow(GameObject& parent, Vec2 size, Vec3 position) {
     static const MaterialPtr shade = [] {
-        Material material = look::Decal(Color::Hex(0x2B2A6B, 0.38f));
+        Material material = look::Decal(Color::Hex(0x2B2A6B, 0.42f));
         material.order = -1;
         return MakeMaterial(material);
     }();

@@ -23,7 +23,7 @@ ParticleSettings Stars(Color color, int count) {
 }
 
 ParticleSettings Sparks(Color color, int count) {
-    return {.burst = count, .life = {0.25f, 0.45f}, .size = {0.12f, 0.22f}, .speed = {12, 22}, .spread = 100,
+    return {.burst = count, .life = {0.25f, 0.45f}, .size = {0.18f, 0.3f}, .speed = {12, 22}, .spread = 100,
             .gravity = 12, .drag = 4, .stretch = 0.07f, .colors = {color, Lerp(color, kWhite, 0.5f)}};
 }
 
@@ -80,7 +80,7 @@ ParticleSettings Fire() {
 }
 
 ParticleSettings Wind(Vec3 box, float speed) {
-    return {.rate = 30, .size = {0.08f, 0.14f}, .speed = {speed * 0.8f, speed * 1.2f}, .direction = kForward,
+    return {.rate = 30, .size = {0.12f, 0.2f}, .speed = {speed * 0.8f, speed * 1.2f}, .direction = kForward,
             .spread = 2, .box = box, .stretch = 0.14f, .colorOverLife = {{kClear, kWhite, kClear}}, .sizeOverLife = {}};
 }
 // clang-format on

@@ -18,9 +18,9 @@ struct RenderSettings {
     static RenderSettings& Instance();
 
     std::shared_ptr<Sky> skybox = std::make_shared<Sky>();
-    float fogStart = 45;  ///< Depth at which fog begins; below `fogEnd`.
+    float fogStart = 55;  ///< Depth at which fog begins; below `fogEnd`.
     float fogEnd = 170;   ///< Depth at which only sky is left. Nothing beyond it is drawn.
-    Vec3 toSun{-0.38f, 0.84f, -0.38f};
+    Vec3 toSun{-0.34f, 0.8f, -0.5f};
     int antiAliasing = 4;  ///< Samples a pixel; 1 for none.
 };
 

@@ -1,15 +1,14 @@
 #include "engine/render/Showcase.h"
 
+#include "content/ui/Kit.h"
 #include "engine/Core.h"
+#include "engine/text/WorldText.h"
 
 using namespace vorrkal;
+using namespace vorrkal::theme;
 
 namespace showcase {
 namespace {
-
-constexpr Color kWhite{}, kInk = Color::Hex(0x262350), kRed = Color::Hex(0xFF4F5E), kOrange = Color::Hex(0xFF9422),
-                          kYellow = Color::Hex(0xFFCE26), kGreen = Color::Hex(0x5CD334), kBlue = Color::Hex(0x2F9BFF),
-                          kPurple = Color::Hex(0x9D5CFF), kPink = Color::Hex(0xFF66B8), kBrown = Color::Hex(0xB06C3B);
 
 mesh::PathPose RoadAt(float z) {
     const auto point = [](float at) { return Vec3{9 * (1 - std::cos(std::max(at, 0.f) / 22)), 0, at}; };
@@ -41,6 +40,7 @@ void AddGate(GameObject& root) {
               {mesh::RoundedBox({12.4f, 0.9f, 0.9f}, 0.35f), kPurple, {0, 5.2f, 0}},
               {mesh::Extrude(mesh::StarOutline(1.2f, 0.6f), 0.5f), kYellow, {0, 6.5f, 0}}});
     AddModel(gate, "Pane", mesh::Quad({11, 4.8f}), look::Glass(kPurple), {{0, 2.4f, 0}});
+    kit::kTitle.Size(3.4f).Apply(AddChild(gate, "Label", {{0, 2.6f, -0.1f}}).Add<WorldText>("x5"));
     AddParticles(gate, "Confetti", fx::Confetti(), {{0, 5, 0}});
 }
 
@@ -95,7 +95,7 @@ void BuildRoad() {
     std::vector<mesh::PathPose> path;
     for (float z = -16; z < 200; z += 2) path.push_back(RoadAt(z));
     AddModel(root, "Ground", mesh::Sweep({{-6.25f, 0}, {6.25f, 0}}, path),
-             look::Surface(Color::Hex(0xFFF9EE), Pattern::Bands, Color::Hex(0xF6EBDA), 8));
+             look::Surface(Color::Hex(0xFBF8FF), Pattern::Chevrons, Color::Hex(0xECE8FA), 8));
     for (float side : {-6.6f, 6.6f})
         AddModel(root, "Rail", mesh::Sweep(mesh::RoundedRectOutline({0.9f, 1.8f}, 0.42f, {side, 0}), path), kOrange);
     AddScenery(root);
@@ -103,9 +103,18 @@ void BuildRoad() {
     AddParticles(root, "Pop", fx::Stars(kYellow), {{-2.5f, 1, 2}});
 
     auto& aim = root.Add<LineRenderer>();
-    aim.points = {{0, 0.15f, -4}, {-2, 0.15f, 3}};
+    aim.points = {{0, 0.15f, -1}, {-2, 0.15f, 4}};
     aim.dotSpacing = 0.7f;
     aim.colors = {{kBlue}};
+}
+
+void AddPopup() {
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.Add<Canvas>();
+    GameObject& holder = kit::AddGroup(canvas, "Popup", kit::At(0, 270, {}, anchor::kBottom));
+    GameObject& card = kit::AddPopupFrame(holder, "NEW RECORD", {800, 360}).card;
+    kit::AddButton(card, "Claim", "CLAIM", kit::At(0, -40));
+    AddParticles(card, "Confetti", fx::OverCanvas(fx::Confetti(30)), {{-380, 0, 0}});
 }
 
 void AddBalls(int count) {
@@ -116,7 +125,7 @@ void AddBalls(int count) {
         const float z = 4 + 110 * float(i / 5) / float(rows) + Random().Range(-0.1f, 0.1f);
         const float across = float(i % 5) * 2.3f - 5.2f + float(i / 5 % 2) * 1.15f;
         GameObject& ball = GameObject::Create("Ball");
-        ball.transform.SetPosition(i == 0 ? Vec3{0, 0.5f, -4} : OnRoad(z, across, 0.5f));
+        ball.transform.SetPosition(i == 0 ? Vec3{0, 0.5f, -1} : OnRoad(z, across, 0.5f));
         AddModel(ball, "Model", mesh::Sphere(), looks[i % 4]).transform.SetRotation(Random().Rotation());
         AddShadow(ball, Vec2{1.5f}, {0.12f, -0.49f, 0});
         if (i % 10 == 0) AddTrail(ball, kPink);

@@ -36,6 +36,8 @@ void GlSurface::StartVideo(Kind kind) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Through GLX, a missing driver ends the process from inside Xlib instead of failing a call.
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isWindow ? DisplayDrivers() : "offscreen",
                             isWindow ? SDL_HINT_NORMAL : SDL_HINT_OVERRIDE);

@@ -1,0 +1,153 @@
+#include "engine/window/Window.h"
+
+#include <csignal>
+#include <fstream>
+
+#include "content/ui/Kit.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Showcase.h"
+#include "engine/storage/Prefs.h"
+#include "engine/window/Desktop.h"
+#include "engine/window/FramePacer.h"
+#include "engine/window/SingleInstance.h"
+#include "support/TestApp.h"
+
+using namespace vorrkal;
+using testing::HasSubstr;
+
+namespace {
+
+const std::filesystem::path kTests = std::filesystem::read_symlink("/proc/self/exe");
+const std::string kGame = kTests.parent_path() / "vorrkal";
+/// D-Bus and the GL driver leave memory behind when SDL unloads them.
+const std::string kIgnoringLeaks = "ASAN_OPTIONS=detect_leaks=0";
+const std::string kOnVirtualDisplay = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kIgnoringLeaks + " timeout 200 xvfb-run -a -s '-screen 0 1280x800x24' ";
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+Outcome Shell(const std::string& command) {
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    std::string output;
+    for (int c; (c = fgetc(pipe)) != EOF;) output += char(c);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+class WindowTest : public support::AppTest {
+protected:
+    /// Runs the current test again, in a process that has a display; false in that process.
+    static bool RanOnVirtualDisplay() {
+        if (std::getenv("VORRKAL_ON_VIRTUAL_DISPLAY")) return false;
+        const auto [status, output] =
+            Shell(fmt::format("VORRKAL_ON_VIRTUAL_DISPLAY=1 {} '{}' --gtest_filter=WindowTest.{}", kOnVirtualDisplay,
+                              kTests.string(), testing::UnitTest::GetInstance()->current_test_info()->name()));
+        EXPECT_EQ(status, 0) << output;
+        return true;
+    }
+    /// `%1` in the commands is the window.
+    static void Xdotool(const std::string& commands) {
+        EXPECT_EQ(Shell("xdotool search --sync --onlyvisible --name Probe " + commands).status, 0);
+    }
+};
+
+TEST_F(WindowTest, TakesRealClicksBeforeAndAfterAResizeAndSavesOnASignal) {
+    if (RanOnVirtualDisplay()) return;
+    showcase::BuildRoad();
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.Add<Canvas>();
+    Button& button = kit::AddButton(canvas, "Play", "PLAY", kit::At(300, -200, {}, anchor::kTopLeft)).button;
+    int clicks = 0;
+    button.onClick.Subscribe(button, [&] { ++clicks; });
+    app->onQuit.Subscribe(button, [&] { Prefs::SetInt("clicks", clicks); });
+
+    // Each step runs once the one before has had its effect.
+    const Screen& screen = Screen::Instance();
+    std::deque<std::pair<std::function<bool()>, std::function<void()>>> steps{
+        {[&] { return screen.Size() == Vec2{405, 720}; }, [] { Xdotool("mousemove --window %1 112 75 click 3 click 1"); }},
+        {[&] { return clicks == 1; }, [] { Xdotool("windowsize %1 500 320"); }},
+        {[&] { return screen.Size() == Vec2{500, 320}; }, [] { Xdotool("mousemove --window %1 50 33 click 1"); }},
+        {[&] { return clicks == 2; }, [] { std::raise(SIGTERM); }}};
+    app->On(Phase::EndOfFrame).Subscribe(button, [&] {
+        if (Time::RealNow() > 60) App().RequestQuit();
+        if (steps.empty() || !steps.front().first()) return;
+        steps.front().second();
+        steps.pop_front();
+    });
+    Window("Probe", "vorrkal.svg").Run(*app);
+
+    EXPECT_EQ(steps.size(), 0u);
+    EXPECT_LT(Time::RealNow(), 60);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("clicks"), 2);
+}
+
+TEST_F(WindowTest, TheInstalledGameRunsFromAnywhereTakesALinkAndQuitsOnInterrupt) {
+    const std::filesystem::path prefix = dataDir.Path();
+    ASSERT_EQ(Shell(fmt::format("cmake --install '{}/..' --prefix '{}'", kTests.parent_path().string(), prefix.string())).status, 0);
+    EXPECT_TRUE(exists(prefix / "share/applications/vorrkal.desktop"));
+    std::ofstream(prefix / "script") << R"(
+        set -em
+        export XDG_DATA_HOME=$1/data
+        cd /
+        "$1/bin/vorrkal" & game=$!
+        trap 'kill $game 2>/dev/null || true' EXIT
+        xdotool search --sync --onlyvisible --name Vorrkal
+        "$1/bin/vorrkal" vorrkal://hello
+        while [[ -e $1/data/vorrkal/incoming-link ]]; do sleep 0.05; done
+        kill -INT $game
+        wait $game
+    )";
+    const auto [status, output] = Shell(fmt::format("{0} bash '{1}/script' '{1}'", kOnVirtualDisplay, prefix.string()));
+    EXPECT_EQ(status, 0) << output;
+}
+
+TEST_F(WindowTest, TheCommandLineAnswersInOneLine) {
+    const struct {
+        std::string arguments;
+        int status;
+        std::string text;
+    } cases[] = {{"--version", 0, "vorrkal 0."},
+                 {"--fast", 2, "--fast"},
+                 {"--data-dir", 2, "needs a folder"},
+                 {"--data-dir /dev/null/saves", 1, "/dev/null/saves"},
+                 {"", 1, "no display"}};
+    for (const auto& [arguments, status, text] : cases) {
+        const Outcome outcome = Shell(fmt::format("env -i {} HOME='{}' '{}' {}", kIgnoringLeaks, dataDir.Path().string(), kGame, arguments));
+        EXPECT_EQ(outcome.status, status) << arguments;
+        EXPECT_THAT(outcome.output, HasSubstr(text));
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    }
+}
+
+TEST_F(WindowTest, ASecondInstanceHandsItsLinkToTheFirst) {
+    {
+        const SingleInstance first(dataDir.Path()), second(dataDir.Path());
+        EXPECT_TRUE(first.IsFirst());
+        EXPECT_FALSE(second.IsFirst());
+        second.SendLink("vorrkal://hello");
+        EXPECT_EQ(first.TakeLink(), "vorrkal://hello");
+        EXPECT_FALSE(first.TakeLink());
+    }
+    EXPECT_TRUE(SingleInstance(dataDir.Path()).IsFirst());
+}
+
+TEST_F(WindowTest, OnlyWebPagesAreOpened) {
+    EXPECT_TRUE(Desktop::Instance().OpenPage("https://example.com/terms"));
+    EXPECT_FALSE(Desktop::Instance().OpenPage("file:///bin/sh"));
+    EXPECT_EQ(Desktop::Instance().LastOpenedPage(), "https://example.com/terms");
+}
+
+TEST_F(WindowTest, ASlowMachineCatchesUpButAStallIsSkipped) {
+    FramePacer pacer;
+    int frames = 0;
+    for (int draw = 0; draw <= 14; ++draw) frames += pacer.TakeDueFrames(draw / 14.0);
+    EXPECT_EQ(frames, 61);
+    EXPECT_EQ(pacer.TakeDueFrames(1.001), 0);
+    EXPECT_EQ(pacer.TakeDueFrames(30), FramePacer::kMostFramesPerDraw);
+    EXPECT_EQ(pacer.TakeDueFrames(30.02), 1);
+}
+
+}  // namespace
