@@ -49,7 +49,6 @@ Arguments Parse(std::span<char*> words) {
 }
 
 void Play(engine::AppOptions options) {
-    
     if (options.dataDir.empty()) options.dataDir = engine::Desktop::DataDirFor("vorrkal");
     std::filesystem::create_directories(options.dataDir);
     const engine::SingleInstance instance(options.dataDir);

@@ -9,7 +9,7 @@ namespace {
 
 FramePainter& PainterWithContext() {
     // Kept until the process ends: a context is slow to make, and drivers do not unload cleanly.
-    [[maybe_unused]] static const GlSurface* offscreen = nullptr;
+    [[maybe_unused]] static const GlSurface* volatile offscreen = nullptr;
     if (!GlSurface::Exists()) offscreen = new GlSurface(GlSurface::Kind::Offscreen);
     return App().Service<FramePainter>();
 }
@@ -19,12 +19,6 @@ FramePainter& PainterWithContext() {
 Capture CaptureFrame() {
     gl::Target& frame = PainterWithContext().Paint();
     return {frame.Read(), gl::DrawCalls()};
-}
-
-Bitmap CaptureCamera(const Camera& camera, int width, int height) {
-    gl::Target target;
-    PainterWithContext().PaintCamera(camera, {width, height}, target);
-    return target.Read();
 }
 
 }  // namespace engine

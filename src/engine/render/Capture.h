@@ -4,8 +4,6 @@
 
 namespace engine {
 
-class Camera;
-
 struct Capture {
     Bitmap picture;
     int drawCalls = 0;
@@ -14,8 +12,5 @@ struct Capture {
 /// Draws the current frame, overlays included, at the size of the Screen. It needs no window and no display, and
 /// changes nothing in the game. Throws when the machine has no OpenGL ES 3.
 Capture CaptureFrame();
-
-/// Draws what one camera sees, enabled or not, without overlays. A background colour keeps its alpha.
-Bitmap CaptureCamera(const Camera& camera, int width, int height);
 
 }  // namespace engine

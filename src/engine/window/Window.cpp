@@ -53,6 +53,9 @@ Window::Window(const std::string& title, const std::string& iconAsset)
     FitDesktop();
     SDL_GL_SetSwapInterval(0);  // The loop keeps its own time, whatever the display's rate.
     SDL_ShowWindow(surface->Handle());
+    // Some drivers learn the window's size only from a swap.
+    gl::Clear({0, 0, 0});
+    SDL_GL_SwapWindow(surface->Handle());
 }
 
 Window::~Window() = default;

@@ -21,7 +21,8 @@ const std::filesystem::path kTests = std::filesystem::read_symlink("/proc/self/e
 const std::string kGame = kTests.parent_path() / "vorrkal";
 /// D-Bus and the GL driver leave memory behind when SDL unloads them.
 const std::string kIgnoringLeaks = "ASAN_OPTIONS=detect_leaks=0";
-const std::string kOnVirtualDisplay = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kIgnoringLeaks + " timeout 200 xvfb-run -a -s '-screen 0 1280x800x24' ";
+const std::string kOnVirtualDisplay = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kIgnoringLeaks +
+                                      " timeout 200 xvfb-run -a -s '-screen 0 1280x800x24' ";
 
 struct Outcome {
     int status;
@@ -63,16 +64,23 @@ TEST_F(WindowTest, TakesRealClicksBeforeAndAfterAResizeAndSavesOnASignal) {
     button.onClick.Subscribe(button, [&] { ++clicks; });
     app->onQuit.Subscribe(button, [&] { Prefs::SetInt("clicks", clicks); });
 
-    // Each step runs once the one before has had its effect.
+    // Each step runs once the one before has had its effect, and some frames have been drawn.
     const Screen& screen = Screen::Instance();
     std::deque<std::pair<std::function<bool()>, std::function<void()>>> steps{
-        {[&] { return screen.Size() == Vec2{405, 720}; }, [] { Xdotool("mousemove --window %1 112 75 click 3 click 1"); }},
+        {[&] {
+             return screen.Size() == Vec2{405, 720};
+         },
+         [] { Xdotool("mousemove --window %1 112 75 click 3 click 1"); }},
         {[&] { return clicks == 1; }, [] { Xdotool("windowsize %1 500 320"); }},
-        {[&] { return screen.Size() == Vec2{500, 320}; }, [] { Xdotool("mousemove --window %1 50 33 click 1"); }},
+        {[&] {
+             return screen.Size() == Vec2{500, 320};
+         },
+         [] { Xdotool("mousemove --window %1 50 33 click 1"); }},
         {[&] { return clicks == 2; }, [] { std::raise(SIGTERM); }}};
-    app->On(Phase::EndOfFrame).Subscribe(button, [&] {
+    int draws = 0;
+    app->On(Phase::Draw).Subscribe(button, [&] {
         if (Time::RealNow() > 60) App().RequestQuit();
-        if (steps.empty() || !steps.front().first()) return;
+        if (++draws % 8 != 0 || steps.empty() || !steps.front().first()) return;
         steps.front().second();
         steps.pop_front();
     });
@@ -86,7 +94,10 @@ TEST_F(WindowTest, TakesRealClicksBeforeAndAfterAResizeAndSavesOnASignal) {
 
 TEST_F(WindowTest, TheInstalledGameRunsFromAnywhereTakesALinkAndQuitsOnInterrupt) {
     const std::filesystem::path prefix = dataDir.Path();
-    ASSERT_EQ(Shell(fmt::format("cmake --install '{}/..' --prefix '{}'", kTests.parent_path().string(), prefix.string())).status, 0);
+    ASSERT_EQ(
+        Shell(fmt::format("cmake --install '{}/..' --prefix '{}'", kTests.parent_path().string(), prefix.string()))
+            .status,
+        0);
     EXPECT_TRUE(exists(prefix / "share/applications/vorrkal.desktop"));
     std::ofstream(prefix / "script") << R"(
         set -em
@@ -115,7 +126,8 @@ TEST_F(WindowTest, TheCommandLineAnswersInOneLine) {
                  {"--data-dir /dev/null/saves", 1, "/dev/null/saves"},
                  {"", 1, "no display"}};
     for (const auto& [arguments, status, text] : cases) {
-        const Outcome outcome = Shell(fmt::format("env -i {} HOME='{}' '{}' {}", kIgnoringLeaks, dataDir.Path().string(), kGame, arguments));
+        const Outcome outcome = Shell(
+            fmt::format("env -i {} HOME='{}' '{}' {}", kIgnoringLeaks, dataDir.Path().string(), kGame, arguments));
         EXPECT_EQ(outcome.status, status) << arguments;
         EXPECT_THAT(outcome.output, HasSubstr(text));
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;

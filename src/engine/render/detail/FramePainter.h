@@ -13,9 +13,9 @@ public:
 
     /// The finished frame, at the size of the Screen.
     gl::Target& Paint();
-    void PaintCamera(const Camera& camera, Vec2 size, gl::Target& destination);
 
 private:
+    void PaintCamera(const Camera& camera, Vec2 size, gl::Target& destination);
     void PaintIntoTexture(const Camera& camera);
     void PaintCanvasParticles();
 

@@ -2,6 +2,11 @@
 
 #include "engine/render/detail/Gl.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// What the GL driver leaves behind is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so"; }
+#endif
+
 namespace engine {
 namespace {
 
@@ -37,7 +42,8 @@ void GlSurface::StartVideo(Kind kind) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Through GLX, a missing driver ends the process from inside Xlib instead of failing a call.
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_setenv("EGL_LOG_LEVEL", "fatal", 0);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isWindow ? DisplayDrivers() : "offscreen",
                             isWindow ? SDL_HINT_NORMAL : SDL_HINT_OVERRIDE);
