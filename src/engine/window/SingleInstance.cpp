@@ -10,11 +10,11 @@ namespace engine {
 
 SingleInstance::SingleInstance(const std::filesystem::path& dataDir)
     : mailbox(dataDir / "incoming-link"),
-      folder(open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+      lockFile(open((dataDir / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)),
       // Where the file system has no locks, playing matters more.
-      isFirst(flock(folder, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {}
+      isFirst(flock(lockFile, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {}
 
-SingleInstance::~SingleInstance() { close(folder); }
+SingleInstance::~SingleInstance() { close(lockFile); }
 
 void SingleInstance::SendLink(const std::string& link) const { WriteFile(mailbox, link); }
 

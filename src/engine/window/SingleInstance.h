@@ -23,7 +23,7 @@ public:
 
 private:
     std::filesystem::path mailbox;
-    int folder;
+    int lockFile;  ///< Not the folder itself, which every write locks.
     bool isFirst;
 };
 
