@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "foundation/Engine.h"
+
+namespace vorrkal {
+
+class Finish;
+class IResettableItem;
+class LevelEditorItem;
+class LevelEditorPreset;
+class RoadHandler;
+class RoadPathHandler;
+struct LevelItemInfo;
+struct LevelObjectData;
+struct PatternData;
+struct PinballFinishData;
+
+/// Builds the level of this scene from its data, which must outlive the scene.
+class LevelPatternLoader : public Component {
+public:
+    using OnCompleted = std::function<void(bool)>;
+
+    static LevelPatternLoader* Instance();
+
+    Ref<RoadPathHandler> roadPathHandler;  ///< Items become children of its object.
+    Ref<RoadHandler> roadHandler;
+    /// How the road path goes on over a pinball board: steps of 4 units, each from the one before.
+    std::vector<Vec3> newLevelEndPathForwardPoints, newLevelEndPathRightPoints, newLevelEndPathLeftPoints;
+
+    /// Each builds the level, calls back, and then fires the loaded event of its kind.
+    void LoadLevel(const PatternData& patternData, const OnCompleted& onCompleted,
+                   const PinballFinishData* finishData = nullptr);
+    void LoadChallangeLevel(const PatternData& patternData, const OnCompleted& onCompleted,
+                            const PinballFinishData* finishData = nullptr);
+    void LoadPuzzleLevel(const PatternData& patternData, const OnCompleted& onCompleted);
+    void LoadBossLevel(const PatternData& patternData, const OnCompleted& onCompleted,
+                       const PinballFinishData* finishData = nullptr);
+
+    /// Removes those items, except road pieces, and places them anew five frames later.
+    void ClearAndLoadLevelItems(const std::vector<int64_t>& UIDs);
+
+    /// 0 before a level has been loaded.
+    int CurrentLevelID() const;
+    /// The balls that the level places on the road.
+    int LevelBallsCount() const { return levelBallsCount; }
+
+private:
+    void OnCreate() override;
+    void OnGameRevive();
+
+    template <class LoadedEvent>
+    void Load(const PatternData& patternData, const OnCompleted& onCompleted, const PinballFinishData* finishData);
+    void InstantiateLevelItem(const LevelObjectData& record);
+    LevelEditorItem& Place(const LevelItemInfo& info, const LevelObjectData& record);
+    void LoadPresets();
+    void LoadPreset(int64_t presetUID);
+    void LoadRoad();
+    std::vector<Vec3> GetPathPoints() const;
+    void LoadPinballFinishData(const PinballFinishData& board);
+    void RemoveLevelItem(LevelEditorItem& item);
+    void RecreateLevelItem(const LevelObjectData& record);
+
+    const PatternData* currentPatternData = nullptr;
+    std::vector<Ref<LevelEditorItem>> levelItems;
+    std::vector<Ref<LevelEditorPreset>> levelEditorPresets;
+    Ref<Finish> finish;
+    int levelBallsCount = 0;
+};
+
+}  // namespace vorrkal

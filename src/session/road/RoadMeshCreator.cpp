@@ -1,0 +1,24 @@
+#include "session/road/RoadMeshCreator.h"
+
+#include "session/road/RoadPathHandler.h"
+
+namespace vorrkal {
+
+RoadPathHandler& RoadMeshCreator::PathHandler() const { return gameObject.Get<RoadPathHandler>(); }
+
+void RoadMeshCreator::UpdateManuel() {
+    std::vector<Vec3> localPositions = roadConfigs->ChainPoints(currentRoadPaths);
+    if (localPositions.size() < 2) return;
+    RoadPathHandler& handler = PathHandler();
+    handler.maxAngleError = 1;
+    handler.minVertexSpacing = 0.5f;
+    handler.SetBezierPath(std::move(localPositions));
+}
+
+void RoadMeshCreator::SetIsPathSwitched(bool isSwitched) {
+    IsPathSwitched = isSwitched;
+    currentRoadPaths = isSwitched ? roadPaths2 : roadPaths;
+    UpdateManuel();
+}
+
+}  // namespace vorrkal
