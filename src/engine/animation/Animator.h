@@ -82,6 +82,12 @@ public:
     float ClipLength(std::string_view state) const { return Find(state).length; }
     /// Empty while there is none.
     std::string_view CurrentState() const { return current.clip ? std::string_view(current.clip->name) : ""; }
+    bool HasState(std::string_view state) const { return std::ranges::count(states, state, &AnimationClip::name) > 0; }
+    /// How many times its length the current clip has played.
+    float NormalizedTime() const {
+        return current.clip && current.clip->length > 0 ? current.time / current.clip->length : 0;
+    }
+    bool IsFading() const { return previous.clip && current.time < fadeLength; }
 
     /// Stays set until a transition uses it.
     void SetTrigger(const std::string& name) { triggers.insert(name); }
