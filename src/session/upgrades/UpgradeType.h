@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vorrkal {
+
+enum class UpgradeType { Count, Income, Direction };
+
+}  // namespace vorrkal
