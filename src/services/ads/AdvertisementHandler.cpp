@@ -1,0 +1,174 @@
+#include "services/ads/AdvertisementHandler.h"
+
+#include "creative/CreativeManager.h"
+#include "engine/audio/Audio.h"
+#include "foundation/BadValues.h"
+#include "foundation/Singleton.h"
+#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
+#include "meta/rewards/PurchaseHandler.h"
+#include "services/ads/TBAdvertisementManager.h"
+#include "services/analytics/GameFacts.h"
+#include "services/analytics/MilestoneReporters.h"
+#include "services/analytics/QuillbexAnalyticsReporter.h"
+
+namespace vorrkal {
+namespace {
+
+using Result = TBRewardedAdResult;
+
+constexpr PrefText kLastInterstitialTime{"lastInterstitialUsedTime"};
+constexpr PrefFloat kInterRemainingTime{"InterRemainingTime"};
+
+TBAdvertisementManager& Wrapper() { return TBAdvertisementManager::Instance(); }
+bool AreAdsRemoved() { return PurchaseHandler::NoAdsIsAvailable(); }
+bool AreAdsWanted() { return !AreAdsRemoved() && !CreativeManager::IsDisableAds(); }
+
+void WriteStamp(double secondsAgo = 0) { kLastInterstitialTime.Set(std::to_string(DateTime::Now().AddSeconds(-secondsAgo).ToBinary())); }
+
+double SecondsSinceLastInterstitial() {
+    const auto stamp = StoredBinaryDate(kLastInterstitialTime.key);
+    return stamp ? (DateTime::Now() - *stamp).TotalSeconds() : 2.0 * RemoteValues::GetSuccessInterstitialInterval();
+}
+
+template <class... Args>
+void Call(const std::function<void(Args...)>& callback, Args... args) {
+    if (callback) callback(args...);
+}
+
+}  // namespace
+
+AdvertisementHandler* AdvertisementHandler::Instance() { return InstanceSlot<AdvertisementHandler>().Get(); }
+
+void AdvertisementHandler::OnCreate() {
+    if (KeepFirstInstance(*this)) Init();
+}
+
+void AdvertisementHandler::Init() {
+    Signals().onAdvertisementInitStarted.Raise();
+    facts::ShowLoadingScreen();
+    ListenToWrapper();
+    Wrapper().initLegacy();
+    Wrapper().rewardedAdResultCallback.Subscribe(this, [this](Result result) { RewardedAdResultCallback(result); });
+
+    // The objects of each new scene have to learn that the SDK is ready.
+    Signals().onNextLevelLoaded.Subscribe(this, [this] {
+        if (std::exchange(isFirstLoaded, true)) Signals().onTamberInitialized.Raise();
+    });
+    initSkipTween = tween::DelayedCall(this, facts::InitializeSkipDuration(), [this] { OnTamberAdsSdkInitialized(); });
+}
+
+void AdvertisementHandler::ListenToWrapper() {
+    const auto fail = [] { Signals().onInterstitialAdResultCallback.Raise(Result::Failed); };
+    TBAdvertisementManager& wrapper = Wrapper();
+    wrapper.OnTamberAdsSdkInitializedEvent.Subscribe(this, [this] { OnTamberAdsSdkInitialized(); });
+    wrapper.interstitialNotices.Dismissed.Subscribe(this, [this] { OnTamberAdsInterstitialShown(); });
+    wrapper.bannerNotices.Loaded.Subscribe(this, [this] { OnTamberAdsAdLoadedEvent(); });
+    wrapper.interstitialNotices.ShowFailed.Subscribe(this, fail);
+    wrapper.interstitialNotices.Failed.Subscribe(this, fail);
+}
+
+void AdvertisementHandler::OnTamberAdsSdkInitialized() {
+    if (!std::exchange(isTamberAdsInitialized, true)) {
+        initSkipTween.Kill();
+        Signals().onTamberInitialized.Raise();
+        Signals().onAdvertisementInitCompleted.Raise();
+        Bus().Fire<GameEvents::OnTamberAdsSdkInitialized>();
+    }
+    if (RemoteValues::BannerIsEnable() && AreAdsWanted()) Wrapper().loadBanner(true);
+}
+
+void AdvertisementHandler::OnTamberAdsAdLoadedEvent() {
+    if (AreAdsRemoved()) return HideBanner();
+    if (RemoteValues::BannerIsEnable()) Wrapper().showBanner();
+}
+
+void AdvertisementHandler::HideBanner() { Wrapper().destroyBanner(); }
+
+bool AdvertisementHandler::IsInterstitialReady() const { return AreAdsWanted() && Wrapper().isInterstitialReady(); }
+
+void AdvertisementHandler::ShowInterstitial(InterstitialAdSource source) {
+    if (IsInterstitialReady()) Wrapper().showInterstitial(source);
+}
+
+void AdvertisementHandler::ShowSuccessInterstitial() {
+    DecideInterstitial(RemoteValues::GetSuccessInterstitialInterval(), true, InterstitialAdSource::LevelComplete);
+}
+
+void AdvertisementHandler::ShowFailInterstitial() {
+    DecideInterstitial(RemoteValues::GetFailInterstitialInterval(), true, InterstitialAdSource::LevelFail);
+}
+
+void AdvertisementHandler::ShowRestartInterstitial() {
+    DecideInterstitial(RemoteValues::GetSuccessInterstitialInterval(), false, InterstitialAdSource::LevelFail);
+}
+
+void AdvertisementHandler::DecideInterstitial(float interval, bool needsLevel, InterstitialAdSource source) {
+    const double seconds = SecondsSinceLastInterstitial();
+    const bool isUsable = seconds > interval;
+    const bool isLevelReached = facts::VirtualLevelIndex() >= RemoteValues::GetFirstInterstitialLevelIndex();
+    if (isLevelReached && !isUsable && !AreAdsRemoved()) Analytics::ReportAdNotShown(seconds, interval);
+
+    if (!IsInterstitialReady() || !isUsable || (needsLevel && !isLevelReached)) return Signals().onInterstitialAdResultCallback.Raise(Result::Skipped);
+    WriteStamp();
+    ShowInterstitial(source);
+}
+
+void AdvertisementHandler::OnTamberAdsInterstitialShown() {
+    WriteStamp();
+    Signals().onInterstitialAdResultCallback.Raise(Result::Finished);
+    ++totalWatchedInterstitialCount;
+    FacebookAnalyticsReporter::ReportAdsStatus(false);
+}
+
+bool AdvertisementHandler::IsRewardedVideoAvailable() const { return Wrapper().isRewardedVideoAvailable(); }
+
+void AdvertisementHandler::ShowRewarded(RewardedAdCategory category, RewardedAdSource source, const std::string& placement,
+                                        Owner owner, RewardedCallbacks callbacks) {
+    if (CreativeManager::IsDisableAds()) {
+        Call(callbacks.onFinished);
+        Call(callbacks.hasRewarded, true);
+        return Signals().onRewardedAdResultCallback.Raise(Result::Finished);
+    }
+
+    rewardedCallbacks = {};
+    const bool isAvailable = IsRewardedVideoAvailable();
+    Call(callbacks.hasRewarded, isAvailable);
+    if (!isAvailable) return ReportAdIsNotReady(false);
+    rewardedCallbacks = std::move(callbacks);
+    rewardedOwner = owner;
+    kInterRemainingTime.Set(float(SecondsSinceLastInterstitial()));
+    Wrapper().showRewardedVideo(category, source, placement);
+}
+
+void AdvertisementHandler::RewardedAdResultCallback(Result result) {
+    RewardedCallbacks callbacks = std::exchange(rewardedCallbacks, {});
+    if (!rewardedOwner.IsAlive()) callbacks = {};
+    Signals().onRewardedAdResultCallback.Raise(result);
+    if (result == Result::Failed) return Call(callbacks.onFailed);
+
+    WriteStamp(RemoteValues::RwNotResetInterIntervalActive() ? kInterRemainingTime.Get() : 0);
+    if (result == Result::Skipped) return Call(callbacks.onSkipped);
+    CountRewarded();
+    Call(callbacks.onFinished);
+    if (RemoteValues::NewInterActive()) ShowInterstitial(InterstitialAdSource::Other);
+}
+
+void AdvertisementHandler::CountRewarded() {
+    ++totalWatchedRewardedCount;
+    FacebookAnalyticsReporter::ReportAdsStatus(true);
+    AdjustAnalyticsReporter::ReportAdsStatus();
+}
+
+void AdvertisementHandler::ReportAdIsNotReady(bool isInterstitial) const {
+    if (!AreAdsRemoved()) Analytics::ReportAdIsNotReady(isInterstitial);
+}
+
+void AdvertisementHandler::SetPaused(bool paused) {
+    Time::SetScale(paused ? 0 : 1);
+    for (AudioSource* source : Scene::Current().FindAll<AudioSource>()) {
+        if (source->IsEnabled()) source->mute = paused;
+    }
+}
+
+}  // namespace vorrkal
