@@ -13,7 +13,7 @@ namespace vorrkal {
 enum class AdFormat { Banner, Interstitial, Rewarded, AppOpen };
 
 struct AdNotice {
-    enum Kind { Loaded, LoadFailed, Displayed, DisplayFailed, Clicked, Hidden, RewardReceived, RevenuePaid };
+    enum Kind { Loaded, LoadFailed, Displayed, DisplayFailed, Clicked, Hidden, RewardReceived, RevenuePaid, Expanded, Collapsed };
 
     Kind kind;
     AdFormat format;

@@ -62,10 +62,10 @@ void AdvertisementHandler::ListenToWrapper() {
     const auto fail = [] { Signals().onInterstitialAdResultCallback.Raise(Result::Failed); };
     TBAdvertisementManager& wrapper = Wrapper();
     wrapper.OnTamberAdsSdkInitializedEvent.Subscribe(this, [this] { OnTamberAdsSdkInitialized(); });
-    wrapper.interstitialNotices.Dismissed.Subscribe(this, [this] { OnTamberAdsInterstitialShown(); });
-    wrapper.bannerNotices.Loaded.Subscribe(this, [this] { OnTamberAdsAdLoadedEvent(); });
-    wrapper.interstitialNotices.ShowFailed.Subscribe(this, fail);
-    wrapper.interstitialNotices.Failed.Subscribe(this, fail);
+    wrapper.OnTamberAdsInterstitialDismissedEvent.Subscribe(this, [this] { OnTamberAdsInterstitialShown(); });
+    wrapper.OnTamberAdsAdLoadedEvent.Subscribe(this, [this] { OnTamberAdsAdLoadedEvent(); });
+    wrapper.OnTamberAdsInterstitialAdShowFailedEvent.Subscribe(this, fail);
+    wrapper.OnTamberAdsInterstitialFailedEvent.Subscribe(this, fail);
 }
 
 void AdvertisementHandler::OnTamberAdsSdkInitialized() {

@@ -1,7 +1,7 @@
 #include "services/analytics/Params.h"
 
 #include "engine/core/Log.h"
-#include "engine/text/Numbers.h"
+#include "engine/text/Json.h"
 
 namespace vorrkal {
 namespace {
@@ -55,6 +55,14 @@ Params& Params::Set(const std::string& key, int value) {
 Params& Params::Set(const std::string& key, double value) {
     PutIfRoom(doubleVals, key, value, "double");
     return *this;
+}
+
+Json Params::ToJson() const {
+    Json json = Json::Object();
+    for (const auto& [key, value] : stringVals) json.Set(key, value);
+    for (const auto& [key, value] : intVals) json.Set(key, value);
+    for (const auto& [key, value] : doubleVals) json.Set(key, value);
+    return json;
 }
 
 }  // namespace vorrkal

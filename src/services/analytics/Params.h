@@ -7,6 +7,10 @@
 #include "engine/core/Math.h"
 #include "foundation/Engine.h"
 
+namespace engine {
+class Json;
+}
+
 namespace vorrkal {
 
 /// Names and values as a sender composes them: `{{"level_id", id}, {"skin", name}}`.
@@ -30,6 +34,8 @@ struct Params {
     Params& Set(const std::string& key, std::string value);
     Params& Set(const std::string& key, int value);
     Params& Set(const std::string& key, double value);
+    /// One object with every value.
+    Json ToJson() const;
 
     Values<std::string> stringVals;
     Values<int> intVals;
