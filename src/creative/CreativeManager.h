@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/storage/Prefs.h"
-#include "services/remote/ConfigVars.h"
+#include "services/remote/RemoteValues.h"
 
 namespace vorrkal {
 
 struct CreativeManager {
     /// While footage is recorded, no ad shows and every rewarded one counts as watched.
     static bool IsDisableAds() {
-        return ConfigVars::Instance().admin_panel_active && engine::Prefs::GetBool("creative_disable_ads_enabled");
+        return RemoteValues::AdminPanelActive() && engine::Prefs::GetBool("creative_disable_ads_enabled");
     }
 };
 

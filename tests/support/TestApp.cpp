@@ -4,17 +4,6 @@
 
 namespace support {
 
-TempDir::TempDir() {
-    std::string name = std::filesystem::temp_directory_path() / "vorrkal-test-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("Cannot make a temporary folder");
-    path = name;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
 LogCapture::LogCapture()
     : previous(engine::log::SetSink([this](auto, std::string_view line) { lines.emplace_back(line); })) {}
 

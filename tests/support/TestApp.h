@@ -8,20 +8,11 @@
 #include <vector>
 
 #include "engine/Core.h"
+#include "playtest/TempDir.h"
 
 namespace support {
 
-/// An empty folder that is removed with this object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
+using vorrkal::playtest::TempDir;
 
 /// Keeps the log's lines, in place of printing them, for as long as it lives.
 class LogCapture {

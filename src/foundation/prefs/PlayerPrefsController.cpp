@@ -2,6 +2,7 @@
 
 #include "foundation/BadValues.h"
 #include "meta/league/LeaderboardData.h"
+#include "services/ads/TBAdvertisementManager.h"
 #include "services/remote/ConfigVars.h"
 
 namespace vorrkal {
@@ -55,8 +56,16 @@ std::optional<LeaderboardData> PlayerPrefsController::GetLeaderboardData() {
     return StoredJson<LeaderboardData>(LEADERBOARD_DATA.key);
 }
 
-bool PlayerPrefsController::GetNoAdsRewardActive() { return NO_ADS_REWARD_ACTIVE.Get(); }
-void PlayerPrefsController::SetNoAdsRewardActive(bool isActive) { NO_ADS_REWARD_ACTIVE.Set(isActive); }
+bool PlayerPrefsController::GetNoAdsRewardActive() {
+    const bool isActive = NO_ADS_REWARD_ACTIVE.Get();
+    TBAdvertisementManager::SetNoAdsPurchased(isActive);
+    return isActive;
+}
+
+void PlayerPrefsController::SetNoAdsRewardActive(bool isActive) {
+    NO_ADS_REWARD_ACTIVE.Set(isActive);
+    TBAdvertisementManager::SetNoAdsPurchased(isActive);
+}
 
 DateTime PlayerPrefsController::GetNoAdsRewardEndTime() {
     return StoredDate(NO_ADS_REWARD_END_TIME.key).value_or(DateTime());

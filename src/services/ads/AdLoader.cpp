@@ -32,7 +32,9 @@ void RetryTimer::Schedule(Owner owner, std::function<void()> retry) {
 
 bool AdLoader::HasValidTiers() const { return std::ranges::none_of(tiers, &std::string::empty); }
 
-size_t AdLoader::TierOf(const std::string& unit) const { return size_t(std::ranges::find(tiers, unit) - tiers.begin()); }
+size_t AdLoader::TierOf(const std::string& unit) const {
+    return size_t(std::ranges::find(tiers, unit) - tiers.begin());
+}
 
 void AdLoader::RequestFirst() {
     if (isBidFloorEnabled) QuillbexLog::Log(kBidFloorTag, "First Request - high");
@@ -58,12 +60,8 @@ void AdLoader::Follow(const AdNotice& notice) {
         case AdNotice::LoadFailed:
             loaded.erase(notice.unit);
             return retries.Schedule(this, [this, unit = unitAt((tier + 1) % tiers.size())] { Request(unit); });
-        case AdNotice::Hidden:
-            loaded.erase(notice.unit);
-            return Request(unitAt(kHigh));
-        case AdNotice::DisplayFailed:
-            loaded.erase(notice.unit);
-            return Request(unitAt(tier == kHigh ? kMid : kHigh));
+        case AdNotice::Hidden: loaded.erase(notice.unit); return Request(unitAt(kHigh));
+        case AdNotice::DisplayFailed: loaded.erase(notice.unit); return Request(unitAt(tier == kHigh ? kMid : kHigh));
         default: return;
     }
 }
@@ -76,7 +74,8 @@ std::string AdLoader::BestUnit() const {
 
 void AdLoader::Show(std::string_view operation, const std::string& placement) {
     const std::string unit = BestUnit().empty() ? plainUnit : BestUnit();
-    if (TierOf(unit) != kPlain) QuillbexLog::Log(kBidFloorTag, fmt::format("{}, {}", operation, kTierNames[TierOf(unit)]));
+    if (TierOf(unit) != kPlain)
+        QuillbexLog::Log(kBidFloorTag, fmt::format("{}, {}", operation, kTierNames[TierOf(unit)]));
     Mediation().Show(format, unit, placement);
 }
 

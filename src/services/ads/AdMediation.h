@@ -13,7 +13,18 @@ namespace vorrkal {
 enum class AdFormat { Banner, Interstitial, Rewarded, AppOpen };
 
 struct AdNotice {
-    enum Kind { Loaded, LoadFailed, Displayed, DisplayFailed, Clicked, Hidden, RewardReceived, RevenuePaid, Expanded, Collapsed };
+    enum Kind {
+        Loaded,
+        LoadFailed,
+        Displayed,
+        DisplayFailed,
+        Clicked,
+        Hidden,
+        RewardReceived,
+        RevenuePaid,
+        Expanded,
+        Collapsed
+    };
 
     Kind kind;
     AdFormat format;
@@ -55,7 +66,8 @@ public:
     virtual ~HeaderBidding() = default;
 
     virtual void Start(const std::string& /*appId*/) {}
-    virtual void RequestBid(const std::string& /*slot*/, int /*width*/, int /*height*/, std::function<void(std::string bid)> onAnswer) {
+    virtual void RequestBid(const std::string& /*slot*/, int /*width*/, int /*height*/,
+                            std::function<void(std::string bid)> onAnswer) {
         onAnswer("");
     }
 };

@@ -33,8 +33,11 @@ void ForwardRevenue(float revenue) {
     if (!isDue) return;
 
     IAppEvents::Instance().LogPurchase(toSend, "USD");
-    Quillbex::Event("fb_revenue_forwarding", -1, Params::From({{"lifetime_revenue", double(kLifetimeRevenue.Get())},
-                    {"revenue_to_send", toSend}, {"frequency", step}, {"threshold", threshold}}));
+    Quillbex::Event("fb_revenue_forwarding", -1,
+                    Params::From({{"lifetime_revenue", double(kLifetimeRevenue.Get())},
+                                  {"revenue_to_send", toSend},
+                                  {"frequency", step},
+                                  {"threshold", threshold}}));
     kRevenueToSend.Set(0);
     kFirstForward.Set("True");
 }

@@ -24,7 +24,9 @@ TBAdvertisementManager& Wrapper() { return TBAdvertisementManager::Instance(); }
 bool AreAdsRemoved() { return PurchaseHandler::NoAdsIsAvailable(); }
 bool AreAdsWanted() { return !AreAdsRemoved() && !CreativeManager::IsDisableAds(); }
 
-void WriteStamp(double secondsAgo = 0) { kLastInterstitialTime.Set(std::to_string(DateTime::Now().AddSeconds(-secondsAgo).ToBinary())); }
+void WriteStamp(double secondsAgo = 0) {
+    kLastInterstitialTime.Set(std::to_string(DateTime::Now().AddSeconds(-secondsAgo).ToBinary()));
+}
 
 double SecondsSinceLastInterstitial() {
     const auto stamp = StoredBinaryDate(kLastInterstitialTime.key);
@@ -109,7 +111,8 @@ void AdvertisementHandler::DecideInterstitial(float interval, bool needsLevel, I
     const bool isLevelReached = facts::VirtualLevelIndex() >= RemoteValues::GetFirstInterstitialLevelIndex();
     if (isLevelReached && !isUsable && !AreAdsRemoved()) Analytics::ReportAdNotShown(seconds, interval);
 
-    if (!IsInterstitialReady() || !isUsable || (needsLevel && !isLevelReached)) return Signals().onInterstitialAdResultCallback.Raise(Result::Skipped);
+    if (!IsInterstitialReady() || !isUsable || (needsLevel && !isLevelReached))
+        return Signals().onInterstitialAdResultCallback.Raise(Result::Skipped);
     WriteStamp();
     ShowInterstitial(source);
 }
@@ -123,8 +126,8 @@ void AdvertisementHandler::OnTamberAdsInterstitialShown() {
 
 bool AdvertisementHandler::IsRewardedVideoAvailable() const { return Wrapper().isRewardedVideoAvailable(); }
 
-void AdvertisementHandler::ShowRewarded(RewardedAdCategory category, RewardedAdSource source, const std::string& placement,
-                                        Owner owner, RewardedCallbacks callbacks) {
+void AdvertisementHandler::ShowRewarded(RewardedAdCategory category, RewardedAdSource source,
+                                        const std::string& placement, Owner owner, RewardedCallbacks callbacks) {
     if (CreativeManager::IsDisableAds()) {
         Call(callbacks.onFinished);
         Call(callbacks.hasRewarded, true);

@@ -12,7 +12,8 @@ void LocalAdProvider::Initialize(const std::string&, bool) {
 
 void LocalAdProvider::Load(AdFormat format, const std::string& unit, const std::string&) {
     units[unit] = {format, isAvailable};
-    Send({.format = format, .unit = unit}, isAvailable ? AdNotice::Loaded : AdNotice::LoadFailed, isAvailable ? "" : "No fill");
+    Send({.format = format, .unit = unit}, isAvailable ? AdNotice::Loaded : AdNotice::LoadFailed,
+         isAvailable ? "" : "No fill");
 }
 
 void LocalAdProvider::SetAvailable(bool available) {

@@ -43,7 +43,10 @@ void LocalAdView::Open(AdFormat format) {
         progress->SetFillAmount(1 - left / rewardedSeconds);
     };
     show(rewardedSeconds);
-    playback = tween::Value(this, rewardedSeconds, 0, rewardedSeconds, show).SetEase(Ease::Linear).UseRealTime().OnComplete(EndWith(Ending::Finished));
+    playback = tween::Value(this, rewardedSeconds, 0, rewardedSeconds, show)
+                   .SetEase(Ease::Linear)
+                   .UseRealTime()
+                   .OnComplete(EndWith(Ending::Finished));
 }
 
 }  // namespace vorrkal

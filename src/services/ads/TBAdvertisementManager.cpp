@@ -26,7 +26,8 @@ struct Announcement {
     const char* event;
     Manager::Notice Manager::*notice;
 };
-#define VORRKAL_ANNOUNCE(format, kind, name) {AdFormat::format, AdNotice::kind, "On" #name "Event", &Manager::OnTamberAds##name##Event}
+#define VORRKAL_ANNOUNCE(format, kind, name) \
+    { AdFormat::format, AdNotice::kind, "On" #name "Event", &Manager::OnTamberAds##name##Event }
 constexpr Announcement kAnnouncements[] = {
     VORRKAL_ANNOUNCE(Banner, Loaded, AdLoaded),
     VORRKAL_ANNOUNCE(Banner, LoadFailed, AdFailed),
@@ -62,7 +63,9 @@ struct AdConfig {
 
 const RemoteConfig& Remote() { return RemoteConfig::GetInstance(); }
 const TamberMediationIds& Ids() { return App().Service<TamberMediationIds>(); }
-OpenResponse Response() { return QuillbexCore::Instance() ? QuillbexCore::Instance()->GetOpenResponse() : OpenResponse{}; }
+OpenResponse Response() {
+    return QuillbexCore::Instance() ? QuillbexCore::Instance()->GetOpenResponse() : OpenResponse{};
+}
 
 std::string CustomUnit(std::string_view format, const std::string& fallback) {
     const std::string custom = Remote().Get(fmt::format("tb_custom_{}_ad_unit_id_android", format), "");
@@ -73,9 +76,11 @@ std::string CustomUnit(std::string_view format, const std::string& fallback) {
 std::vector<int> RetryPeriods(const Json& adConfig) {
     const auto read = [&] {
         std::vector<int> periods;
-        for (const Json& item : adConfig["retry_periods"].Items()) periods.push_back(item.IsText() ? ToInt(item.As<std::string>()) : item.As<int>());
+        for (const Json& item : adConfig["retry_periods"].Items())
+            periods.push_back(item.IsText() ? ToInt(item.As<std::string>()) : item.As<int>());
         if (periods.empty()) {
-            for (const std::string& item : Split(Remote().Get("retry_periods", "2,4,8,16"), ',')) periods.push_back(ToInt(item));
+            for (const std::string& item : Split(Remote().Get("retry_periods", "2,4,8,16"), ','))
+                periods.push_back(ToInt(item));
         }
         if (std::ranges::min(periods) < 1) throw FormatError("a wait must be a second or more");
         return periods;
@@ -98,7 +103,8 @@ void Manager::SetNoAdsPurchased(bool isPurchased) { kNoAdsPurchased.Set(isPurcha
 
 void Manager::initLegacy() {
     const Json json = Response().ad_config;
-    const AdConfig config = json.IsNull() ? AdConfig{} : TryRead("ad_config", [&] { return json.As<AdConfig>(); }).value_or(AdConfig{});
+    const AdConfig config =
+        json.IsNull() ? AdConfig{} : TryRead("ad_config", [&] { return json.As<AdConfig>(); }).value_or(AdConfig{});
     const auto configure = [&](AdLoader& loader, std::string_view format, const FullScreenIds& ids, bool hasBidFloor) {
         loader.plainUnit = CustomUnit(format, ids.plain);
         loader.tiers = config.bidfloor_test_flow_enabled ? ids.testFlowTiers : ids.tiers;
@@ -114,7 +120,8 @@ void Manager::initLegacy() {
 
 void Manager::InitMediation(const std::string& consent) {
     if (Response().internal_config.ads_disabled) return QuillbexLog::Log(kTag, "Ads are disabled via config");
-    if (std::exchange(hasInitMediationStarted, true)) return QuillbexLog::Log(kTag, "Mediation initialization already started");
+    if (std::exchange(hasInitMediationStarted, true))
+        return QuillbexLog::Log(kTag, "Mediation initialization already started");
     QuillbexLog::Log(kTag, "Starting mediation initialization with consent: " + consent);
 
     for (const AdLoader* loader : {&interstitials, &rewarded}) {
@@ -124,7 +131,8 @@ void Manager::InitMediation(const std::string& consent) {
     if (!Ids().bidderAppId.empty()) App().Service<HeaderBidding>().Start(Ids().bidderAppId);
     Mediation().onInitialized.Subscribe(this, [this] { OnMediationInitialized(); });
     Mediation().onNotice.Subscribe(this, [this](const AdNotice& notice) { OnNotice(notice); });
-    Mediation().Initialize(App().Setting("VORRKAL_AD_KEY"), Remote().GetBool("toolkit_ads_verbose_logging_enabled", false));
+    Mediation().Initialize(App().Setting("VORRKAL_AD_KEY"),
+                           Remote().GetBool("toolkit_ads_verbose_logging_enabled", false));
 }
 
 void Manager::OnMediationInitialized() {
@@ -133,7 +141,8 @@ void Manager::OnMediationInitialized() {
     if (!kNoAdsPurchased.Get()) SetUpAppOpenAds();
     for (const AdLoader* loader : {&interstitials, &rewarded}) {
         if (!loader->HasValidTiers()) continue;
-        for (const std::string& unit : loader->tiers) Mediation().SetExtraParameter(unit, "disable_auto_retries", "true");
+        for (const std::string& unit : loader->tiers)
+            Mediation().SetExtraParameter(unit, "disable_auto_retries", "true");
     }
     StartRoutine(LoadFirstAds());
     StartRoutine(AnnounceReadiness());
@@ -162,7 +171,8 @@ Routine Manager::AnnounceReadiness() {
 
 bool Manager::isInterstitialReady() const {
     const std::string unit = interstitials.BestUnit();
-    const bool isReady = interstitials.isBidFloorEnabled ? Mediation().IsReady(unit) : interstitials.IsMarkedLoaded(unit);
+    const bool isReady =
+        interstitials.isBidFloorEnabled ? Mediation().IsReady(unit) : interstitials.IsMarkedLoaded(unit);
     SendAdEvent("OnInterstitialUserShowCall", unit, isReady ? "ready" : "not ready");
     return isReady;
 }
@@ -172,7 +182,9 @@ void Manager::showInterstitial(InterstitialAdSource source) {
     interstitials.Show("showInterstitial", "");
 }
 
-bool Manager::isRewardedVideoAvailable() const { return isMediationInitialized && Mediation().IsReady(rewarded.BestUnit()); }
+bool Manager::isRewardedVideoAvailable() const {
+    return isMediationInitialized && Mediation().IsReady(rewarded.BestUnit());
+}
 
 void Manager::showRewardedVideo(RewardedAdCategory category, RewardedAdSource source, const std::string& placement) {
     if (!isMediationInitialized) return;
@@ -211,7 +223,8 @@ void Manager::ShowOrLoadAppOpenAd() const {
     const std::string unit = AppOpenUnit();
     if (unit.empty()) return;
     const bool isReady = Mediation().IsReady(unit);
-    if (Remote().GetBool("app_open_ads_debugger_enabled", false)) log::Info(isReady ? "Showing an app-open ad" : "Loading an app-open ad");
+    if (Remote().GetBool("app_open_ads_debugger_enabled", false))
+        log::Info(isReady ? "Showing an app-open ad" : "Loading an app-open ad");
     isReady ? Mediation().Show(AdFormat::AppOpen, unit, "") : Mediation().Load(AdFormat::AppOpen, unit, "");
 }
 
@@ -226,7 +239,8 @@ void Manager::OnNotice(const AdNotice& notice) {
             if (notice.kind == AdNotice::Hidden) TamberEventUtils::GetInstance().OnInterstitialWatched();
             return;
         case AdFormat::AppOpen:
-            if (notice.kind == AdNotice::Hidden || notice.kind == AdNotice::DisplayFailed) Mediation().Load(notice.format, notice.unit, "");
+            if (notice.kind == AdNotice::Hidden || notice.kind == AdNotice::DisplayFailed)
+                Mediation().Load(notice.format, notice.unit, "");
     }
 }
 
@@ -252,11 +266,14 @@ void Manager::FollowRewarded(const AdNotice& notice) {
     Announce(notice);
     switch (notice.kind) {
         case AdNotice::Displayed: isRewardAvailable = false; return;
-        case AdNotice::RewardReceived: isRewardAvailable = true; return TamberEventUtils::GetInstance().OnRewardedWatched();
+        case AdNotice::RewardReceived:
+            isRewardAvailable = true;
+            return TamberEventUtils::GetInstance().OnRewardedWatched();
         case AdNotice::DisplayFailed: return rewardedAdResultCallback.Emit(TBRewardedAdResult::Failed);
         case AdNotice::Hidden:
             if (!isRewardAvailable) SendAdEvent("OnRewardedVideoSkipped", notice.unit, occasion);
-            return rewardedAdResultCallback.Emit(isRewardAvailable ? TBRewardedAdResult::Finished : TBRewardedAdResult::Skipped);
+            return rewardedAdResultCallback.Emit(isRewardAvailable ? TBRewardedAdResult::Finished
+                                                                   : TBRewardedAdResult::Skipped);
         default: return;
     }
 }

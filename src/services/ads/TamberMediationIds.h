@@ -16,9 +16,11 @@ struct FullScreenIds {
 
 /// The account's identifiers, a service of the application. The SDK key is the setting VORRKAL_AD_KEY.
 struct TamberMediationIds {
-    FullScreenIds interstitial{"interstitial", {"interstitial-high", "interstitial-mid", "interstitial-normal"},
+    FullScreenIds interstitial{"interstitial",
+                               {"interstitial-high", "interstitial-mid", "interstitial-normal"},
                                {"interstitial-test-high", "interstitial-test-mid", "interstitial-test-normal"}};
-    FullScreenIds rewarded{"rewarded", {"rewarded-high", "rewarded-mid", "rewarded-normal"},
+    FullScreenIds rewarded{"rewarded",
+                           {"rewarded-high", "rewarded-mid", "rewarded-normal"},
                            {"rewarded-test-high", "rewarded-test-mid", "rewarded-test-normal"}};
     std::string banner = "banner";
     std::string bannerBidSlot;

@@ -76,6 +76,8 @@ private:
 
 }  // namespace
 
-bool EvaluateCondition(std::string_view text, const ConditionVariables& variables) { return Parser(text, variables).Whole(); }
+bool EvaluateCondition(std::string_view text, const ConditionVariables& variables) {
+    return Parser(text, variables).Whole();
+}
 
 }  // namespace vorrkal

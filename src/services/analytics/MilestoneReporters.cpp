@@ -17,7 +17,8 @@ void RaiseAt(Milestones milestones, float value) {
 }
 
 void LogWatched(std::span<const int> tracked, int count, std::string_view kind) {
-    if (std::ranges::count(tracked, count) > 0) IAppEvents::Instance().LogAppEvent(fmt::format("Watched {} {}", count, kind));
+    if (std::ranges::count(tracked, count) > 0)
+        IAppEvents::Instance().LogAppEvent(fmt::format("Watched {} {}", count, kind));
 }
 
 }  // namespace
@@ -45,9 +46,12 @@ void FacebookAnalyticsReporter::ReportAdsStatus(bool isRewarded) {
 
 void FacebookAnalyticsReporter::ReportLevelCompleted(int levelNumber) {
     if (std::ranges::count(trackLevelList, levelNumber) == 0) return;
-    IAppEvents::Instance().LogAppEvent(fmt::format("Completed Level {}", levelNumber), {}, Json::Object().Set("Level", levelNumber));
+    IAppEvents::Instance().LogAppEvent(fmt::format("Completed Level {}", levelNumber), {},
+                                       Json::Object().Set("Level", levelNumber));
 }
 
-void FacebookAnalyticsReporter::ReportTotalRevenue(float revenue) { IAppEvents::Instance().LogAppEvent("Rev_" + FormatShortest(revenue)); }
+void FacebookAnalyticsReporter::ReportTotalRevenue(float revenue) {
+    IAppEvents::Instance().LogAppEvent("Rev_" + FormatShortest(revenue));
+}
 
 }  // namespace vorrkal

@@ -45,7 +45,9 @@ void WriteSlots(Json& record, std::string_view kind, Params::Values<T> values) {
 
 Json EventData(const std::string& type, int level, const Params& bag, const std::string& levelId) {
     Json record = Json::From(BaseData::Current());
-    record.Set("type", type).Set("level", level).Set("level_id", levelId.empty() ? GetState().monitoredLevelId : levelId);
+    record.Set("type", type)
+        .Set("level", level)
+        .Set("level_id", levelId.empty() ? GetState().monitoredLevelId : levelId);
     record.Set("level_time", 0).Set("ltv", LtvManager::GetInstance().LifeTimeRevenue());
     WriteSlots(record, "string", bag.stringVals);
     WriteSlots(record, "int", bag.intVals);
@@ -66,7 +68,9 @@ void ForwardSdkEvent(const SdkEvent& event) {
 }  // namespace
 
 Subject<const std::string&, const Params&>& Quillbex::OnReported() { return GetState().onReported; }
-Subject<const std::string&, const std::string&>& Quillbex::OnSettingsViewRequested() { return GetState().onSettingsViewRequested; }
+Subject<const std::string&, const std::string&>& Quillbex::OnSettingsViewRequested() {
+    return GetState().onSettingsViewRequested;
+}
 int Quillbex::CurrentLevel() { return kCurrentLevel.Get(); }
 
 void Quillbex::Install() {
@@ -95,18 +99,26 @@ void Quillbex::LevelStarted(int level, const std::string& levelId, const Params&
     Event("level_started", level, bag, levelId);
 }
 
-void Quillbex::Transaction(const std::string& type, int level, int64_t amount, int64_t finalAmount, const std::string& source) {
+void Quillbex::Transaction(const std::string& type, int level, int64_t amount, int64_t finalAmount,
+                           const std::string& source) {
     const auto narrow = [](int64_t value) { return TruncateToInt(double(value)); };
-    OnReported().Emit(type, Params::New().Set("amount", narrow(amount)).Set("final_amount", narrow(finalAmount)).Set("source", source));
+    OnReported().Emit(
+        type,
+        Params::New().Set("amount", narrow(amount)).Set("final_amount", narrow(finalAmount)).Set("source", source));
     QuillbexCore* core = CoreOrWarn();
     if (!core) return;
     Json record = Json::From(BaseData::Current());
-    record.Set("type", type).Set("amount", amount).Set("final_amount", finalAmount).Set("source", source).Set("level", level);
+    record.Set("type", type)
+        .Set("amount", amount)
+        .Set("final_amount", finalAmount)
+        .Set("source", source)
+        .Set("level", level);
     core->Enqueue("/v3/transaction", record.Dump());
 }
 
 void Quillbex::ShowSettingsView() {
-    if (const QuillbexCore* core = CoreOrWarn()) OnSettingsViewRequested().Emit(IConsentProvider::Instance().Status(), core->userId);
+    if (const QuillbexCore* core = CoreOrWarn())
+        OnSettingsViewRequested().Emit(IConsentProvider::Instance().Status(), core->userId);
 }
 
 }  // namespace vorrkal

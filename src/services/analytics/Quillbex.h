@@ -16,7 +16,8 @@ struct Quillbex {
     /// An empty level id stands for that of the level started last.
     static void Event(const std::string& type, int level, const Params& bag = {}, const std::string& levelId = {});
     static void LevelStarted(int level, const std::string& levelId, const Params& bag);
-    static void Transaction(const std::string& type, int level, int64_t amount, int64_t finalAmount, const std::string& source);
+    static void Transaction(const std::string& type, int level, int64_t amount, int64_t finalAmount,
+                            const std::string& source);
     static void ShowSettingsView();
 
     /// Of the level started last.

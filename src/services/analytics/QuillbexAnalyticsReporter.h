@@ -76,7 +76,9 @@ public:
     // Answers of ads
     static void ReportCountUpgradeButton(Result result) { ReportRewardedAdResult("ballCountUpgradeButton", result); }
     static void ReportIncomeUpgradeButton(Result result) { ReportRewardedAdResult("ballIncomeUpgradeButton", result); }
-    static void ReportDirectionUpgradeButton(Result result) { ReportRewardedAdResult("directionUpgradeButton", result); }
+    static void ReportDirectionUpgradeButton(Result result) {
+        ReportRewardedAdResult("directionUpgradeButton", result);
+    }
     static void ReportReviveButton(Result result) { ReportRewardedAdResult("reviveButton", result); }
     static void ReportBallSkinButton(Result result) { ReportRewardedAdResult("ballSkinButton", result); }
     static void ReportClaim5XButton(Result result) { ReportRewardedAdResult("claim5XButton", result); }

@@ -11,7 +11,7 @@
 #include "services/sdk/Providers.h"
 #include "services/sdk/QuillbexCore.h"
 #include "services/sdk/QuillbexLog.h"
-#include "services/sdk/Utils.h"
+#include "services/sdk/SdkUtils.h"
 
 namespace vorrkal {
 namespace {
@@ -69,7 +69,8 @@ void TamberEventUtils::BeginSession() {
 
 int64_t TamberEventUtils::PlayTimeMilliseconds() const {
     const QuillbexCore* core = QuillbexCore::Instance();
-    return (core ? std::clamp<int64_t>(core->installation.timeSpend, 0, INT64_MAX / 2) : 0) + int64_t(Time::RealNow() * 1000);
+    return (core ? std::clamp<int64_t>(core->installation.timeSpend, 0, INT64_MAX / 2) : 0) +
+           int64_t(Time::RealNow() * 1000);
 }
 
 void TamberEventUtils::StorePlayTime() const {
@@ -88,7 +89,9 @@ void TamberEventUtils::OnNewLevel(int level) {
     if (const char* token = TokenAt(AdjustTokens::Level, float(level))) SendToAdjust(token);
 }
 
-void TamberEventUtils::OnInterstitialWatched() { CountWatched(kInterstitials, kSessionInterstitials, AdjustTokens::FullScreenWatched); }
+void TamberEventUtils::OnInterstitialWatched() {
+    CountWatched(kInterstitials, kSessionInterstitials, AdjustTokens::FullScreenWatched);
+}
 void TamberEventUtils::OnRewardedWatched() { CountWatched(kRewarded, kSessionRewarded, AdjustTokens::RewardedWatched); }
 
 void TamberEventUtils::SendRevenueEvents(float revenue) {
@@ -106,7 +109,8 @@ void TamberEventUtils::CheckDynamicEvents() {
         return;
     }
     if (response.dynamic_events.IsNull()) return;
-    const auto events = TryRead("dynamic_events", [&] { return response.dynamic_events.As<std::vector<DynamicEvent>>(); });
+    const auto events =
+        TryRead("dynamic_events", [&] { return response.dynamic_events.As<std::vector<DynamicEvent>>(); });
     if (!events || events->empty()) return QuillbexLog::Log(kTag, "No dynamic events to check");
     for (const DynamicEvent& event : *events) SendOnce(event.token, event.condition);
 }
@@ -126,7 +130,8 @@ void TamberEventUtils::SendOnce(const std::string& token, const std::string& con
 
 void TamberEventUtils::SendToAdjust(const std::string& token) {
     if (token.empty()) return QuillbexLog::Log(kTag, "Token is not filled, no condition is matched");
-    if (Contains(token, "TEMP_TOOLKIT")) return QuillbexLog::LogError(kTag, "Token is not injected. Make sure you imported the toolkit correctly.");
+    if (Contains(token, "TEMP_TOOLKIT"))
+        return QuillbexLog::LogError(kTag, "Token is not injected. Make sure you imported the toolkit correctly.");
     IAttribution::Instance().TrackEvent(token);
 }
 

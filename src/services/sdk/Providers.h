@@ -22,6 +22,8 @@ public:
     /// A breadcrumb, which goes with the next exception.
     virtual void Log(const std::string& line) = 0;
     virtual void RecordException(const std::string& message) = 0;
+    /// The same service keeps analytics of its own.
+    virtual void LogEvent(const std::string& /*name*/, const Json& /*parameters*/) {}
 };
 
 /// Where an installation came from. Every text is empty while it is not known.
@@ -40,6 +42,7 @@ public:
     virtual ~IAttribution() = default;
 
     virtual void TrackEvent(const std::string& token) = 0;
+    virtual void TrackAdRevenue(const Json& /*impression*/) {}
     virtual AttributionData Data() const = 0;
 };
 

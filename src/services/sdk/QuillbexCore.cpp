@@ -49,6 +49,15 @@ void ApplyConfiguration(std::string_view text) {
 QuillbexCore::Notices& QuillbexCore::GetNotices() { return App().Service<Notices>(); }
 QuillbexCore* QuillbexCore::Instance() { return InstanceSlot<QuillbexCore>().Get(); }
 
+double QuillbexCore::HoursSinceInstall() {
+    return Instance() ? (App().UnixTime() - double(Instance()->installation.installTime) / 1000) / 3600 : 0;
+}
+
+void QuillbexCore::AddAdapters(std::shared_ptr<IQuillbexAdapter> adapter) {
+    const IQuillbexAdapter& added = *adapters.emplace_back(std::move(adapter));
+    QuillbexLog::Log("Adapters", ShortTypeName(typeid(added)));
+}
+
 void QuillbexCore::Init() {
     log::Info("Initializing SDK...");
     QuillbexCore& core = InstanceOrCreate<QuillbexCore>("QuillbexCore");

@@ -23,6 +23,13 @@ struct SdkEvent {
     std::string customData;
 };
 
+/// A module of the publisher that works with the core.
+class IQuillbexAdapter {
+public:
+    virtual ~IQuillbexAdapter() = default;
+    virtual void LogLtv(float revenue) = 0;
+};
+
 /// The publisher SDK's core: it fills the remote configuration at start-up, and sends the records of the run.
 class QuillbexCore : public Component {
 public:
@@ -42,6 +49,10 @@ public:
     /// Creates the core, kept across scene loads, and begins the start-up.
     static void Init();
 
+    /// 0 without the core.
+    static double HoursSinceInstall();
+
+    void AddAdapters(std::shared_ptr<IQuillbexAdapter> adapter);
     bool IsReady() const { return isReady; }
     const OpenResponse& GetOpenResponse() const { return openResponse; }
     /// Without one, it logs an error and begins one.
@@ -71,6 +82,7 @@ private:
     OpenResponse openResponse;
     std::optional<OpenResponse> cachedResponse;
     std::optional<SessionData> session;
+    std::vector<std::shared_ptr<IQuillbexAdapter>> adapters;
     RequestQueue queue;
     int order = 0;
     bool openRequestWaiting = false;

@@ -1,4 +1,5 @@
 #include "services/time/TimeEventController.h"
+#include "services/analytics/MilestoneReporters.h"
 
 #include <fmt/format.h>
 
@@ -35,7 +36,7 @@ void TimeEventController::OnUpdate() {
     const int added = second - std::exchange(lastSentTime, second);
     PlayerPrefsController::SetTimeSpentInApp(PlayerPrefsController::GetTimeSpentInApp() + float(added));
     ReportTimeSpent();
-    onTimeAdded.Emit();
+    AdjustAnalyticsReporter::ReportTimeSpentInApp();
 }
 
 void TimeEventController::OnDisable() {

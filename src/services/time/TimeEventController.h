@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Subject.h"
 #include "foundation/Engine.h"
 
 namespace vorrkal {
@@ -14,8 +13,6 @@ public:
 
     std::vector<int> trackTimeList = {5, 10, 15, 20, 30, 40};  ///< Minutes.
     std::vector<int> trackConsecutiveDayList = {2, 3, 4, 5, 6, 7};
-    /// The stored total has grown; the attribution reporter then checks its own milestones.
-    Subject<> onTimeAdded;
 
 private:
     void OnCreate() override;
