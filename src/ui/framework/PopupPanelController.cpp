@@ -1,0 +1,55 @@
+#include "ui/framework/PopupPanelController.h"
+
+#include "engine/canvas/Button.h"
+#include "foundation/log/TamberLogger.h"
+
+namespace vorrkal {
+
+void PopupPanelController::Initialize(UIManager& manager) {
+    popupBackground->Get<Button>().onClick.Subscribe(this, [this] { HidePopup(); });
+    for (const PopupPanelData& row : popupPanelDatas) row.PopupPanel->Initialize(manager, *this);
+}
+
+void PopupPanelController::OnDestroy() {
+    for (const PopupPanelData& row : popupPanelDatas) {
+        if (row.PopupPanel) row.PopupPanel->OnDestroyPanel();
+    }
+}
+
+void PopupPanelController::ShowPopup(std::string_view key, OpenType openType, OpenParameters parameters) {
+    TamberPopupPanel* popup = GetPopupPanel(key);
+    if (!popup) return TamberLogger::WarningLog("Not a valid popup key!!", LogEnvironment::Development);
+    popupQueue.push_back({popup, openType, std::move(parameters)});
+    if (activePopupPanel) return;
+    popupBackground->SetActive(true);
+    ShowNext();
+}
+
+void PopupPanelController::HidePopup() {
+    // A continuation that closes its popup once more would otherwise take the next one with it.
+    if (std::exchange(isHiding, true)) return;
+    if (activePopupPanel) activePopupPanel->Hide();
+    isHiding = false;
+    activePopupPanel = nullptr;
+    if (popupQueue.empty()) return HideBackground();
+    ShowNext();
+}
+
+void PopupPanelController::ShowNext() {
+    PanelOpenData next = std::move(popupQueue.front());
+    popupQueue.pop_front();
+    activePopupPanel = next.popup;
+    if (next.popup) next.popup->Show(next.openType, std::move(next.parameters));
+}
+
+TamberPopupPanel* PopupPanelController::GetPopupPanel(std::string_view key) const {
+    const auto row = std::ranges::find(popupPanelDatas, key, &PopupPanelData::PopupKey);
+    return row == popupPanelDatas.end() ? nullptr : row->PopupPanel.Get();
+}
+
+std::string PopupPanelController::ActivePopupKey() const {
+    const auto row = std::ranges::find(popupPanelDatas, activePopupPanel, &PopupPanelData::PopupPanel);
+    return activePopupPanel && row != popupPanelDatas.end() ? row->PopupKey : "";
+}
+
+}  // namespace vorrkal

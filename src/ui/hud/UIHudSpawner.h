@@ -1,0 +1,43 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/Core.h"
+#include "foundation/Engine.h"
+
+namespace vorrkal {
+
+class UIHudSpawner;
+
+/// One of the spawner's texts. Its object has a WorldText and a CameraBillboard.
+class IncomeTextInGame : public Component {
+public:
+    void Initialize(UIHudSpawner& owner);
+    void ShowText(const Transform& target, Vec3 offset, std::string message);
+
+private:
+    Ref<UIHudSpawner> hudSpawner;
+};
+
+/// The pool of texts that float up from whatever earns currency.
+class UIHudSpawner : public Component {
+public:
+    /// Null until it has started.
+    static UIHudSpawner* Instance();
+
+    Template incomeTextInGamePrefab;
+    int poolAmount = 100;
+
+    /// Shows nothing while every text is in use.
+    void SpawnText(const Transform& target, Vec3 offset, std::string message);
+    /// "+1.25", one unit above the target.
+    void SpawnIncome(const Transform& target, float amount);
+    void ReturnQueue(IncomeTextInGame& text);
+
+private:
+    void OnStart() override;
+
+    std::deque<Ref<IncomeTextInGame>> incomeTextQueue;
+};
+
+}  // namespace vorrkal
