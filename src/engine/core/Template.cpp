@@ -33,6 +33,14 @@ GameObject& Template::Instantiate(Vec3 position, Quat rotation, Transform* paren
     return Build(parent, [&](GameObject& object) { object.transform.SetPose(position, rotation); });
 }
 
+Template Template::Variant(std::string name, Recipe change) const {
+    if (!data) throw std::logic_error("Used an empty template");
+    return {std::move(name), [base = data, change = std::move(change)](GameObject& root) {
+                base->recipe(root);
+                change(root);
+            }};
+}
+
 GameObject& Template::Dormant() const {
     Ref<GameObject>& copy = App().Service<DormantCopies>().byName[Name()];
     if (!copy) copy = Build(nullptr, [](GameObject& object) { object.isDormant = object.isKept = true; });

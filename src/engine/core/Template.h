@@ -28,6 +28,9 @@ public:
     /// The same, at a world pose.
     GameObject& Instantiate(Vec3 position, Quat rotation, Transform* parent = nullptr) const;
 
+    /// A template of another name, whose recipe is this one followed by `change`.
+    Template Variant(std::string name, Recipe change) const;
+
     /// A copy that is never activated, for questions about the template.
     GameObject& Dormant() const;
 

@@ -1,0 +1,256 @@
+#include "session/hub/GameStatusHandler.h"
+
+#include "engine/input/Input.h"
+#include "foundation/Singleton.h"
+#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
+#include "level/loader/LevelPatternLoader.h"
+#include "services/analytics/QuillbexAnalyticsReporter.h"
+#include "services/remote/ConfigVars.h"
+#include "services/remote/RemoteValues.h"
+#include "session/GameMaths.h"
+#include "session/HapticFeedback.h"
+#include "session/balls/BallContainer.h"
+#include "session/camera/CameraFeedback.h"
+#include "session/camera/CameraMovement.h"
+#include "session/camera/Follower.h"
+#include "session/effects/PoolingSystem.h"
+#include "session/hub/Currency.h"
+#include "session/hub/GameManager.h"
+#include "session/levels/BossLevelsController.h"
+#include "session/levels/ChallengeLevelController.h"
+#include "session/levels/LevelKind.h"
+#include "session/levels/LevelLoader.h"
+#include "session/levels/LevelSystem.h"
+#include "session/road/RoadHandler.h"
+#include "session/skins/SkinContainer.h"
+#include "session/sound/SFXPlayer.h"
+#include "session/throwing/IndicatorHandler.h"
+#include "session/throwing/MovementController.h"
+#include "session/throwing/Thrower.h"
+#include "session/upgrades/UpgradeConfigs.h"
+#include "session/zones/Zoning.h"
+#include "ui/framework/UIManager.h"
+#include "ui/hud/UICurrencyMovement.h"
+#include "ui/hud/UIHudSpawner.h"
+
+namespace vorrkal {
+namespace {
+
+/// Real seconds without a claim after which the level ends.
+constexpr float kClaimQuietSeconds = 0.5f;
+constexpr int kCoinsPerClaim = 2;
+/// Game seconds between two steps of the ball counter.
+constexpr double kCountStepSeconds = 0.01;
+
+bool IsChestLevel() {
+    const int level = LevelSystem::GetLevelIndex();
+    const int frequency = RemoteValues::GetChestFrequency();
+    return RemoteValues::GetChestPanelActive() && frequency != 0 && level % frequency == 0 &&
+           level >= RemoteValues::GetChestStartLevel();
+}
+
+void NoteDirectionUpgradeStart() {
+    if (!SaveKeywords::DirectionFirstSession.Exists() && RemoteValues::DirectionUpgradeIsEnabledRemote())
+        SaveKeywords::DirectionFirstSession.Set(RemoteValues::DirectionUpgradeMinLevel());
+}
+
+template <class LevelEvent>
+void FireForLevel() {
+    Bus().Fire(LevelEvent{LevelSystem::GetLevelIndex(), LevelPatternLoader::Instance()->CurrentLevelID()});
+}
+
+void PlayClaimFeedback() {
+    HapticFeedback::Haptic(HapticTypes::HeavyImpact);
+    SFXPlayer::Instance()->PlayClaim();
+}
+
+float Income() { return UpgradeConfigs::Instance().Income().GetValue(); }
+
+}  // namespace
+
+GameStatusHandler* GameStatusHandler::Instance() { return InstanceSlot<GameStatusHandler>().Get(); }
+
+void GameStatusHandler::OnCreate() {
+    InstanceSlot<GameStatusHandler>() = this;
+    cartoonArtActive = RemoteValues::CartoonArtActive();
+    if (uiManager) uiManager->Initialize();
+    frameRateOverlay->SetActive(RemoteValues::FpsCounterActive());
+    FindRigAndRoad();
+    ListenToSignals();
+    isChestActive = IsChestLevel();
+    NoteDirectionUpgradeStart();
+    ListenToLevelEvents();
+    ListenToBoosterEvents();
+    ListenToRoadEvents();
+}
+
+void GameStatusHandler::FindRigAndRoad() {
+    roadHandler = road->gameObject.Get<vorrkal::RoadHandler>();
+    follower = thrower->gameObject.Get<vorrkal::Follower>();
+    movementController = thrower->gameObject.Get<vorrkal::MovementController>();
+    indicatorHandler = thrower->gameObject.Get<vorrkal::IndicatorHandler>();
+}
+
+RoadMeshCreator& GameStatusHandler::RoadMeshCreator() const { return *roadHandler; }
+
+void GameStatusHandler::ListenToSignals() {
+    EventAssets& signals = Signals();
+    signals.onNextLevelLoaded.Subscribe(this, [this] { OnLevelLoaded(); });
+    signals.onGameStarted.Subscribe(this, [this] { firstTouch.End(); });
+    signals.onTriggerFinish.Subscribe(this, [this] { isFinished = true; });
+    signals.onShopEnabled.Subscribe(this, [this] { isShopEnabled = true; });
+    signals.onShopPanelDisabled.Subscribe(this, [this] { isShopEnabled = false; });
+    signals.onGameWon.Subscribe(this, [] {
+        Zoning::Instance().SelectNextZone();
+        SkinContainer::Instance().IncreaseExp();
+    });
+    signals.onRewardedAdResultCallback.Subscribe(this, [](TBRewardedAdResult result) {
+        if (result == TBRewardedAdResult::Finished) Bus().Fire(GameEvents::OnTaskProgressed{TaskType::Watch_X_Ads, 1});
+    });
+}
+
+void GameStatusHandler::ListenToLevelEvents() {
+    using E = GameEvents;
+    Bus().Subscribe<E::OnBallSpawn>(this, [this] {
+        if (!isPinballLevelEndSpawnsStarted) PlayHaptic(HapticTypes::HeavyImpact);
+    });
+    Bus().Subscribe<E::OnReachedFinish>(this, &GameStatusHandler::OnReachedFinish);
+    Bus().Subscribe<E::OnPuzzleLevelCompleted>(this, &GameStatusHandler::OnReachedFinish);
+    Bus().Subscribe<E::OnShopEnabled>(this, [this] { isShopEnabled = true; });
+    Bus().Subscribe<E::OnShopDisabled>(this, [this] { isShopEnabled = false; });
+    Bus().Subscribe<E::OnPinballSpawnsStarted>(this, [this] { isPinballLevelEndSpawnsStarted = true; });
+    Bus().Subscribe<E::OnBallCountUpdate>(
+        this, [this](const E::OnBallCountUpdate& update) { StartRoutine(CountBalls(update.ComboCount)); });
+}
+
+void GameStatusHandler::OnStart() {
+    LevelLoader& loader = LevelLoader::Instance();
+    const ChallengeLevelController* challenges = ChallengeLevelController::Instance();
+    switch (CurrentLevelKind()) {
+        case LevelKind::Boss: return loader.LoadBossLevel(BossLevelsController::Instance()->BossLevelData.LevelID);
+        case LevelKind::Challenge: return loader.LoadChallangeLevel(challenges->GetChallangeLevelId());
+        case LevelKind::Puzzle: return loader.LoadPuzzleLevel(challenges->GetPuzzleLevelId());
+        case LevelKind::Normal: return loader.StartLevel();
+    }
+}
+
+void GameStatusHandler::OnDisable() {
+    holeCheckTween.Kill();
+    Input::Instance().onFingerDown.Clear();
+    Input::Instance().onFingerUp.Clear();
+    CameraFeedback::Instance().Dispose();
+}
+
+void GameStatusHandler::OnLevelLoaded() {
+    CameraFeedback::Instance().Init(cameraMovement->MainCamera());
+    Zoning::Instance().ChangeZone();
+    firstTouch.End();
+    firstTouch =
+        Input::Instance().onFingerDown.Subscribe(this, [this](const Finger& finger) { RaiseGameStart(finger); });
+    luckCountInLevel = 0;
+}
+
+void GameStatusHandler::RaiseGameStart(const Finger& finger) {
+    if (finger.isOverGui || isShopEnabled) return;
+    GameManager::Instance().StartGame();
+    FireForLevel<GameEvents::OnLevelStarted>();
+}
+
+Routine GameStatusHandler::CountBalls(int count) {
+    const double start = Time::Now();
+    for (int counted = 0; counted < count; co_await NextFrame()) {
+        // A frame is longer than a step, so it may have to make several.
+        const int due = std::min(count, 1 + FloorToInt((Time::Now() - start) / kCountStepSeconds));
+        collectedBallCount += due - std::exchange(counted, due);
+        onBallsCounted.Emit();
+    }
+}
+
+void GameStatusHandler::BallSpawned() {
+    PlayHaptic(HapticTypes::HeavyImpact);
+    ++collectedBallCount;
+    Signals().onBallSpawned.Raise();
+}
+
+int GameStatusHandler::GetCollectedBallCountOnLevelEndEnter() const {
+    return RemoteValues::IsInputPinBallActive() ? collectedBallCountOnLevelEndEnter : collectedBallCount;
+}
+
+void GameStatusHandler::OnReachedFinish() {
+    if (MagnetActive()) Bus().Fire<GameEvents::OnMagnetDeactivated>();
+    isPowerPunchActive = false;
+    isFinished = true;
+}
+
+void GameStatusHandler::BallClaimed(Vec3 position) {
+    holeCheckTween.Kill();
+    if (isEnded) return;
+    PlayClaimFeedback();
+    PoolingSystem::Instance()->InstantiateItem("MoneyClaimFX", position);
+    Currency::Instance().AddCurrency(Income());
+    if (auto* coins = UICurrencyMovement::Instance()) coins->AddCurrency(position, kCoinsPerClaim);
+    holeCheckTween = tween::DelayedCall(this, kClaimQuietSeconds, [this] { LevelCompleted(); });
+}
+
+void GameStatusHandler::OnCoinCollected(Transform& coin, float income) {
+    PlayClaimFeedback();
+    CollectCurrency(Income());
+    if (!ConfigVars::Instance().is_new_economy_remotes_on) Currency::Instance().AddCurrency(income);
+    if (auto* texts = UIHudSpawner::Instance()) texts->SpawnIncome(coin, income);
+}
+
+void GameStatusHandler::LevelCompleted() {
+    log::Info("LevelCompleted");
+    if (std::exchange(isEnded, true)) return;
+    indicatorHandler->Hide();
+    Time::SetScale(1);
+    isFinished ? Win() : Lose();
+}
+
+void GameStatusHandler::LevelFail() {
+    isFinished = false;
+    isPinballLevelEndSpawnsStarted = false;
+    LevelCompleted();
+}
+
+void GameStatusHandler::Win() {
+    Signals().onBallToTheHole.Raise();
+    SFXPlayer::Instance()->PlaySuccess();
+    UpgradeConfigs::Instance().Count().ResetTemporaryFailBonus();
+    GameManager::Instance().WinGame();
+    FireForLevel<GameEvents::OnLevelCompleted>();
+}
+
+void GameStatusHandler::Lose() {
+    if (road) ReportFailPoint();
+    SFXPlayer::Instance()->PlayLose();
+    UpgradeConfigs::Instance().Count().IncreaseTemporaryFailBonus();
+    GameManager::Instance().LoseGame();
+    FireForLevel<GameEvents::OnLevelFailed>();
+}
+
+void GameStatusHandler::ReportFailPoint() const {
+    const float farthest = BallContainer::Instance().GetLastPercentPoint();
+    Analytics::ReportFailPoint(FloorToInt(GameMaths::Remap(0, road->path().Length(), 0, 100, farthest)));
+    Analytics::ReportFailUpgradeStatus(movementController->LastDragDuration());
+}
+
+void GameStatusHandler::ForceRestart() { LevelLoader::Instance().RestartLevel(); }
+
+void GameStatusHandler::SetCartoonSkybox(const Zone& zone) {
+    cartoonSky = std::make_shared<Sky>(Sky{.top = zone.skyboxTopColor, .bottom = zone.skyboxBottomColor});
+    RenderSettings::Instance().skybox = cartoonSky;
+}
+
+int GameStatusHandler::GetLevelID() const { return LevelLoader::Instance().activeLevelID; }
+SkinValue& GameStatusHandler::GetCurrentSkin() const { return SkinContainer::Instance().GetCurrentSkinValue(); }
+const std::string& GameStatusHandler::GetCurrentSkinName() const { return GetCurrentSkin().skinName; }
+void GameStatusHandler::PlayHaptic(HapticTypes type) const { HapticFeedback::Haptic(type); }
+void GameStatusHandler::PlayCameraShake(ShakeTypes type) const { CameraFeedback::Instance().Shake(type); }
+
+void GameStatusHandler::SendForceInputEvent(Vec3 position) const {
+    Analytics::ReportForceInput(position, InputCount + 2);
+}
+
+}  // namespace vorrkal

@@ -1,0 +1,95 @@
+#include "session/levels/ChallengeLevelController.h"
+
+#include "foundation/BadValues.h"
+#include "foundation/Singleton.h"
+#include "foundation/prefs/PlayerPrefsController.h"
+#include "session/levels/Helpers.h"
+#include "session/levels/LevelLoader.h"
+#include "session/levels/LevelSystem.h"
+
+namespace vorrkal {
+namespace {
+
+constexpr int kFallbackLevelId = 313;
+constexpr int kFallbackPrize = 500;
+
+std::string PopUpShowedKey() { return "PopUpShowed" + std::to_string(LevelSystem::GetLevelIndex()); }
+
+bool IsHighestOpenLevelUnplayed(size_t levelCount, std::string_view unlockKey, const std::vector<int>& unlockLevels,
+                                ChallengeLevelStatusData (*statusOf)(int)) {
+    for (int index = int(levelCount) - 1; index >= 0; --index) {
+        if (NearestEntry(unlockKey, unlockLevels, index) > LevelSystem::GetLevelIndex()) continue;
+        const ChallengeLevelStatusData status = statusOf(index);
+        return !status.Failed && !status.Success;
+    }
+    return false;
+}
+
+}  // namespace
+
+void PuzzleLevelsRemoteData::Fields(JsonFields& f) {
+    f("PuzzleLevelsActive", PuzzleLevelsActive)("PuzzleLevelsFunnel", PuzzleLevelsFunnel);
+    f("PuzzleLevelsUnlockLevels", PuzzleLevelsUnlockLevels)("PuzzleLevelsFees", PuzzleLevelsFees);
+    f("PuzzleLevelsPrizes", PuzzleLevelsPrizes)("PuzzleLevelsBallCount", PuzzleLevelsBallCount);
+}
+
+ChallengeLevelController* ChallengeLevelController::Instance() {
+    return InstanceSlot<ChallengeLevelController>().Get();
+}
+
+void ChallengeLevelController::Initialize() {
+    KeepFirstInstance(*this);
+    const RemoteText setting = RemoteValues::PuzzleLevelsData();
+    PuzzleLevelsData = JsonOr<PuzzleLevelsRemoteData>(setting.key, setting(), setting.fallback);
+}
+
+void ChallengeLevelController::SetGameForChallangeLevel(int levelIndex) {
+    challangeLevelIndex = levelIndex;
+    isLoadingChallangeLevel = true;
+    LevelLoader::Instance().LoadLevelScene();
+}
+
+void ChallengeLevelController::SetGameForPuzzleLevel(int levelIndex) {
+    puzzleLevelIndex = levelIndex;
+    isLoadingPuzzleLevel = true;
+    LevelLoader::Instance().LoadLevelScene();
+}
+
+int ChallengeLevelController::GetChallangeLevelId() const {
+    return Helpers::GetIntFromRemoteString(RemoteValues::ChallengeLevelFunnel(), ',', challangeLevelIndex,
+                                           kFallbackLevelId);
+}
+
+int ChallengeLevelController::GetPuzzleLevelId() const {
+    const std::vector<int>& ids = PuzzleLevelsData.PuzzleLevelsFunnel;
+    return puzzleLevelIndex >= 0 && puzzleLevelIndex < std::ssize(ids) ? ids[size_t(puzzleLevelIndex)]
+                                                                       : kFallbackLevelId;
+}
+
+int ChallengeLevelController::GetChallangePrize() const {
+    return Helpers::GetIntFromRemoteString(RemoteValues::ChallengeLevelPrizes(), ',', challangeLevelIndex,
+                                           kFallbackPrize);
+}
+
+bool ChallengeLevelController::IsChallangeLevelPopUpActive() const {
+    const RemoteText& popUpLevels = RemoteValues::ChallengePopUpLevels;
+    return RemoteValues::ChallengeLevelActive() && RemoteValues::ChallengeLevelPopupActive() && !GetIsPopUpShowed() &&
+           Helpers::IsValueInRemote(popUpLevels(), ',', LevelSystem::GetLevelIndex());
+}
+
+bool ChallengeLevelController::GetIsPopUpShowed() const { return Prefs::GetBool(PopUpShowedKey()); }
+void ChallengeLevelController::SetPopUpShowed() const { Prefs::SetBool(PopUpShowedKey(), true); }
+
+bool ChallengeLevelController::IsLastUnlockedChallengeLevelPlayed() const {
+    const RemoteIntList& unlockLevels = RemoteValues::ChallengeLevelUnlockLevelsArray;
+    return IsHighestOpenLevelUnplayed(RemoteValues::ChallengeLevelFunnelArray().size(), unlockLevels.key,
+                                      unlockLevels(), PlayerPrefsController::GetChallengeLevelStatusData);
+}
+
+bool ChallengeLevelController::IsLastUnlockedPuzzleLevelPlayed() const {
+    return IsHighestOpenLevelUnplayed(PuzzleLevelsData.PuzzleLevelsFunnel.size(), RemoteValues::PuzzleLevelsData().key,
+                                      PuzzleLevelsData.PuzzleLevelsUnlockLevels,
+                                      PlayerPrefsController::GetPuzzleLevelStatusData);
+}
+
+}  // namespace vorrkal
