@@ -27,6 +27,8 @@ public:
     /// Gives a throw that has popped nothing three seconds of rest, for an item that is about to release balls.
     void UpdateFailTimer() { failTimer = 3; }
     void ResetTimers() { timer = failTimer = kHoldSeconds; }
+    /// Watches balls that were set rolling without a throw, as after one that popped a ball.
+    void ResumeWatch();
     /// Ends the watch.
     void Dispose() { watch.Renew(); }
 

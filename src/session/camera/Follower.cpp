@@ -1,0 +1,90 @@
+#include "session/camera/Follower.h"
+
+#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
+#include "session/GameConfigs.h"
+#include "session/balls/BallContainer.h"
+#include "session/road/RoadHandler.h"
+
+namespace vorrkal {
+namespace {
+
+constexpr float kFollowRate = 6;  // Per second.
+
+CameraSettings& Settings() { return GameConfigs::Instance().camera; }
+
+/// Swings about the world's origin: the direction by angle, the length evenly.
+Vec3 SwingTowards(Vec3 from, Vec3 to, float t) {
+    const float angle = Radians(Angle(from, to));
+    if (std::sin(angle) < 1e-3f) return Lerp(from, to, t);
+    const Vec3 direction = Normalized(from) * std::sin((1 - t) * angle) + Normalized(to) * std::sin(t * angle);
+    return Normalized(direction) * Lerp(Length(from), Length(to), t);
+}
+
+}  // namespace
+
+void Follower::OnCreate() {
+    Bus().Subscribe<GameEvents::OnGameNotRevived>(this, &Follower::Dispose);
+    Bus().Subscribe<GameEvents::OnCameraTriggerEnter>(this, [this] { controlCameraTarget = false; });
+    Bus().Subscribe<GameEvents::OnCameraResetTrigger>(this, [this] { controlCameraTarget = true; });
+    Signals().onTriggerFinish.Subscribe(this, [this] { isFinished = true; });
+    Signals().onFinishEnded.Subscribe(this, [this] { Dispose(); });
+}
+
+void Follower::Init() {
+    road = Scene::Current().Find<RoadPathHandler>();
+    Settings().rotationOffset = {};
+    MoveByDistance(transform.Position(), road->gameObject.Get<RoadHandler>().distanceTravelled);
+    transform.SetRotation({});
+}
+
+void Follower::MovePlayer() { StartMove(&Follower::FollowPlayerBall); }
+
+void Follower::MovePath() {
+    ApplyCameraOffsets();
+    StartMove(&Follower::FollowFarthestBall);
+}
+
+void Follower::StartMove(void (Follower::*step)()) {
+    cameraTarget->SetLocalPosition({});
+    cameraTarget->SetLocalRotation({});
+    Dispose();
+    move = EveryFrame().Subscribe(this, [this, step] { (this->*step)(); });
+}
+
+void Follower::SetForceTargetBall(Ball& ball) { forceTargetBall = ball; }
+void Follower::ChangeCameraAngle() { Settings().rotationOffset = {-20, 0, 0}; }
+
+Vec3 Follower::GetLookDirection() const {
+    const Ball* ball = BallContainer::Instance().GetPlayerBall();
+    return ball ? Normalized(ball->transform.Position() - indicator->Position()) : Vec3{};
+}
+
+void Follower::FollowPlayerBall() {
+    const Ball* ball = forceTargetBall ? forceTargetBall.Get() : BallContainer::Instance().GetPlayerBall();
+    if (!ball) return;
+    transform.SetPosition(ball->transform.Position());
+    ApplyCameraOffsets();
+    if (controlCameraTarget) cameraTarget->SetRotation(LookRotation(transform.Position() - indicator->Position()));
+}
+
+void Follower::FollowFarthestBall() {
+    const Ball* ball = forceTargetBall ? forceTargetBall.Get() : BallContainer::Instance().GetFarthestBall();
+    if (ball) MoveByDistance(ball->transform.Position(), ball->distance);
+}
+
+void Follower::MoveByDistance(Vec3 followed, float distance) {
+    const EndOfPathInstruction end = RoadConfigs::Instance().endOfPathInstruction;
+    const Vec3 center =
+        Lerp(followed, road->path().GetPointAtDistance(distance, end), isFinished ? 1 : Settings().centerLerp);
+    transform.SetPose(SwingTowards(transform.Position(), center, Clamp01(Time::Delta() * kFollowRate)),
+                      road->path().GetRotationAtDistance(distance, end));
+    ApplyCameraOffsets();
+}
+
+void Follower::ApplyCameraOffsets() {
+    cameraRoot->SetLocalPosition(Settings().positionOffset);
+    cameraRoot->SetLocalEulerAngles(Settings().rotationOffset);
+}
+
+}  // namespace vorrkal

@@ -1,0 +1,84 @@
+#include "playtest/Bot.h"
+
+#include "engine/canvas/CanvasQuery.h"
+#include "engine/render/Screen.h"
+#include "playtest/AimPlanner.h"
+#include "services/remote/RemoteValues.h"
+#include "session/balls/BallContainer.h"
+#include "session/hub/GameStatusHandler.h"
+#include "session/throwing/MovementController.h"
+
+namespace vorrkal::playtest {
+namespace {
+
+constexpr double kPatienceSeconds = 60;
+constexpr float kAimErrorDegrees = 3;
+
+/// Clear of the HUD and of the start screen's buttons.
+Vec2 RoadPoint() { return Screen::Instance().CanvasSize() * Vec2{0.5f, 0.55f}; }
+MovementController& Controller() { return GameStatusHandler::Instance()->MovementController(); }
+
+}  // namespace
+
+bool Bot::CanAim() {
+    const GameStatusHandler* hub = GameStatusHandler::Instance();
+    const Ball* ball = BallContainer::Instance().GetPlayerBall();
+    if (!hub || hub->isEnded || hub->isFinished || !ball || TopHit(RoadPoint())) return false;
+    return Controller().IsThrowable() || (hub->IsAwaitingFirstTouch() && ball->gameObject.IsActive());
+}
+
+void Bot::Aim(float degrees) {
+    if (!driver.WaitFor(CanAim, 30)) throw Failure("there is no ball to aim");
+    finger = RoadPoint();
+    driver.Touch(TouchPhase::Down, finger);
+
+    constexpr int kDragFrames = 12;
+    const float pixels = (degrees - Controller().AimAngle()) / (RemoteValues::GetSensitivity() * kFrameSeconds);
+    for (int i = 0; i < kDragFrames; ++i) driver.Touch(TouchPhase::Move, finger += Vec2{pixels / kDragFrames, 0});
+    driver.Wait(Finger::kTapThreshold);
+    driver.WaitFor([&] { return std::abs(Controller().AimAngle() - degrees) < 0.02f; }, 1);
+}
+
+void Bot::Release() { driver.Touch(TouchPhase::Up, finger); }
+
+void Bot::Throw(float degrees) {
+    Aim(degrees);
+    const int throwsBefore = driver.EventCount("OnBallThrowed");
+    Release();
+    if (driver.EventCount("OnBallThrowed") == throwsBefore) throw Failure("the ball was not thrown");
+}
+
+void Bot::ClearTheView() {
+    if (!driver.WaitFor(CanAim, kPatienceSeconds)) throw Failure("the road stays covered");
+}
+
+Bot::Outcome Bot::PlayLevel() {
+    ClearTheView();
+    Outcome outcome;
+    const int levelId = GameStatusHandler::Instance()->GetLevelID();
+    const double start = Time::RealNow();
+    const int winsBefore = driver.EventCount("OnGameWon"), endsBefore = driver.EventCount("OnGameEnded");
+    const auto hasEnded = [&] { return driver.EventCount("OnGameEnded") > endsBefore; };
+    const auto isPlayersTurn = [&] {
+        outcome.largestSwarm = std::max(outcome.largestSwarm, int(BallContainer::Instance().Balls().size()));
+        return hasEnded() || CanAim();
+    };
+    while (!hasEnded()) {
+        Aim(BestAim() + driver.random.Range(-kAimErrorDegrees, kAimErrorDegrees));
+        Release();
+        ++outcome.throws;
+        if (!driver.WaitFor(isPlayersTurn, kPatienceSeconds)) throw Failure("a throw did not come to an end");
+        if (outcome.throws > 100) throw Failure("the level did not come to an end");
+    }
+    outcome.isWon = driver.EventCount("OnGameWon") > winsBefore;
+    outcome.seconds = Time::RealNow() - start;
+    driver.Print(Json::Object().Set("played", Json::Object()
+                                                  .Set("level_id", levelId)
+                                                  .Set("won", outcome.isWon)
+                                                  .Set("throws", outcome.throws)
+                                                  .Set("seconds", RoundToInt(outcome.seconds))
+                                                  .Set("largest_swarm", outcome.largestSwarm)));
+    return outcome;
+}
+
+}  // namespace vorrkal::playtest

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "playtest/Driver.h"
+
+namespace vorrkal::playtest {
+
+/// Plays with one finger. It aims at what a player would see, with a few degrees of error.
+class Bot {
+public:
+    struct Outcome {
+        bool isWon = false;
+        int throws = 0;
+        double seconds = 0;
+        int largestSwarm = 0;
+    };
+
+    explicit Bot(Driver& driver) : driver(driver) {}
+
+    /// Presses, drags until the aim is that many degrees to the right, and holds.
+    void Aim(float degrees);
+    void Release();
+    void Throw(float degrees);
+    /// Clears what covers the road, plays until the level is won or lost, and leaves the result on the screen.
+    Outcome PlayLevel();
+
+private:
+    /// Whether a touch on the road would now begin an aim.
+    static bool CanAim();
+    void ClearTheView();
+
+    Driver& driver;
+    Vec2 finger;
+};
+
+}  // namespace vorrkal::playtest
