@@ -118,6 +118,8 @@ public:
 
     // Freeing and holding
     void SetFree(bool free);
+    /// Not free, with its height frozen.
+    void Hold();
     /// Free, and without constraints.
     void OnTriggerFree();
     /// The same for two seconds.
@@ -192,7 +194,7 @@ private:
     void FollowBump();
     void PullWithMagnet();
     void Pull(Ball& waiting);
-    void Hold();
+    void Freeze();
     void TweenVelocity(Vec3 target, float duration);
     void Repaint(std::shared_ptr<Material> material);
     /// Puts a pooled object at the ball's centre, in place of the one in `slot`.

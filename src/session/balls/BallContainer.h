@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "session/balls/Ball.h"
 
 namespace engine {
@@ -132,7 +130,11 @@ private:
     bool Unlist(Ball& ball);
     void Release(Ball& ball);
     void NoteProgress();
-    bool IsLeftBehind(const Ball& ball) const;
+    static void Measure(Ball& ball, const VertexPath& path, bool isOptimized);
+    /// Balls before this distance are left behind.
+    float DropLine() const;
+    bool IsEmpty() const;
+    void ReviveAt(Vec3 point);
     float SpeedLimit() const;
     bool AreBallsPromised() const;
     Routine LoseUnlessBallsReturn();

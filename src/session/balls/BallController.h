@@ -30,6 +30,7 @@ private:
     void StopJobs();
     void RunFrameJob();
     void RunStepJob();
+    void FindCenter();
     void TurnIndicators();
 
     Ref<RoadPathHandler> road;

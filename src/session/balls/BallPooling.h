@@ -17,8 +17,6 @@ public:
 
     /// Takes that skin's templates as those that can be asked for by id.
     void Init(const SkinValue& skin);
-    /// Forgets them.
-    void ForceDestroyBalls() { ballItems.clear(); }
 
     /// An unregistered ball; null for an unknown id.
     Ball* Instantiate(int ballUniqueID, Vec3 position, Quat rotation);
@@ -48,7 +46,7 @@ public:
     void SpawnCloneBallsAtPosition(int count, Vec3 position, Vec3 forceDirection, float forcePower, float delayBetween,
                                    float firstDelay, const std::string& skinName = {});
 
-    // At once. Before `Init` there are no templates, and so no balls.
+    // At once.
     /// Registered and announced, and at rest.
     Ball* SpawnBallAtPosition(Vec3 position, bool randomColor = false, bool isReward = true,
                               const Callback& onComplete = {});

@@ -22,12 +22,14 @@ public:
     void ResetCloner();
 
 private:
+    void OnEnable() override;
     void OnHit(const Collision& collision);
     void PassOnStates(const Ball& hitter);
     void JoinPlay();
+    void ShowPop();
     void Burst(Ball& hitter, Vec3 point, bool isLevelEnd);
     void PopNormally(BurstSize size, Vec3 point, bool isReward);
-    Launch Fan(Vec3 position, Vec3 point, int count) const;
+    Launch Fan(Vec3 position, Vec3 point) const;
 
     Lease<Ball> targetBall;
     Subscription hits;

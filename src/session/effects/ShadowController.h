@@ -46,7 +46,6 @@ private:
     };
 
     void OnCreate() override;
-    void OnStart() override;
     void OnDisable() override { placing.End(); }
     Transform& ShadowOf(Transform& target);
     void Place();
@@ -56,6 +55,7 @@ private:
     std::unordered_map<const Transform*, size_t> indexes;
     Subscription placing;
     Vec3 offset;
+    bool turnsWithTarget = false;  ///< A round shadow has no need to.
 };
 
 }  // namespace vorrkal
