@@ -17,7 +17,7 @@ float ClonePower() { return UpgradeConfigs::Instance().GetClonePowerValue(); }
 }  // namespace
 
 BurstSize BurstSize::OfUpgrade(float factor) {
-    const auto& upgrade = UpgradeConfigs::Instance().countUpgrade;
+    const auto& upgrade = UpgradeConfigs::Instance().Count();
     const int count = upgrade.GetValue();
     return BurstSize(count, RemoteValues::ComboCounterFakeCountActive() ? upgrade.GetValueUnclamped() : count)
         .Times(factor);
@@ -29,7 +29,7 @@ BurstSize BurstSize::Times(float factor) const {
 
 BurstSize BurstSize::Punched() const {
     const ConfigVars& config = ConfigVars::Instance();
-    const bool isPunched = config.booster_powerPunch && GameStatusHandler::Instance()->IsPowerPunchActive;
+    const bool isPunched = config.booster_powerPunch && GameStatusHandler::Instance()->IsPowerPunchActive();
     return isPunched ? Times(config.booster_powerPunch_multiplier) : *this;
 }
 

@@ -54,7 +54,7 @@ float HoldOnRoad(Ball& ball, float speed) {
 }
 
 float RewardPerBall() {
-    const float income = UpgradeConfigs::Instance().incomeUpgrade.GetValue();
+    const float income = UpgradeConfigs::Instance().Income().GetValue();
     if (!RemoteValues::NewShopActive()) return income;
     const int skill = SkinContainer::Instance().GetCurrentSkinValue().GetSkillLevel(GameConstants::BALL_SKILL_INCOME);
     return income + RemoteValues::NewShopIncomeBaseValue() * float(skill);
@@ -108,7 +108,9 @@ void BallContainer::OnGameEnded() {
     if (playerBall) playerBall->DisableAll();
 }
 
-bool BallContainer::Contains(const Ball& ball) const { return std::find(balls.begin(), balls.end(), &ball) != balls.end(); }
+bool BallContainer::Contains(const Ball& ball) const {
+    return std::find(balls.begin(), balls.end(), &ball) != balls.end();
+}
 
 BallContainer::BallList BallContainer::GetAllBallsExceptFarthest() const {
     BallList others = balls;
@@ -118,9 +120,9 @@ BallContainer::BallList BallContainer::GetAllBallsExceptFarthest() const {
 
 void BallContainer::AddBall(Ball& ball, bool isReward) {
     Dress(ball);
-    if (Hub().CapsuleRoadActive) return;
+    if (Hub().CapsuleRoadActive()) return;
     AddBallToList(ball);
-    if (Hub().SpiralRoadActive) {
+    if (Hub().SpiralRoadActive()) {
         if (spiralRoad) spiralRoad->AddBall(ball);
         return;
     }
@@ -202,7 +204,7 @@ bool BallContainer::Unlist(Ball& ball) {
 
 void BallContainer::Release(Ball& ball) {
     if (auto* shadows = ShadowController::Instance()) shadows->Remove(&ball.VisibleTransform());
-    if (auto* costumes = CostumeController::Instance()) costumes->Remove(&ball.VisibleTransform());
+    if (auto* costumes = CostumeController::Instance()) costumes->Remove(ball.VisibleTransform());
     BallPooling::Instance()->Destroy(ball);
 }
 
@@ -262,7 +264,7 @@ void BallContainer::DestroyCloneBalls() {
 }
 
 void BallContainer::EmptyBallContainer() {
-    if (Thrower* thrower = Scene::Current().Find<Thrower>()) thrower->Dispose();
+    Hub().Thrower().Dispose();
     Hub().LevelCompleted();
 }
 
@@ -280,7 +282,7 @@ void BallContainer::EndPromise(Component& piece) {
 }
 
 bool BallContainer::AreBallsPromised() const {
-    return Hub().CapsuleRoadActive || BallPooling::Instance()->IsSpawning() ||
+    return Hub().CapsuleRoadActive() || BallPooling::Instance()->IsSpawning() ||
            std::ranges::any_of(promisers, [](const auto& piece) { return bool(piece); });
 }
 
@@ -311,7 +313,7 @@ void BallContainer::ReUpdateValues() {
 }
 
 float BallContainer::SpeedLimit() const {
-    return Hub().IsFeverModeActive ? clampVelocity * RemoteValues::ComboModeSpeedMultiplier() : clampVelocity;
+    return Hub().IsFeverModeActive() ? clampVelocity * RemoteValues::ComboModeSpeedMultiplier() : clampVelocity;
 }
 
 void BallContainer::ReUpdatePositions() {
@@ -343,7 +345,7 @@ void BallContainer::ChangeBallsSpeedByRatio(float ratio, bool excludePlayerBall)
 }
 
 // Road items ask for balls while the level is still being built, before it is handed over.
-const VertexPath& BallContainer::Path() const { return (road ? *road : *Hub().Road).path(); }
+const VertexPath& BallContainer::Path() const { return (road ? *road : Hub().Road()).path(); }
 
 float BallContainer::GetClosestDistance(Vec3 position) const {
     return Path().GetClosestDistanceAlongTrimmedPath(position);

@@ -5,14 +5,12 @@
 #include "foundation/Singleton.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
-#include "services/remote/RemoteValues.h"
+#include "roads/finish/Finish.h"
 #include "session/GameConfigs.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallPooling.h"
 #include "session/balls/Cloner.h"
 #include "session/effects/PoolingSystem.h"
-#include "session/levels/ChallengeLevelController.h"
-#include "session/levels/LevelSystem.h"
 #include "session/road/RoadPathHandler.h"
 #include "session/road/SpawnPoint.h"
 #include "session/skins/SkinContainer.h"
@@ -23,12 +21,6 @@ namespace {
 const SkinValue& CurrentSkin() { return SkinContainer::Instance().GetCurrentSkinValue(); }
 Quat RandomHeading() { return Euler(0, Random().Range(-180.f, 180.f), 0); }
 bool IsEveryNthFrame(int interval) { return Time::FrameCount() % std::max(1, interval) == 0; }
-
-bool WaitsForEndlessFinish() {
-    return RemoteValues::LevelEndMode() == 0 && !ChallengeLevelController::Instance()->IsLoadingPuzzleLevel() &&
-           RemoteValues::GetInfiniteModeActive() &&
-           LevelSystem::GetLevelIndex() >= RemoteValues::GetInfiniteModeMinLevel();
-}
 
 void GiveBack(std::vector<Lease<GameObject>>& items) {
     for (const auto& item : std::exchange(items, {})) {
@@ -48,7 +40,7 @@ void BallController::OnCreate() {
         if (isFinished) StopJobs();  // A lost level can still be revived.
     });
     Signals().onTriggerFinish.Subscribe(this, [this] { isFinished = true; });
-    auto& built = WaitsForEndlessFinish() ? Signals().endlessLoadedEvent : Signals().onNextLevelLoaded;
+    auto& built = Finish::HasEndlessRoad() ? Signals().endlessLoadedEvent : Signals().onNextLevelLoaded;
     built.Subscribe(this, [this] { Init(); });
 }
 

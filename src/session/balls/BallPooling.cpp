@@ -81,10 +81,10 @@ Ball* BallPooling::InstantiateOf(const SkinValue& skin, bool randomColor, Vec3 p
 void BallPooling::ApplySessionModes(Ball& ball) const {
     const GameStatusHandler& hub = *GameStatusHandler::Instance();
     if (hub.jelloActionActive) ball.SetBallJello();
-    hub.IsFeverModeActive ? ball.OpenTrail() : ball.CloseTrail();
-    if (hub.CapsuleRoadActive) ball.SetForCapsuleRoad();
-    if (hub.SpiralRoadActive) ball.SetForSpiraleRoad(noBouncePhysicsMat);
-    if (hub.MagnetActive) ball.SetMagnet();
+    hub.IsFeverModeActive() ? ball.OpenTrail() : ball.CloseTrail();
+    if (hub.CapsuleRoadActive()) ball.SetForCapsuleRoad();
+    if (hub.SpiralRoadActive()) ball.SetForSpiraleRoad(noBouncePhysicsMat);
+    if (hub.MagnetActive()) ball.SetMagnet();
 }
 
 void BallPooling::Destroy(Ball& ball) { GamePoolManager::Instance()->DespawnObj(ball); }
@@ -109,7 +109,7 @@ void BallPooling::Pop(BurstSize size, BallBatch batch) {
 
 std::shared_ptr<const BallBatch::Balls> BallPooling::SpawnBatch(int count, BallBatch batch) {
     if (!batch.skin) batch.skin = &CurrentSkin();
-    const bool isPunched = batch.canPowerPunch && GameStatusHandler::Instance()->IsPowerPunchActive;
+    const bool isPunched = batch.canPowerPunch && GameStatusHandler::Instance()->IsPowerPunchActive();
     const int firstWithTrail =
         isPunched ? CeilToInt(float(count) / ConfigVars::Instance().booster_powerPunch_multiplier) : count;
     const auto running = std::make_shared<RunningBatch>(RunningBatch{std::move(batch), count, firstWithTrail, {}});

@@ -15,7 +15,7 @@ constexpr float kMagnetForceFactor = 50;
 constexpr float kLevelEndScale = 2, kLevelEndLift = 0.55f;
 
 /// A spiral or capsule road carries the balls, so that none is to be put at the road's height.
-bool IsSwarmCarried(const GameStatusHandler& hub) { return hub.SpiralRoadActive || hub.CapsuleRoadActive; }
+bool IsSwarmCarried(const GameStatusHandler& hub) { return hub.SpiralRoadActive() || hub.CapsuleRoadActive(); }
 
 void RemoveShadow(Ball& ball) {
     if (ShadowController* shadows = ShadowController::Instance()) shadows->Remove(&ball.VisibleTransform());
@@ -54,7 +54,7 @@ void Ball::SetEaten() {
 }
 
 void Ball::SetMagnet() {
-    magnetData = GameStatusHandler::Instance()->MagnetData;
+    magnetData = GameStatusHandler::Instance()->MagnetData();
     isMagnet = true;
     Repaint(SkinContainer::Instance().magnetMat);
     Detach(magnetTrail);
@@ -157,7 +157,7 @@ void Ball::SpawnPowerPunchModel() {
 
 void Ball::SetPowerPunchBall() {
     SpawnPowerPunchModel();
-    MovementController& aim = *GameStatusHandler::Instance()->MovementController;
+    MovementController& aim = GameStatusHandler::Instance()->MovementController();
     aim.PlayerBallAnimationStarted();
 
     Transform& pivot = GameObject::Create("temp").transform;

@@ -19,9 +19,10 @@ namespace {
 
 /// A try is used up, lucky or not.
 bool TryLuck() {
-    int& tries = GameStatusHandler::Instance()->LuckCountInLevel;
-    if (!RemoteValues::NewShopActive() || tries >= RemoteValues::NewShopLuckMaxCountInLevel()) return false;
-    ++tries;
+    GameStatusHandler& hub = *GameStatusHandler::Instance();
+    if (!RemoteValues::NewShopActive() || hub.LuckCountInLevel() >= RemoteValues::NewShopLuckMaxCountInLevel())
+        return false;
+    hub.IncreaseLuckCount();
     return Random().Value() < SkinContainer::Instance().GetCurrentSkinValue().NewShopLuckValue();
 }
 
@@ -90,7 +91,7 @@ void Cloner::OnHit(const Collision& collision) {
 void Cloner::PassOnStates(const Ball& hitter) {
     const GameStatusHandler& hub = *GameStatusHandler::Instance();
     if (hitter.IsJelly() && hub.jelloActionActive) targetBall->SetBallJello();
-    if (hitter.IsMagnet() && hub.MagnetActive) targetBall->SetMagnet();
+    if (hitter.IsMagnet() && hub.MagnetActive()) targetBall->SetMagnet();
 }
 
 void Cloner::JoinPlay() {
@@ -116,10 +117,10 @@ void Cloner::Burst(Ball& hitter, Vec3 point, bool isLevelEnd) {
     const GameStatusHandler& hub = *GameStatusHandler::Instance();
     const Ref<ISpiralRoad> spiral = BallContainer::Instance().spiralRoad;
     BallPooling& factory = *BallPooling::Instance();
-    if (hub.CapsuleRoadActive) {
+    if (hub.CapsuleRoadActive()) {
         targetBall->SetForCapsuleRoad();
         factory.SpawnBallsAtPosition(size.balls, transform.Position(), transform.Forward() + kUp, true);
-    } else if (hub.SpiralRoadActive && spiral) {
+    } else if (hub.SpiralRoadActive() && spiral) {
         factory.SpawnBallsAtPosition(size.balls, transform.Position(), spiral->GetForward(), true);
     } else if (hitter.IsMagnet()) {
         factory.SpawnBallsAtPosition(size.balls, hitter, hitter.transform.Position(), true);

@@ -24,7 +24,7 @@ void LevelOptimizer::OnCreate() {
 }
 
 void LevelOptimizer::MeasureItems() {
-    road = GameStatusHandler::Instance()->Road;
+    road = GameStatusHandler::Instance()->Road();
     const auto found = Scene::Current().FindAll<ObstacleItem>();
     items.assign(found.begin(), found.end());
     for (ObstacleItem* item : found) item->percent = GetTargetPercent(item->transform.Position());
@@ -53,7 +53,7 @@ void LevelOptimizer::CheckOutSideObjects() {
 void LevelOptimizer::DisableRoads() {
     culling.End();
     tween::DelayedCall(this, 0.5f, [] {
-        const auto& pieces = GameStatusHandler::Instance()->RoadMeshCreator->roadPrefabs;
+        const auto& pieces = GameStatusHandler::Instance()->RoadMeshCreator().roadPrefabs;
         for (size_t i = 0; i + kRoadPiecesKept < pieces.size(); ++i) {
             if (pieces[i]) pieces[i]->gameObject.SetActive(false);
         }
