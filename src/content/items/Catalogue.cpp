@@ -1,0 +1,51 @@
+#include "content/items/Catalogue.h"
+
+#include "level/behaviours/BehaviourController.h"
+#include "level/data/ItemContracts.h"
+
+/// One line for each family: its function, and the ids that are its own.
+// clang-format off
+#define VORRKAL_ITEM_FAMILIES(X) \
+    X(AddRoadPieces)  /* 1 to 79 */ \
+    X(AddFinishItems) /* 80 to 99 */ \
+    X(AddBasicItems)  /* 100 to 109 */ \
+    X(AddChainItems)  /* 110 to 119 */ \
+    /* end of the list */
+// clang-format on
+
+namespace vorrkal {
+namespace {
+
+void AddIdentity(GameObject& root, int id, const ItemOptions& options) {
+    auto& item = root.GetOrAdd<LevelEditorItem>();
+    item.PrefabID = id;
+    item.FeatureName = options.feature;
+    item.RunnerLevelItemType = options.type;
+    item.isPoolable = options.isPoolable;
+    if (!options.moves) return;
+    auto& controller = root.GetOrAdd<BehaviourController>();
+    if (root.GetComponent<IBehaviourStopper>())
+        root.GetOrAdd<CustomBehaviourController>().behaviourController = controller;
+}
+
+}  // namespace
+
+void AddItem(int id, std::string name, Recipe recipe, const ItemOptions& options) {
+    LevelPrefabList& list = LevelPrefabList::Instance();
+    if (list.GetLevelEditorItem(id) || list.Find(name)) throw std::logic_error("The id or name of " + name + " is taken");
+    const Template prefab(std::move(name), [id, options, recipe = std::move(recipe)](GameObject& root) {
+        recipe(root);
+        AddIdentity(root, id, options);
+    });
+    list.levelItems.push_back({id, prefab, options.type, options.isPoolable, options.preload, options.height});
+    if (options.fakePhysicsTwinOf) list.RealFakeObstacles.emplace_back(options.fakePhysicsTwinOf, id);
+    if (options.cartoonTwinOf) list.RealistCartoonPrefabs.emplace_back(options.cartoonTwinOf, id);
+}
+
+#define VORRKAL_DECLARE(family) void family();
+VORRKAL_ITEM_FAMILIES(VORRKAL_DECLARE)
+
+#define VORRKAL_CALL(family) family();
+void FillCatalogue() { VORRKAL_ITEM_FAMILIES(VORRKAL_CALL) }
+
+}  // namespace vorrkal
