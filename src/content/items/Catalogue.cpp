@@ -32,7 +32,8 @@ void AddIdentity(GameObject& root, int id, const ItemOptions& options) {
 
 void AddItem(int id, std::string name, Recipe recipe, const ItemOptions& options) {
     LevelPrefabList& list = LevelPrefabList::Instance();
-    if (list.GetLevelEditorItem(id) || list.Find(name)) throw std::logic_error("The id or name of " + name + " is taken");
+    if (list.GetLevelEditorItem(id) || list.Find(name))
+        throw std::logic_error("The id or name of " + name + " is taken");
     const Template prefab(std::move(name), [id, options, recipe = std::move(recipe)](GameObject& root) {
         recipe(root);
         AddIdentity(root, id, options);

@@ -7,6 +7,7 @@
 #include "level/floor/FloorPiece.h"
 #include "level/floor/MaterialContainer.h"
 #include "level/floor/RailLine.h"
+#include "session/Layers.h"
 
 namespace vorrkal {
 namespace {
@@ -42,7 +43,8 @@ MeshPtr GroundMesh(const Poses& poses, float width, float endWidth) {
 std::vector<Vec3> TaperedRailPoints(const Poses& poses, float side, float width, float endWidth) {
     std::vector<Vec3> points = RailPoints(poses, side, width);
     if (endWidth == width) return points;
-    for (Vec3& point : points) point.x += side * (endWidth - width) / 2 * glm::smoothstep(0.f, points.back().z, point.z);
+    for (Vec3& point : points)
+        point.x += side * (endWidth - width) / 2 * glm::smoothstep(0.f, points.back().z, point.z);
     return points;
 }
 
@@ -86,7 +88,8 @@ MeshPtr CapMesh() {
             add(degrees, kRoadWidth / 2 - kShadeWidth, {});
             add(degrees, kRoadWidth / 2 + 0.2f, kShade);
             const uint32_t a = 3 * i - 3, b = 3 * i;
-            if (i > 0) disc.indices.insert(disc.indices.end(), {a, a + 1, b + 1, a + 1, a + 2, b + 2, a + 1, b + 2, b + 1});
+            if (i > 0)
+                disc.indices.insert(disc.indices.end(), {a, a + 1, b + 1, a + 1, a + 2, b + 2, a + 1, b + 2, b + 1});
         }
         return Mesh::Finish(std::move(disc));
     }();
@@ -105,7 +108,8 @@ void AddPlainPiece(int id, RoadPieceKind kind, const RoadCurve& curve) {
     kind.widePrefab = id;
     kind.narrowPrefab = id + 1;
     AddRoadItem(id, "road-" + kind.name, [curve](GameObject& root) { AddRoadFloor(root, curve); });
-    AddRoadItem(id + 1, "narrow-road-" + kind.name, [curve](GameObject& root) { AddRoadFloor(root, curve, kNarrowRoadWidth); });
+    AddRoadItem(id + 1, "narrow-road-" + kind.name,
+                [curve](GameObject& root) { AddRoadFloor(root, curve, kNarrowRoadWidth); });
     AddRoadPieceKind(std::move(kind), curve);
 }
 
@@ -123,8 +127,9 @@ Poses RoadCurve::Poses() const {
     vorrkal::Poses poses;
     for (int i = 0; i <= steps; ++i) {
         const float t = float(i) / float(steps), u = 1 - t;
-        poses.push_back({3 * u * u * t * control1 + 3 * u * t * t * control2 + t * t * t * end,
-                         LookRotation(u * u * control1 + 2 * u * t * (control2 - control1) + t * t * (end - control2))});
+        poses.push_back(
+            {3 * u * u * t * control1 + 3 * u * t * t * control2 + t * t * t * end,
+             LookRotation(u * u * control1 + 2 * u * t * (control2 - control1) + t * t * (end - control2))});
     }
     return poses;
 }
@@ -141,13 +146,14 @@ MeshPtr RailMesh(const std::vector<Vec3>& points) {
     std::vector<Vec3> longer = points;
     longer.front() += Normalized(points[0] - points[1]) * 0.04f;
     longer.back() += Normalized(points.back() - points[points.size() - 2]) * 0.04f;
-    return mesh::Sweep(mesh::RoundedRectOutline({RailLine::kThickness, 2.2f}, 0.42f, {0, -0.1f}), mesh::PathThrough(longer));
+    return mesh::Sweep(mesh::RoundedRectOutline({RailLine::kThickness, 2.2f}, 0.42f, {0, -0.1f}),
+                       mesh::PathThrough(longer));
 }
 
 void AddFloorCollider(GameObject& ground, const Mesh& surface) {
     std::vector<Vec3> corners;
     for (const Vertex& vertex : surface.vertices) corners.push_back(vertex.position);
-    ground.SetLayer(LayerNamed("Ground"));
+    ground.SetLayer(layer::kGround);
     ground.Add<MeshCollider>(std::move(corners), surface.indices).isFloor = true;
 }
 
@@ -159,7 +165,8 @@ FloorPiece& AddRoadFloor(GameObject& root, const RoadCurve& curve, float width, 
     AddGround(floor, root, GroundMesh(poses, width, endWidth));
     for (const float side : {-1.f, 1.f}) AddRail(floor, root, TaperedRailPoints(poses, side, width, endWidth));
     for (size_t i = 0; i < poses.size(); i += poses.size() / 8 * 2)
-        floor.RoadPoints.emplace_back(AddChild(root, "Point", {poses[i].position, ToEuler(poses[i].rotation)}).transform);
+        floor.RoadPoints.emplace_back(
+            AddChild(root, "Point", {poses[i].position, ToEuler(poses[i].rotation)}).transform);
     return floor;
 }
 
@@ -170,7 +177,8 @@ void AddRoadCap(FloorPiece& floor, const Placement& at) {
     for (const float side : {-1.f, 1.f}) {
         std::vector<Vec3> points;
         for (int i = 0; i <= 15; ++i)
-            points.push_back(AngleAxis(-side * 6 * float(i), kUp) * -kForward * ((kRoadWidth + RailLine::kThickness) / 2));
+            points.push_back(AngleAxis(-side * 6 * float(i), kUp) * -kForward *
+                             ((kRoadWidth + RailLine::kThickness) / 2));
         AddRail(floor, cap, points);
     }
 }

@@ -28,7 +28,8 @@ VertexPath WithRunOn(const VertexPath& path) {
 /// One sheet of ground that begins at `edge`, with the trigger that takes the balls that fall to it.
 void AddSheet(GameObject& parent, Vec3 edge, Vec3 direction) {
     const Placement at{edge + direction * (kGroundSize / 2), ToEuler(LookRotation(direction))};
-    GameObject& sheet = AddModel(parent, "Outside", mesh::Plane(Vec2{kGroundSize}), Zoning::Instance().outSideMaterial, at).gameObject;
+    GameObject& sheet =
+        AddModel(parent, "Outside", mesh::Plane(Vec2{kGroundSize}), Zoning::Instance().outSideMaterial, at).gameObject;
     AddTriggerBox(sheet, "Catcher", {kGroundSize, 6, kGroundSize}).gameObject.Add<OutSideTrigger>();
 }
 
@@ -61,7 +62,8 @@ void Scenery::AddGround(const VertexPath& line) {
 
 void Scenery::AddProps(const VertexPath& line, int zoneIndex) {
     const std::vector<MeshPtr>& props = PropsOfZone(zoneIndex);
-    const MaterialPtr material = MakeMaterial({.gloss = 0.25f, .shading = RemoteValues::CartoonArtActive() ? Shading::Cartoon : Shading::Lit});
+    const MaterialPtr material =
+        MakeMaterial({.gloss = 0.25f, .shading = RemoteValues::CartoonArtActive() ? Shading::Cartoon : Shading::Lit});
     // Its own generator: the same level always has the same scenery, and the game's numbers are left alone.
     RandomGenerator random(uint64_t(line.Length()));
     std::vector<Vec3> taken;

@@ -9,14 +9,15 @@ namespace {
 
 ZoneTexture ReadTexture(const Json& surface) {
     static constexpr std::pair<std::string_view, Pattern> kPatterns[] = {
-        {"checker", Pattern::Checker}, {"bands", Pattern::Bands}, {"lanes", Pattern::Lanes},
+        {"checker", Pattern::Checker},   {"bands", Pattern::Bands},   {"lanes", Pattern::Lanes},
         {"chevrons", Pattern::Chevrons}, {"slants", Pattern::Hazard}, {"tiles", Pattern::Tiles},
-        {"dots", Pattern::Polka}, {"waves", Pattern::Waves}};
+        {"dots", Pattern::Polka},        {"waves", Pattern::Waves}};
     surface.AllowOnly({"color", "pattern", "paint", "accent", "period"});
     const auto name = surface.Require<std::string>("pattern");
     for (const auto& [known, pattern] : kPatterns) {
         if (known == name)
-            return {pattern, surface.Require<Color>("paint"), surface.Get("accent", Color{}), surface.Require<float>("period")};
+            return {pattern, surface.Require<Color>("paint"), surface.Get("accent", Color{}),
+                    surface.Require<float>("period")};
     }
     surface["pattern"].Fail("unknown pattern");
 }

@@ -41,6 +41,12 @@ protected:
     ~IBehaviourStopper() = default;
 };
 
+/// Marks an item that counts among the balls of its level, as spawn points do.
+class ILevelBall {
+protected:
+    ~ILevelBall() = default;
+};
+
 /// The settings text of an item with one number.
 struct FloatData {
     float value = 0;
@@ -67,7 +73,8 @@ public:
 class LevelEditorItem;
 class LevelEditorPreset;
 
-/// An item whose settings name other items. It is connected once all of them have been placed.
+/// An item whose settings name other items, such as a behaviour trigger, a pipe or a locked pinball feature.
+/// It is connected once all items of its level, or of its board, have been placed.
 class IItemReferrer {
 public:
     virtual void RefItems(const std::vector<Ref<LevelEditorItem>>& items,

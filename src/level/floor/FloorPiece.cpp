@@ -5,6 +5,7 @@
 #include "level/data/LevelEditorItem.h"
 #include "level/data/PatternData.h"
 #include "level/floor/MaterialContainer.h"
+#include "session/Layers.h"
 
 namespace vorrkal {
 
@@ -15,10 +16,10 @@ void FloorPiece::SetData(const std::string& data) {
     settings = FromJsonText<RoadMaterialData>(data);
     SetCorners(settings.CornerMaterial);
     SetGround(settings.RoadMaterial);
-    const int layer = LayerNamed(settings.RoadMaterial == RoadMaterial::Glass ? "GroundTransparent" : "Ground");
+    const bool isGlass = settings.RoadMaterial == RoadMaterial::Glass;
     for (const RoadGroundMesh& ground : roadGroundMeshes) {
         if (!ground.Mesh) continue;
-        ground.Mesh->gameObject.SetLayer(layer);
+        ground.Mesh->gameObject.SetLayer(isGlass ? layer::kGroundTransparent : layer::kGround);
         if (ground.ConnectionFace) ground.ConnectionFace->SetActive(!settings.IsOpen);
     }
 }

@@ -34,6 +34,8 @@ public:
     Ref<EndlessFinishCreator> endlessFinishCreator;
     Ref<Transform> finishObject;  ///< Moved to the end of the built road.
 
+    /// Whether the level ends in chain walls: neither on a pinball board nor as a puzzle.
+    static bool EndsInChainWalls();
     /// Whether the level's finish builds the endless or reachable road, and so raises `endlessLoadedEvent`.
     static bool HasEndlessRoad();
 

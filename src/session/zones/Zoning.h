@@ -13,7 +13,7 @@ namespace vorrkal {
 /// What is painted over a surface's base colour.
 struct ZoneTexture {
     Pattern pattern = Pattern::None;
-    Color patternColor;
+    Color patternColor;  ///< Its alpha is how thickly it covers the base colour.
     Color accentColor;
     float period = 10;  ///< World units between two repeats.
 };

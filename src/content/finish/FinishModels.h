@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/art/Models.h"
+
+/// What the finishes are dressed in. Each stands on y = 0 and faces the balls, which come along +Z.
+namespace vorrkal {
+
+/// A chequered line under an arch with that word on it. Returns the confetti, which waits to be played.
+ParticleSystem& AddFinishArch(GameObject& parent, const std::string& word, const Placement& at);
+/// The two looks of the gate that swallows the balls at the very end.
+GameObject& AddVortexGate(GameObject& parent);
+GameObject& AddLavaGate(GameObject& parent);
+/// Prizes to crown that gate with, from small to grand.
+std::vector<Ref<GameObject>> AddEndObjects(GameObject& parent);
+GameObject& AddHighscoreFlag(GameObject& parent);
+
+}  // namespace vorrkal

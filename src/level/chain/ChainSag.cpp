@@ -1,0 +1,68 @@
+#include "level/chain/ChainSag.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+
+namespace vorrkal {
+namespace {
+
+constexpr float kStiffness = 70, kDamping = 9;
+constexpr float kFirstHitSpeed = 10;
+constexpr float kTearSpeed = 17, kTearDepth = 5.2f;
+constexpr float kHeaveDepth = 0.22f, kHeaveRadiansPerSecond = 7;
+
+}  // namespace
+
+void ChainSag::OnStart() {
+    wall->OnChainValueChanged.Subscribe(this, [this] { OnCount(); });
+    wall->onSnapped.Subscribe(this, [this] { Release(); });
+}
+
+void ChainSag::OnCount() {
+    if (counted == 0) speed = kFirstHitSpeed;
+    counted = wall->BallCount();
+    heaveLeft = heaveSeconds;
+}
+
+float ChainSag::WantedDepth() const {
+    const float strain = float(counted) / float(std::max(wall->maxCount, 1));
+    const float heave = Clamp01(heaveLeft * 3) * kHeaveDepth * std::sin(heaveTime * kHeaveRadiansPerSecond);
+    return Lerp(restDepth, fullDepth, strain) + heave;
+}
+
+void ChainSag::OnPhysicsStep() {
+    if (counted == 0) return;
+    const float step = Time::Delta();
+    heaveTime += step;
+    heaveLeft -= step;
+    speed = wall->IsBroken() ? kTearSpeed : speed + (kStiffness * (WantedDepth() - depth) - kDamping * speed) * step;
+    if (std::abs(speed) < 1e-3f) return;
+    depth = std::min(depth + speed * step, kTearDepth);
+    Pose();
+}
+
+void ChainSag::Pose() {
+    for (const auto& rider : riders) {
+        const Vec3 place = rider->LocalPosition();
+        const float across = place.x / halfWidth;
+        const float slope = 2 * depth * across / halfWidth;
+        rider->SetLocalPosition({place.x, place.y, depth * (1 - across * across)});
+        rider->SetLocalEulerAngles(kUp * Degrees(std::atan(slope)));
+        rider->SetLocalScale({std::hypot(1.f, slope), 1, 1});
+    }
+}
+
+void ChainSag::Release() {
+    SetEnabled(false);
+    for (const auto& board : boards) board->SetActive(false);
+    for (const auto& link : wall->bodies) {
+        link->SetKinematic(false);
+        link->gameObject.Get<Collider>().SetEnabled(true);
+        for (Joint* joint : link->gameObject.GetComponents<Joint>()) joint->SetEnabled(true);
+        const float slack = 1 - std::abs(link->transform.LocalPosition().x) / halfWidth;
+        link->SetVelocity((transform.Forward() + kUp * 0.35f) * (kTearSpeed * slack));
+    }
+}
+
+}  // namespace vorrkal

@@ -1,0 +1,214 @@
+#include "roads/finish/Finish.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
+#include "foundation/prefs/SaveKeywords.h"
+#include "level/chain/ChainWall.h"
+#include "level/data/BallTrigger.h"
+#include "roads/finish/EndlessFinishCreator.h"
+#include "roads/finish/ReachableLevelEnd.h"
+#include "services/remote/ConfigVars.h"
+#include "services/remote/RemoteValues.h"
+#include "session/balls/Ball.h"
+#include "session/balls/BallContainer.h"
+#include "session/camera/CameraMovement.h"
+#include "session/camera/Follower.h"
+#include "session/effects/LevelOptimizer.h"
+#include "session/hub/GameStatusHandler.h"
+#include "session/levels/ChallengeLevelController.h"
+#include "session/levels/LevelSystem.h"
+#include "session/road/RoadPathHandler.h"
+
+namespace vorrkal {
+namespace {
+
+constexpr float kMaxSpeed = 25;
+constexpr float kGrowRoadDelay = 2, kStopDelay = 2;
+constexpr float kFarClip = 1000;
+constexpr int kFirstTallEndObject = 2;
+
+GameStatusHandler& Hub() { return *GameStatusHandler::Instance(); }
+bool IsReachable() { return ReachableLevelEnd::Instance().IsReachableLevelEndActive(); }
+
+void TakeOutOfPlay(Ball& ball) {
+    ball.SetFree(true);
+    ball.SetRigidbodyConstraints(Constraints::FreezeAll);
+    ball.SetIsKinematic(true);
+    ball.gameObject.SetActive(false);
+    ball.Remove(false);
+}
+
+}  // namespace
+
+bool Finish::EndsInChainWalls() {
+    return !RemoteValues::IsPinballLevelEndActive() && !ChallengeLevelController::Instance()->IsLoadingPuzzleLevel();
+}
+
+bool Finish::HasEndlessRoad() {
+    return EndsInChainWalls() && RemoteValues::GetInfiniteModeActive() &&
+           LevelSystem::GetLevelIndex() >= RemoteValues::GetInfiniteModeMinLevel();
+}
+
+void Finish::OnCreate() {
+    Bus().Subscribe<GameEvents::OnBallSpawn>(this, [this](const GameEvents::OnBallSpawn& spawn) {
+        if (spawn.Ball && Hub().isFinished) OnBallSpawned(*spawn.Ball);
+    });
+    Bus().Subscribe<GameEvents::OnBallCountUpdate>(this, [this](const GameEvents::OnBallCountUpdate& update) {
+        if (Hub().isFinished && IsReachable()) LimitVisibleBalls(update.SpawnedBallCount);
+    });
+    for (const auto& model : reachableABModels) model->SetActive(IsReachable());
+    for (const auto& model : defaultModels) model->SetActive(!IsReachable());
+}
+
+void Finish::OnEnable() {
+    balls.clear();
+    removedBallCount = 0;
+}
+
+void Finish::OnStart() {
+    Hub().SetFinish(this);
+    PinBallContent->SetActive(RemoteValues::IsPinballLevelEndActive());
+    OtherContents->SetActive(!RemoteValues::IsPinballLevelEndActive());
+    vortexFinish->SetActive(RemoteValues::VortexFinishIsEnabled());
+    lavaFinish->SetActive(!RemoteValues::VortexFinishIsEnabled());
+    onHideElements.Emit();
+    ListenToTriggers();
+    HasEndlessRoad() ? BuildEndlessRoad() : highscoreFlag->SetActive(false);
+}
+
+void Finish::ListenToTriggers() {
+    entrance = enterCollider->TriggerEntered().Subscribe(this, [this](Collider& other) {
+        if (Ball* ball = BallOf(other)) OnBallEntered(*ball);
+    });
+    exit = exitCollider->TriggerEntered().Subscribe(this, [this](Collider& other) {
+        if (Ball* ball = BallOf(other)) OnBallExited(*ball);
+    });
+    showCollider->TriggerEntered().Subscribe(this, [this](Collider& other) {
+        if (!RollingBallOf(other)) return;
+        showCollider->gameObject.SetActive(false);
+        onShowElements.Emit();
+    });
+}
+
+void Finish::BuildEndlessRoad() {
+    endlessFinishCreator->gameObject.SetActive(true);
+    IsReachable() ? endlessFinishCreator->SetReachableFinish(*finishObject)
+                  : endlessFinishCreator->SetEndlessFinish(*finishObject);
+    const int shown = IsReachable() ? INT_MAX : RemoteValues::GetInfiniteModeLevelEndObjectIndex();
+    if (Camera* camera = Camera::Main(); camera && shown >= kFirstTallEndObject) camera->farClip = kFarClip;
+    for (int i = 0; i < int(finishObjectList.size()); ++i) finishObjectList[i]->SetActive(i == shown);
+    endlessFinishCreator->SetHighscoreFlag(*highscoreFlag);
+}
+
+void Finish::OnBallEntered(Ball& ball) {
+    if (!std::exchange(enterUsed, true)) OnFirstEntry(ball);
+    if (RemoteValues::IsInputPinBallActive()) return TakeOutOfPlay(ball);
+    ball.SetDontDestroy(true);
+    if (!List(ball)) return;
+    ++collectedFinishBallCount;
+    ball.ResetValues();
+    // The reset puts it at distance 0, where it would be dropped as a straggler.
+    BallContainer::Instance().SetBallValues(ball);
+}
+
+void Finish::OnFirstEntry(Ball& ball) {
+    Signals().onTriggerFinish.Raise();
+    Bus().Fire(GameEvents::OnReachedFinish{ball});
+    Hub().LevelOptimizer().DisableRoads();
+    if (EndsInChainWalls() && RemoteValues::GetInfiniteModeActive()) {
+        tween::DelayedCall(this, kGrowRoadDelay, [this] {
+            if (HasEndlessRoad()) endlessFinishCreator->SetRoad(collectedFinishBallCount, *finishObject);
+        });
+        Hub().Follower().ChangeCameraAngle();
+    }
+    onLevelEndStarted.Emit();
+    if (!RemoteValues::IsPinballLevelEndActive()) pull = EveryPhysicsStep().Subscribe(this, [this] { Pull(); });
+}
+
+void Finish::OnBallExited(Ball& ball) {
+    if (!std::exchange(exitUsed, true)) Signals().onFinishEnded.Raise();
+    std::erase(balls, &ball);
+}
+
+bool Finish::List(Ball& ball) {
+    if (std::find(balls.begin(), balls.end(), &ball) != balls.end()) return false;
+    balls.emplace_back(ball);
+    return true;
+}
+
+void Finish::Pull() {
+    const VertexPath& path = Hub().Road().path();
+    const Vec3 onward = forceDirection->Forward() * force;
+    for (const auto& ball : balls) {
+        if (!ball || ball->IsFree()) continue;
+        Rigidbody& body = ball->Body();
+        body.AddForce(path.GetPointAtDistance(ball->distance) - body.Position() + onward);
+        if (body.Speed() > kMaxSpeed) body.SetVelocity(ClampLength(body.Velocity(), kMaxSpeed));
+    }
+}
+
+void Finish::OnBallSpawned(Ball& ball) {
+    const bool isPinball = RemoteValues::IsPinballLevelEndActive();
+    if (isPinball || IsReachable()) List(ball);
+    if (isPinball) ball.SetDontDestroy(true);
+}
+
+void Finish::LimitVisibleBalls(int spawnedCount) {
+    std::erase_if(balls, [](const Lease<Ball>& ball) { return !ball; });
+    const int excess = int(balls.size()) + spawnedCount - ConfigVars::Instance().level_end_allowed_visible_ball_android;
+    if (excess < 0) return;
+    removedBallCount += excess;
+    std::ranges::stable_sort(
+        balls, {}, [this](const auto& ball) { return Distance(ball->transform.Position(), transform.Position()); });
+    for (int i = 0; i < excess && !balls.empty(); ++i) {
+        auto chosen = std::ranges::find_if(balls, [](const auto& ball) { return !ball->meshRenderer->IsVisible(); });
+        if (chosen == balls.end()) chosen = balls.begin();
+        Ball& ball = **chosen;
+        balls.erase(chosen);
+        TakeOutOfPlay(ball);
+    }
+}
+
+float Finish::LevelEndBallPowerToChain() const {
+    const auto count = float(std::ranges::count_if(balls, [](const Lease<Ball>& ball) { return bool(ball); }));
+    return count == 0 ? 1 : (count + float(removedBallCount)) / count;
+}
+
+void Finish::SubscribeChain(ChainWall& chain) {
+    chain.OnChainValueChanged.Subscribe(this, [this, &chain] { OnChainValueChanged(chain); });
+}
+
+void Finish::SetLastBrokenChain(ChainWall& chain) { lastBrokenChain = chain; }
+
+void Finish::OnChainValueChanged(ChainWall& chain) {
+    lastTouchedChain = chain;
+    pendingStop.Abort();
+    if (!chain.IsBroken()) pendingStop = Run::After(this, kStopDelay, [this] { StopBalls(); });
+}
+
+void Finish::StopBalls() {
+    Dispose();
+    for (const auto& ball : balls) {
+        if (!ball || !ball->IsFree()) continue;
+        ball->Sleep();
+        ball->LockClampSpeed();
+    }
+    SetHighscore();
+    if (lastTouchedChain) onBallsStopped.Emit(*lastTouchedChain);
+}
+
+void Finish::Dispose() {
+    for (const Subscription& stream : {pull, entrance, exit}) stream.End();
+}
+
+void Finish::SetHighscore() {
+    if (!RemoteValues::HighscoreActive() || !lastTouchedChain || !lastBrokenChain) return;
+    if (lastTouchedChain->maxCount <= SaveKeywords::Highscore.Get()) return;
+    SaveKeywords::Highscore.Set(lastTouchedChain->maxCount);
+    lastTouchedChain->SetHighscoreFlag(highscoreFlag.Get());
+    Hub().CameraMovement().SetFOV(90, 0.5f, Ease::InSine);
+}
+
+}  // namespace vorrkal
