@@ -1,5 +1,8 @@
 #include "engine/render/DrawList.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Portrait.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -19,10 +22,36 @@ auto DrawingOrder(const DrawList::Batch& batch) {
 
 }  // namespace
 
-void DrawList::Build(const CameraView& newView) {
+void DrawList::Begin(const CameraView& newView) {
     view = newView;
     batchCount = 0;
     sprites.clear();
+}
+
+void DrawList::Build(const Portrait& portrait, Vec2 size) {
+    constexpr float kDistance = 8, kNear = 4, kFar = 12, kHalf = kNear / kDistance;
+    const Vec3 eye = -kDistance * kForward;
+    Begin({.viewProjection = glm::translate(glm::frustumLH_NO(-kHalf, kHalf, -kHalf, kHalf, kNear, kFar), -eye),
+           .position = eye,
+           .right = kRight,
+           .up = kUp,
+           .forward = kForward,
+           .size = size,
+           .fogStart = kFar,
+           .fogEnd = kFar * 2});
+    for (const Portrait::Model& model : portrait.models) {
+        const Mat4 pose = glm::translate(Mat4{1}, model.position) * glm::mat4_cast(model.rotation);
+        for (size_t slot = 0; slot < std::min(model.materials.size(), model.mesh->slots.size()); ++slot) {
+            const Material& material = *model.materials[slot];
+            AddMesh(*model.mesh, slot, material, glm::scale(pose, Vec3{model.scale}), material.color,
+                    material.emission);
+        }
+    }
+    Sort();
+}
+
+void DrawList::Build(const CameraView& newView) {
+    Begin(newView);
     for (Renderer* renderer : Renderer::Enabled())
         view.isCanvas ? renderer->SubmitOverCanvas(*this) : renderer->Submit(*this);
     Sort();

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct Portrait;
+
 /// Everything one camera draws, grouped into as few calls as possible. Building it needs no GL. It points at meshes
 /// and materials without owning them, so it is good only until the game runs on.
 class DrawList {
@@ -42,6 +44,8 @@ public:
 
     /// Replaces the contents with what the scene's renderers show in `view`. Reusing a list reuses its memory.
     void Build(const CameraView& view);
+    /// The same for a portrait of that many pixels.
+    void Build(const Portrait& portrait, Vec2 size);
 
     const CameraView& View() const { return view; }
     /// In drawing order: opaque ones from near to far, then the others by their order and from far to near.
@@ -60,6 +64,7 @@ public:
 
 private:
     Batch& BatchFor(const Mesh& mesh, size_t slot, const Material& material, bool isMirrored);
+    void Begin(const CameraView& newView);
     void Sort();
 
     CameraView view;

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Assets.h"
+#include "engine/render/Portrait.h"
 #include "engine/render/detail/Gl.h"
 
 namespace engine {
@@ -27,6 +28,12 @@ TexturePtr Texture::RenderTarget(int width, int height) {
     texture->source.width = std::max(width, 1);
     texture->source.height = std::max(height, 1);
     texture->isRenderTarget = true;
+    return texture;
+}
+
+TexturePtr Texture::FromPortrait(Portrait portrait, int width) {
+    TexturePtr texture = RenderTarget(width, width);
+    texture->portrait = std::make_shared<Portrait>(std::move(portrait));
     return texture;
 }
 

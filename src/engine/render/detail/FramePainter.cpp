@@ -1,6 +1,7 @@
 #include "engine/render/detail/FramePainter.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -35,6 +36,20 @@ FramePainter::FramePainter() {
 }
 
 gl::Target& FramePainter::Paint() {
+    PaintFrame();
+    // Only drawing a frame tells which portraits it shows.
+    const auto missing = std::exchange(gl::TextureStorage::MissingPortraits(), {});
+    for (const auto& texture : missing) PaintPortrait(*texture);
+    if (!missing.empty()) PaintFrame();
+    return frame;
+}
+
+void FramePainter::PaintPortrait(const Texture& texture) {
+    list.Build(*texture.portrait, texture.Size());
+    PaintList(Color{0, 0, 0, 0}, gl::TextureStorage::Of(texture).target);
+}
+
+void FramePainter::PaintFrame() {
     gl::DrawCalls() = 0;
     for (const Camera* camera : Camera::Enabled())
         if (camera->targetTexture) PaintIntoTexture(*camera);
@@ -51,14 +66,17 @@ gl::Target& FramePainter::Paint() {
         gl::ResetState(false);
         Guard(pass);
     }
-    return frame;
 }
 
 void FramePainter::PaintCamera(const Camera& camera, Vec2 size, gl::Target& destination) {
     list.Build(camera.View(size));
+    PaintList(camera.background, destination);
+}
+
+void FramePainter::PaintList(std::optional<Color> background, gl::Target& destination) {
     gl::Target& scratch = &destination == &frame ? screenScratch : textureScratch;
-    scratch.Bind(size, std::max(RenderSettings::Instance().antiAliasing, 1));
-    world.Paint(list, camera.background, float(std::fmod(Time::Now(), kShaderClockPeriod)));
+    scratch.Bind(list.View().size, std::max(RenderSettings::Instance().antiAliasing, 1));
+    world.Paint(list, background, float(std::fmod(Time::Now(), kShaderClockPeriod)));
     scratch.CopyTo(destination);
 }
 

@@ -15,6 +15,9 @@ public:
     gl::Target& Paint();
 
 private:
+    void PaintFrame();
+    void PaintPortrait(const Texture& texture);
+    void PaintList(std::optional<Color> background, gl::Target& destination);
     void PaintCamera(const Camera& camera, Vec2 size, gl::Target& destination);
     void PaintIntoTexture(const Camera& camera);
     void PaintCanvasParticles();

@@ -215,7 +215,13 @@ TextureStorage& TextureStorage::Of(const Texture& texture) {
     // One clear pixel stands in for a render target until a camera draws into it.
     Upload(texture.isRenderTarget ? Bitmap(1, 1) : texture.Source(), texture.repeats);
     storage.context = currentContext;
+    if (texture.portrait) MissingPortraits().push_back(texture.shared_from_this());
     return storage;
+}
+
+std::vector<std::shared_ptr<const Texture>>& TextureStorage::MissingPortraits() {
+    static std::vector<std::shared_ptr<const Texture>> missing;
+    return missing;
 }
 
 void Bind(const Texture& texture, int unit) {

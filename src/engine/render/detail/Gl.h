@@ -125,6 +125,8 @@ private:
 struct TextureStorage {
     /// Uploads the texture when that has not happened yet.
     static TextureStorage& Of(const Texture& texture);
+    /// The portraits that have been asked for and not yet drawn.
+    static std::vector<std::shared_ptr<const Texture>>& MissingPortraits();
 
     Target target;  ///< Only a render target uses more of it than its texture.
     int context = -1;
