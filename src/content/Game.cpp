@@ -1,15 +1,31 @@
 #include "content/Game.h"
 
+#include "content/Layers.h"
+#include "content/balls/Balls.h"
+#include "content/rig/Rig.h"
+#include "content/road/Road.h"
 #include "content/scenes/Scenes.h"
+#include "content/skins/Skins.h"
 #include "engine/core/Scene.h"
+#include "level/data/LevelFile.h"
 #include "services/Services.h"
+#include "session/levels/LevelLoader.h"
+#include "session/levels/LevelSystem.h"
 
 namespace vorrkal {
 
 void InstallGame(engine::Application& app) {
     InstallServices(app);
+    InstallLayers();
+    InstallTuning();
+    InstallBalls();
+    InstallSkins();
+    InstallCostumes();
+    InstallRoadContent();
+    LevelLoader::Instance().patternDatas = ReadLevelFolder("levels");
+
     Scene::Current().Add("Loader", BuildLoaderScene);
-    Scene::Current().Add("Game", BuildGameScene);
+    Scene::Current().Add(LevelSystem::Instance().mainLevel, BuildGameScene);
 }
 
 }  // namespace vorrkal

@@ -1,11 +1,38 @@
 #include "foundation/assets/ScriptableReferences.h"
 
 #include "foundation/Singleton.h"
+#include "level/floor/MaterialContainer.h"
+#include "services/analytics/QuillbexAnalyticsReporter.h"
+#include "session/GameConfigs.h"
+#include "session/HapticFeedback.h"
+#include "session/balls/BallContainer.h"
+#include "session/camera/CameraFeedback.h"
+#include "session/hub/Currency.h"
+#include "session/hub/GameManager.h"
+#include "session/levels/LevelLoader.h"
+#include "session/levels/LevelSystem.h"
+#include "session/skins/CostumeContainer.h"
+#include "session/skins/SkinContainer.h"
+#include "session/upgrades/UpgradeConfigs.h"
 
 namespace vorrkal {
+namespace {
+
+template <class... Asset>
+void Bind(Asset*&... assets) {
+    ((assets = &App().Service<Asset>()), ...);
+}
+
+}  // namespace
 
 ScriptableReferences* ScriptableReferences::Instance() { return InstanceSlot<ScriptableReferences>().Get(); }
 
-void ScriptableReferences::Initialize() { KeepFirstInstance(*this); }
+void ScriptableReferences::Initialize() {
+    Bind(BallContainer, GameConfigs, SkinContainer, CostumeContainer, GameManager, RoadConfigs, UpgradeConfigs,
+         LevelSystem, LevelLoader, CameraFeedback, HapticFeedback, MaterialContainer, QuillbexAnalyticsReporter,
+         Currency);
+    if (KeepFirstInstance(*this)) SkinContainer->Initialize();
+    GameConfigs->Initialize();
+}
 
 }  // namespace vorrkal

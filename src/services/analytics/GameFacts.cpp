@@ -1,20 +1,49 @@
 #include "services/analytics/GameFacts.h"
 
-namespace vorrkal::facts {
+#include "level/loader/LevelPatternLoader.h"
+#include "session/GameConfigs.h"
+#include "session/hub/Currency.h"
+#include "session/levels/ChallengeLevelController.h"
+#include "session/levels/LevelFunnelController.h"
+#include "session/levels/LevelLoader.h"
+#include "session/levels/LevelSystem.h"
+#include "session/skins/SkinContainer.h"
+#include "session/upgrades/UpgradeConfigs.h"
+#include "ui/hud/LoadingPanel.h"
+#include "engine/core/Scene.h"
 
-// TODO: read each of these from the session once it exists.
-int ShownLevel() { return 1; }
-int VirtualLevelIndex() { return 0; }
-int LevelId() { return 0; }
-int LevelBallCount() { return 0; }
-int ChallengeLevelIndex() { return 0; }
-int PuzzleLevelIndex() { return 0; }
-int PuzzleLevelId() { return 0; }
-int UpgradeLevel(UpgradeType) { return 0; }
-float Balance() { return 0; }
-std::string SkinName() { return ""; }
-int SkillLevel(const std::string&) { return 0; }
-float InitializeSkipDuration() { return 5; }
-void ShowLoadingScreen() {}
+namespace vorrkal::facts {
+namespace {
+
+/// 0 while there is no such object, as in the loader scene.
+template <class T>
+int Ask(int (T::*question)() const) {
+    const T* instance = T::Instance();
+    return instance ? (instance->*question)() : 0;
+}
+
+const SkinValue* CurrentSkin() {
+    const SkinContainer& skins = SkinContainer::Instance();
+    return skins.skinValues.empty() ? nullptr : &skins.GetCurrentSkinValue();
+}
+
+}  // namespace
+
+int ShownLevel() { return LevelSystem::GetLevelIndex(); }
+int VirtualLevelIndex() { return LevelFunnelController::VirtualLevelIndex(); }
+int LevelId() { return LevelLoader::Instance().activeLevelID; }
+int LevelBallCount() { return Ask(&LevelPatternLoader::LevelBallsCount); }
+int ChallengeLevelIndex() { return Ask(&ChallengeLevelController::GetChallangeLevelIndex); }
+int PuzzleLevelIndex() { return Ask(&ChallengeLevelController::GetPuzzleLevelIndex); }
+int PuzzleLevelId() { return Ask(&ChallengeLevelController::GetPuzzleLevelId); }
+int UpgradeLevel(UpgradeType type) { return UpgradeConfigs::Instance().GetLevel(type); }
+float Balance() { return Currency::Instance().CurrentCurrency(); }
+std::string SkinName() { return CurrentSkin() ? CurrentSkin()->skinName : ""; }
+int SkillLevel(const std::string& skillId) { return CurrentSkin() ? CurrentSkin()->GetSkillLevel(skillId) : 0; }
+float InitializeSkipDuration() { return GameConfigs::Instance().initializeSkipDuration; }
+
+void ShowLoadingScreen() {
+    if (auto* panel = Scene::Current().Find<LoadingPanel>(Inactive::Include)) panel->Show();
+}
 
 }  // namespace vorrkal::facts
