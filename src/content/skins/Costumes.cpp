@@ -17,7 +17,9 @@ MeshPtr Drum(float radius, float bottom, float top) {
 }
 
 MeshPtr Dome() { return Lathe({{0.47f, -0.26f}, {0.4f, -0.11f}, {0.28f, 0}, {0.14f, 0.05f}, {0, 0.06f}}, 16); }
-MeshPtr Point(float radius, float height) { return Lathe({{0, 0}, {radius, 0}, {radius * 0.1f, height * 0.92f}, {0, height}}, 12); }
+MeshPtr Point(float radius, float height) {
+    return Lathe({{0, 0}, {radius, 0}, {radius * 0.1f, height * 0.92f}, {0, height}}, 12);
+}
 MeshPtr Bead(float radius) { return Sphere(radius)->lowDetail->lowDetail; }
 
 Pieces PartyHat() {
@@ -28,7 +30,8 @@ Pieces PartyHat() {
 }
 
 Pieces TopHat() {
-    return {{Drum(0.44f, -0.08f, -0.03f), kInk}, {Drum(0.27f, -0.05f, 0.44f), kInk}, {Drum(0.285f, -0.03f, 0.1f), kRed}};
+    return {
+        {Drum(0.44f, -0.08f, -0.03f), kInk}, {Drum(0.27f, -0.05f, 0.44f), kInk}, {Drum(0.285f, -0.03f, 0.1f), kRed}};
 }
 
 Pieces BunnyEars() {

@@ -44,18 +44,28 @@ Pieces Paired(const Pieces& right) {
 
 MeshPtr Bead(float radius) {
     const float r = radius;
-    return Lathe({{0, -r}, {0.59f * r, -0.81f * r}, {0.95f * r, -0.31f * r}, {0.95f * r, 0.31f * r}, {0.59f * r, 0.81f * r}, {0, r}}, 10);
+    return Lathe({{0, -r},
+                  {0.59f * r, -0.81f * r},
+                  {0.95f * r, -0.31f * r},
+                  {0.95f * r, 0.31f * r},
+                  {0.59f * r, 0.81f * r},
+                  {0, r}},
+                 10);
 }
 
 MeshPtr Disc(float radius, float height, int segments = 14) {
     return Lathe({{0, -height / 2}, {radius, -height / 2}, {radius, height / 2}, {0, height / 2}}, segments);
 }
 
-MeshPtr Spike(float radius, float height) { return Lathe({{radius, 0}, {radius * 0.3f, height * 0.88f}, {0, height}}, 10); }
+MeshPtr Spike(float radius, float height) {
+    return Lathe({{radius, 0}, {radius * 0.3f, height * 0.88f}, {0, height}}, 10);
+}
 
 /// A ring about Y, from one radius to another.
 MeshPtr Hoop(float inner, float outer, float height) {
-    return Lathe({{inner, -height / 2}, {outer, -height / 2}, {outer, height / 2}, {inner, height / 2}, {inner, -height / 2}}, 22);
+    return Lathe(
+        {{inner, -height / 2}, {outer, -height / 2}, {outer, height / 2}, {inner, height / 2}, {inner, -height / 2}},
+        22);
 }
 
 MeshPtr Star(float radius, float depth) { return Extrude(StarOutline(radius, radius * 0.48f), depth); }
@@ -86,7 +96,8 @@ Pieces Knot() {
     for (const float strand : {-1.f, 0.f, 1.f}) {
         for (const float degrees : {-72.f, -36.f, 0.f, 36.f, 72.f}) {
             const float angle = Radians(degrees + strand * 12);
-            outline.emplace_back(0.42f - 0.045f * strand * strand + 0.1f * std::cos(angle), 0.175f * strand + 0.1f * std::sin(angle));
+            outline.emplace_back(0.42f - 0.045f * strand * strand + 0.1f * std::cos(angle),
+                                 0.175f * strand + 0.1f * std::sin(angle));
         }
     }
     const MeshPtr coil = Lathe(outline, 12);
@@ -109,7 +120,8 @@ Pieces Voxels() {
         for (const Vec3 side : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
             if (isFilled(cell + side)) continue;
             const Vec3 euler = side.y == 0 ? ToEuler(LookRotation(-side)) : Vec3{90 * side.y, 0, 0};
-            faces.push_back({Quad(Vec2{kSize}), {shade, shade, shade}, (cell + side / 2.f) * kSize, euler, Vec3{1}, slot});
+            faces.push_back(
+                {Quad(Vec2{kSize}), {shade, shade, shade}, (cell + side / 2.f) * kSize, euler, Vec3{1}, slot});
         }
     }
     return faces;
@@ -141,7 +153,9 @@ Pieces Cactus() {
 }
 
 Pieces Cowboy() {
-    const MeshPtr hat = Lathe({{0, 0}, {0.45f, 0}, {0.6f, 0.11f}, {0.44f, 0.05f}, {0.3f, 0.06f}, {0.25f, 0.33f}, {0.14f, 0.36f}, {0, 0.31f}}, 16);
+    const MeshPtr hat = Lathe(
+        {{0, 0}, {0.45f, 0}, {0.6f, 0.11f}, {0.44f, 0.05f}, {0.3f, 0.06f}, {0.25f, 0.33f}, {0.14f, 0.36f}, {0, 0.31f}},
+        16);
     return {Body(Sphere()), Trim(hat, {0, 0.31f, 0.06f}, {14, 0, 0}),
             Detail(Hoop(0.3f, 0.45f, 0.11f), kRed, {0, -0.32f, 0}, {-8, 0, 0}),
             Detail(Star(0.11f, 0.04f), kGold, {0, 0.56f, -0.17f}, {20, 0, 0})};
@@ -149,21 +163,33 @@ Pieces Cowboy() {
 
 Pieces Barrel() {
     const MeshPtr hoop = Hoop(0.4f, 0.47f, 0.08f);
-    return {Body(Lathe({{0, -0.42f}, {0.37f, -0.45f}, {0.46f, -0.2f}, {0.48f, 0}, {0.46f, 0.2f}, {0.37f, 0.45f}, {0, 0.42f}}, 16)),
-            Trim(hoop, {0, 0.26f, 0}), Trim(hoop, {0, -0.26f, 0}), Detail(Star(0.2f, 0.08f), kGold, {0, 0, -0.47f})};
+    return {
+        Body(Lathe(
+            {{0, -0.42f}, {0.37f, -0.45f}, {0.46f, -0.2f}, {0.48f, 0}, {0.46f, 0.2f}, {0.37f, 0.45f}, {0, 0.42f}}, 16)),
+        Trim(hoop, {0, 0.26f, 0}), Trim(hoop, {0, -0.26f, 0}), Detail(Star(0.2f, 0.08f), kGold, {0, 0, -0.47f})};
 }
 
 Pieces Pumpkin() {
     const MeshPtr eye = Extrude({{-0.1f, -0.06f}, {0, 0.11f}, {0.1f, -0.06f}}, 0.1f);
-    const MeshPtr grin = Extrude({{-0.25f, 0.07f}, {-0.12f, 0}, {-0.06f, 0.05f}, {0, -0.01f}, {0.06f, 0.05f}, {0.12f, 0},
-                                  {0.25f, 0.07f}, {0.13f, -0.11f}, {-0.13f, -0.11f}}, 0.14f);
+    const MeshPtr grin = Extrude({{-0.25f, 0.07f},
+                                  {-0.12f, 0},
+                                  {-0.06f, 0.05f},
+                                  {0, -0.01f},
+                                  {0.06f, 0.05f},
+                                  {0.12f, 0},
+                                  {0.25f, 0.07f},
+                                  {0.13f, -0.11f},
+                                  {-0.13f, -0.11f}},
+                                 0.14f);
     return Pieces{Body(Sphere(), {}, {}, {1.08f, 0.92f, 1}), Trim(grin, {0, -0.13f, -0.43f}, {-18, 0, 0}),
                   Detail(Disc(0.07f, 0.22f, 6), kLeafGreen, {0, 0.52f, 0}, {0, 0, -14})} +
            Paired({Trim(eye, {0.18f, 0.12f, -0.43f}, {14, -18, 0})});
 }
 
 Pieces Winged() {
-    const MeshPtr wing = Extrude({{0, 0.1f}, {0.14f, 0.32f}, {0.4f, 0.12f}, {0.27f, 0.08f}, {0.24f, -0.06f}, {0.13f, -0.02f}, {0, -0.14f}}, 0.05f);
+    const MeshPtr wing = Extrude(
+        {{0, 0.1f}, {0.14f, 0.32f}, {0.4f, 0.12f}, {0.27f, 0.08f}, {0.24f, -0.06f}, {0.13f, -0.02f}, {0, -0.14f}},
+        0.05f);
     return {Body(Sphere(0.47f)), Trim(wing, {0.38f, 0.08f, 0}), Trim(wing, {-0.38f, 0.08f, 0}, {0, 180, 0})};
 }
 
@@ -182,28 +208,37 @@ Pieces Coin() {
 
 Pieces Drone() {
     const MeshPtr seam = Hoop(0.46f, 0.52f, 0.06f);
-    return {Body(Sphere()), Trim(seam), Trim(seam, {}, {90, 0, 0}),
-            Detail(Disc(0.23f, 1.02f), kInk, {}, {90, 0, 0}), Trim(Disc(0.14f, 1.07f), {}, {90, 0, 0}),
+    return {Body(Sphere()),
+            Trim(seam),
+            Trim(seam, {}, {90, 0, 0}),
+            Detail(Disc(0.23f, 1.02f), kInk, {}, {90, 0, 0}),
+            Trim(Disc(0.14f, 1.07f), {}, {90, 0, 0}),
             Detail(Disc(0.17f, 1.08f), kSilver, {}, {0, 0, 90})};
 }
 
 Pieces Wheel() {
-    const MeshPtr tyre = Lathe({{0.3f, -0.2f}, {0.44f, -0.22f}, {0.5f, -0.13f}, {0.5f, 0.13f}, {0.44f, 0.22f}, {0.3f, 0.2f}}, 20);
+    const MeshPtr tyre =
+        Lathe({{0.3f, -0.2f}, {0.44f, -0.22f}, {0.5f, -0.13f}, {0.5f, 0.13f}, {0.44f, 0.22f}, {0.3f, 0.2f}}, 20);
     Pieces wheel{Body(Disc(0.33f, 0.38f, 20), {}, {0, 0, 90}), Detail(tyre, kRubber, {}, {0, 0, 90}),
                  Body(Hoop(0.48f, 0.52f, 0.09f), {}, {0, 0, 90}), Trim(Star(0.29f, 0.46f), {}, {0, 90, 0}),
                  Body(Disc(0.08f, 0.52f, 8), {}, {0, 0, 90})};
     for (float degrees = 0; degrees < 360; degrees += 30)
-        wheel.push_back(Detail(Box({0.38f, 0.05f, 0.11f}), kRubber, Euler(degrees, 0, 0) * Vec3{0, 0.485f, 0}, {degrees, 0, 0}));
+        wheel.push_back(
+            Detail(Box({0.38f, 0.05f, 0.11f}), kRubber, Euler(degrees, 0, 0) * Vec3{0, 0.485f, 0}, {degrees, 0, 0}));
     return wheel;
 }
 
 Pieces Car() {
     const auto side = [](const std::vector<Vec2>& outline, float width) { return Extrude(outline, width); };
     const Vec3 lengthwise{0, -90, 0};
-    const MeshPtr hull = side({{-0.58f, -0.36f}, {-0.6f, -0.08f}, {-0.52f, 0}, {0.2f, 0}, {0.5f, -0.06f}, {0.6f, -0.16f}, {0.58f, -0.36f}}, 0.72f);
+    const MeshPtr hull = side(
+        {{-0.58f, -0.36f}, {-0.6f, -0.08f}, {-0.52f, 0}, {0.2f, 0}, {0.5f, -0.06f}, {0.6f, -0.16f}, {0.58f, -0.36f}},
+        0.72f);
     const MeshPtr cabin = side({{-0.42f, 0}, {-0.3f, 0.26f}, {0.06f, 0.26f}, {0.26f, 0}}, 0.6f);
-    Pieces car{Body(hull, {}, lengthwise), Detail(cabin, Color::Hex(0xA8E6FF), {}, lengthwise),
-               Body(Box({0.64f, 0.05f, 0.44f}), {0, 0.28f, -0.12f}), Trim(Box({0.16f, 0.06f, 0.45f}), {0, 0.285f, -0.12f}),
+    Pieces car{Body(hull, {}, lengthwise),
+               Detail(cabin, Color::Hex(0xA8E6FF), {}, lengthwise),
+               Body(Box({0.64f, 0.05f, 0.44f}), {0, 0.28f, -0.12f}),
+               Trim(Box({0.16f, 0.06f, 0.45f}), {0, 0.285f, -0.12f}),
                Trim(Box({0.16f, 0.03f, 0.32f}), {0, -0.025f, 0.36f}, {11, 0, 0}),
                Trim(Box({0.8f, 0.04f, 0.16f}), {0, 0.15f, -0.58f}, {10, 0, 0})};
     for (const float z : {-0.34f, 0.34f}) {
@@ -232,10 +267,10 @@ Pieces Orbits() {
 }
 
 constexpr std::pair<std::string_view, Pieces (*)()> kShapes[] = {
-    {"fruit", Fruit},   {"shades", Shades},       {"knot", Knot},       {"voxels", Voxels}, {"cat", Cat},
-    {"bear", Bear},     {"egg", Egg},             {"spiky", Spiky},     {"cactus", Cactus}, {"cowboy", Cowboy},
-    {"barrel", Barrel}, {"pumpkin", Pumpkin},     {"winged", Winged},   {"ringed", Ringed}, {"banknotes", Banknotes},
-    {"coin", Coin},     {"drone", Drone},         {"wheel", Wheel},     {"car", Car},       {"gem", Gem},
+    {"fruit", Fruit},   {"shades", Shades},    {"knot", Knot},     {"voxels", Voxels}, {"cat", Cat},
+    {"bear", Bear},     {"egg", Egg},          {"spiky", Spiky},   {"cactus", Cactus}, {"cowboy", Cowboy},
+    {"barrel", Barrel}, {"pumpkin", Pumpkin},  {"winged", Winged}, {"ringed", Ringed}, {"banknotes", Banknotes},
+    {"coin", Coin},     {"drone", Drone},      {"wheel", Wheel},   {"car", Car},       {"gem", Gem},
     {"orbits", Orbits}, {"volcanic", Volcanic}};
 
 }  // namespace

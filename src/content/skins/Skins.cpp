@@ -17,12 +17,12 @@ constexpr const char* kCatalogue = "skins/catalogue.json";
 constexpr int kPreviewPoints = 3;
 
 constexpr std::pair<std::string_view, Pattern> kPatterns[] = {
-    {"plain", Pattern::None},     {"stripes", Pattern::Stripes}, {"dots", Pattern::Dots},
-    {"stars", Pattern::Stars},    {"swirl", Pattern::Swirl},     {"zigzag", Pattern::Zigzag},
-    {"melon", Pattern::Melon},    {"eye", Pattern::Eye},         {"face", Pattern::Face},
-    {"marble", Pattern::Marble},  {"lava", Pattern::Lava},       {"galaxy", Pattern::Galaxy},
-    {"camo", Pattern::Camo},      {"spots", Pattern::Spots},     {"facets", Pattern::Facets},
-    {"wood", Pattern::Wood},      {"flames", Pattern::Flames},   {"harlequin", Pattern::Harlequin}};
+    {"plain", Pattern::None},    {"stripes", Pattern::Stripes}, {"dots", Pattern::Dots},
+    {"stars", Pattern::Stars},   {"swirl", Pattern::Swirl},     {"zigzag", Pattern::Zigzag},
+    {"melon", Pattern::Melon},   {"eye", Pattern::Eye},         {"face", Pattern::Face},
+    {"marble", Pattern::Marble}, {"lava", Pattern::Lava},       {"galaxy", Pattern::Galaxy},
+    {"camo", Pattern::Camo},     {"spots", Pattern::Spots},     {"facets", Pattern::Facets},
+    {"wood", Pattern::Wood},     {"flames", Pattern::Flames},   {"harlequin", Pattern::Harlequin}};
 
 /// One variant of a skin. Whatever a text leaves out stays as it is, so a variant is read over the skin's common look.
 struct Look {
@@ -31,7 +31,8 @@ struct Look {
     Material trim = look::Plastic({});
 
     void Read(const Json& json) {
-        json.AllowOnly({"shape", "pattern", "colors", "scale", "gloss", "metal", "glow", "trim", "trimMetal", "trimGlows"});
+        json.AllowOnly(
+            {"shape", "pattern", "colors", "scale", "gloss", "metal", "glow", "trim", "trimMetal", "trimGlows"});
         if (json.Has("shape") && !(shape = SkinShape(json.Require<std::string>("shape"))))
             json["shape"].Fail("no such shape");
         if (json.Has("pattern")) body.pattern = PatternNamed(json["pattern"]);
@@ -172,7 +173,8 @@ void SetStateMaterials(SkinContainer& skins) {
     skins.jelloNoNoiseMat = MakeMaterial(look::Glossy(jelly));
     skins.lavaMat =
         MakeMaterial(look::Glossy(Color::Hex(0xD9341C), Pattern::Lava, Color::Hex(0xFF8A1E), Color::Hex(0xFFE95C)));
-    skins.magnetMat = MakeMaterial(look::Glossy(Color::Hex(0xFF3B4E), Pattern::Stripes, Color::Hex(0xDCE6F5), {}, 0.6f));
+    skins.magnetMat =
+        MakeMaterial(look::Glossy(Color::Hex(0xFF3B4E), Pattern::Stripes, Color::Hex(0xDCE6F5), {}, 0.6f));
     skins.magnetMat->metallic = 0.6f;
 }
 

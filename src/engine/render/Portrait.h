@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// Models on a clear ground, for `Texture::FromPortrait`. The picture looks along +Z, and reaches from -1 to 1 at z = 0.
+/// Models on a clear ground, for `Texture::FromPortrait`. The picture looks along +Z, and reaches from -1 to 1 at z =
+/// 0.
 struct Portrait {
     struct Model {
         MeshPtr mesh;

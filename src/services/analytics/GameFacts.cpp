@@ -1,5 +1,6 @@
 #include "services/analytics/GameFacts.h"
 
+#include "engine/core/Scene.h"
 #include "level/loader/LevelPatternLoader.h"
 #include "session/GameConfigs.h"
 #include "session/hub/Currency.h"
@@ -10,7 +11,6 @@
 #include "session/skins/SkinContainer.h"
 #include "session/upgrades/UpgradeConfigs.h"
 #include "ui/hud/LoadingPanel.h"
-#include "engine/core/Scene.h"
 
 namespace vorrkal::facts {
 namespace {
