@@ -9,6 +9,15 @@ namespace {
 constexpr float kBezierSamplesPerUnit = 10;
 constexpr int kCatmullRomSamplesPerSegment = 12;
 
+constexpr size_t kSegmentsPerStretch = 16;
+
+/// How far along the segment the point closest to `offset` lies, from 0 to 1.
+float ClosestFraction(Vec3 offset, Vec3 segment) {
+    return Clamp01(glm::dot(offset, segment) / std::max(SqrLength(segment), FLT_MIN));
+}
+
+float SqrGap(Vec3 offset, Vec3 segment) { return SqrLength(offset - segment * ClosestFraction(offset, segment)); }
+
 Vec3 BezierAt(std::span<const Vec3> p, float t) {
     const float u = 1 - t;
     return u * u * u * p[0] + 3 * u * u * t * p[1] + 3 * u * t * t * p[2] + t * t * t * p[3];
@@ -82,10 +91,32 @@ void VertexPath::FindClosestPointsInRange(Vec3 centre, float range) {
     for (const int index : allIndexes) {
         if (SqrLength(vertices[index] - centre) < range * range) keptIndexes.push_back(index);
     }
+    keptStretches.clear();
+    for (size_t first = 0; first + 1 < keptIndexes.size(); first += kSegmentsPerStretch) {
+        const size_t count = std::min(kSegmentsPerStretch + 1, keptIndexes.size() - first);
+        const Vec3 start = vertices[keptIndexes[first]], chord = vertices[keptIndexes[first + count - 1]] - start;
+        float sqrBulge = 0;
+        for (const int index : std::span(keptIndexes).subspan(first, count))
+            sqrBulge = std::max(sqrBulge, SqrGap(vertices[index] - start, chord));
+        keptStretches.push_back({first, count, start, chord, std::sqrt(sqrBulge)});
+    }
 }
 
+// A bend has hundreds of segments. The chords tell which few stretches can hold the closest one.
 float VertexPath::GetClosestDistanceAlongTrimmedPath(Vec3 point) const {
-    return DistanceAt(CalculateClosestPointOnTrimmedPathData(point, keptIndexes.empty() ? allIndexes : keptIndexes));
+    if (keptStretches.empty()) return GetClosestDistanceAlongPath(point);
+    float reach = FLT_MAX;
+    for (const Stretch& stretch : keptStretches)
+        reach = std::min(reach, std::sqrt(SqrGap(point - stretch.start, stretch.chord)) + stretch.bulge + 1e-4f);
+    size_t first = keptIndexes.size(), end = 0;
+    for (const Stretch& stretch : keptStretches) {
+        const float limit = reach + stretch.bulge;
+        if (SqrGap(point - stretch.start, stretch.chord) > limit * limit) continue;
+        first = std::min(first, stretch.first);
+        end = stretch.first + stretch.count;
+    }
+    if (end == 0) return 0;  // The point is not a number.
+    return DistanceAt(CalculateClosestPointOnTrimmedPathData(point, std::span(keptIndexes).subspan(first, end - first)));
 }
 
 TimeOnPathData VertexPath::CalculateClosestPointOnTrimmedPathData(Vec3 point, std::span<const int> indexes) const {
@@ -95,7 +126,7 @@ TimeOnPathData VertexPath::CalculateClosestPointOnTrimmedPathData(Vec3 point, st
         const int a = indexes[k - 1], b = indexes[k];
         if (size_t(a) >= vertices.size() || size_t(b) >= vertices.size()) break;
         const Vec3 segment = vertices[b] - vertices[a], offset = point - vertices[a];
-        const float fraction = Clamp01(glm::dot(offset, segment) / std::max(SqrLength(segment), FLT_MIN));
+        const float fraction = ClosestFraction(offset, segment);
         const float gap = SqrLength(offset - segment * fraction);
         if (gap < best) best = gap, closest = {a, b, fraction};
     }

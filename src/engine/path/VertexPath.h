@@ -37,12 +37,19 @@ public:
 
     /// Keeps the vertices nearer than `range` for the trimmed search, so that each ball tests few segments.
     void FindClosestPointsInRange(Vec3 centre, float range);
-    /// Searches among the kept vertices, or the whole path while none is kept.
+    /// Searches among the kept vertices, or the whole path while fewer than two are kept.
     float GetClosestDistanceAlongTrimmedPath(Vec3 point) const;
     /// Successive entries of `indexes` form the segments, neighbours or not.
     TimeOnPathData CalculateClosestPointOnTrimmedPathData(Vec3 point, std::span<const int> indexes) const;
 
 private:
+    /// A run of kept vertices, none of which is farther than `bulge` from the chord between its ends.
+    struct Stretch {
+        size_t first, count;
+        Vec3 start, chord;
+        float bulge;
+    };
+
     TimeOnPathData Locate(float distance, EndOfPathInstruction end) const;
     float DistanceAt(TimeOnPathData place) const;
 
@@ -51,6 +58,7 @@ private:
     std::vector<float> lengths;  ///< From the start to each vertex.
     std::vector<int> allIndexes;
     std::vector<int> keptIndexes;
+    std::vector<Stretch> keptStretches;
 };
 
 /// Samples a chain of cubic Bezier segments given as anchor, control, control, anchor... A vertex is set at each

@@ -181,4 +181,15 @@ TEST(Paths, TheTrimmedSearchSeesOnlyVerticesInRange) {
     EXPECT_FLOAT_EQ(path.GetClosestDistanceAlongTrimmedPath({30, 0, 15}), 55);
 }
 
+TEST(Paths, TheTrimmedSearchAgreesWithTheFullOneInBends) {
+    const Vec3 bends[] = {{0, 0, 0}, {0, 0, 15}, {10, 3, 25}, {25, 3, 25}, {40, 3, 25}, {45, 0, 40}, {45, 0, 60}};
+    VertexPath path(BezierPoints(bends, 0.3f, 0.01f));
+    path.FindClosestPointsInRange({}, 1000);
+    RandomGenerator random(1);
+    for (int i = 0; i < 500; ++i) {
+        const Vec3 point = path.GetPointAtDistance(random.Value() * path.Length()) + random.InsideUnitSphere() * 8.f;
+        ASSERT_NEAR(path.GetClosestDistanceAlongTrimmedPath(point), path.GetClosestDistanceAlongPath(point), 1e-3f);
+    }
+}
+
 }  // namespace
