@@ -1,0 +1,138 @@
+// Whole logic frames of the real game, with the lists for drawing built but nothing rasterised.
+#include <benchmark/benchmark.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "level/data/LevelFile.h"
+#include "playtest/Bot.h"
+#include "playtest/TempDir.h"
+#include "session/balls/BallContainer.h"
+#include "session/balls/BallController.h"
+#include "session/balls/BallPooling.h"
+#include "session/levels/LevelLoader.h"
+
+namespace {
+
+using namespace vorrkal;
+
+constexpr PhysicsMaterial kBouncy{.friction = 0, .bounciness = 1};
+
+/// The game, in its first level.
+class Game {
+public:
+    Game() { driver.Until("OnNextLevelLoaded"); }
+    ~Game() { log::SetSink(std::move(usualLog)); }
+
+    /// Has the scene built again, and runs the frame that builds the level in it.
+    void Reload() {
+        LevelLoader::Instance().RestartLevel();
+        driver.Until("OnNextLevelLoaded");
+    }
+
+protected:
+    log::Sink usualLog = log::SetSink([](log::Level, std::string_view) {});
+    playtest::TempDir dataDir;
+    Application app{AppOptions{.dataDir = dataDir.Path()}};
+    playtest::Driver driver;
+};
+
+/// As dense and as fast as the crowd of BareBullet, in the middle of a throw, on a road that begins with two bends.
+class Swarm : public Game {
+public:
+    explicit Swarm(int count) {
+        LoadLongRoad();
+        playtest::Bot(driver).Throw(0);
+        BallController::Instance()->DisableAutoDestroy();
+        for (int i = 0; i < count - 1; ++i) {
+            const Vec3 position = OnRoad(kFirstRow + kRowGap * float(i / kColumns), 1.5f * (float(i % kColumns) - 3.5f));
+            BallPooling::Instance()->SpawnBallAtPosition(position, true, false);
+        }
+        for (const auto& ball : registry.Balls()) KeepMoving(*ball);
+        AddEndWall(1);
+        AddEndWall(kFirstRow + kRowGap * float(count / kColumns + 1));
+        // The game's camera follows the leader and leaves the swarm behind it; this one has it all in front.
+        view = Camera::Main()->View();
+        for (int i = 0; i < 60; ++i) Frame();
+    }
+
+    void Frame() {
+        app.Frame();
+        list.Build(view);
+    }
+
+    void Report(benchmark::State& state) const {
+        float total = 0;
+        for (const auto& ball : registry.Balls()) total += ball->GetSpeed();
+        state.counters["balls"] = double(registry.Balls().size());
+        state.counters["mean_speed"] = total / float(registry.Balls().size());
+        state.counters["batches"] = double(list.Batches().size());
+    }
+
+private:
+    static constexpr int kColumns = 8;
+    static constexpr float kRowGap = 2, kFirstRow = 14, kSpeed = 20;
+
+    void LoadLongRoad() {
+        std::string road = R"("start", "straight", "right", "left")";
+        for (int i = 0; i < 24; ++i) road += R"(, "straight")";
+        LevelLoader::Instance().patternDatas.at(0) = ParseLevelFile(
+            "long road", R"({"id": 1, "items": [{"type": "ball", "at": 10}], "road": [)" + road + R"(, "finish"]})");
+        Reload();
+        driver.Wait(1);
+    }
+
+    Vec3 OnRoad(float distance, float across) const {
+        return registry.GetPointAtDistance(distance) +
+               registry.GetRotationAtDistance(distance) * Vec3{across, Ball::kRadius, 0};
+    }
+
+    void AddEndWall(float distance) const {
+        GameObject& wall = GameObject::Create("End");
+        wall.transform.SetPose(OnRoad(distance, 0), registry.GetRotationAtDistance(distance));
+        wall.Add<BoxCollider>(Vec3{14, 3, 1}).material = kBouncy;
+    }
+
+    static void KeepMoving(Ball& ball) {
+        ball.body->SetDrag(0);
+        ball.ChangePhysicMaterial(kBouncy);
+        ball.body->SetVelocity(Euler(0, Random().Range(0.f, 360.f), 0) * kForward * kSpeed);
+    }
+
+    BallContainer& registry = BallContainer::Instance();
+    CameraView view;
+    DrawList list;
+};
+
+void SwarmFrame(benchmark::State& state) {
+    constexpr int kFramesPerScene = 240;  // The registry's damping would slow the crowd down in the end.
+    std::optional<Swarm> swarm;
+    int frames = 0;
+    for (auto _ : state) {
+        if (frames++ % kFramesPerScene == 0) {
+            state.PauseTiming();
+            swarm.emplace(int(state.range(0)));
+            state.ResumeTiming();
+        }
+        swarm->Frame();
+    }
+    swarm->Report(state);
+}
+
+/// With that many balls to take back.
+void LevelReload(benchmark::State& state) {
+    Game game;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (Ball* ball : BallPooling::Instance()->SpawnOnlyBalls(int(state.range(0)), true)) {
+            ball->transform.SetPosition(Random().InsideUnitSphere() * 100.f);
+            BallContainer::Instance().AddBall(*ball, false);
+        }
+        state.ResumeTiming();
+        game.Reload();
+    }
+}
+
+BENCHMARK(SwarmFrame)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LevelReload)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
