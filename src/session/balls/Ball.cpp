@@ -15,6 +15,9 @@ namespace {
 
 constexpr float kConstraintFreeSeconds = 2;
 constexpr float kGroundRayLength = 20;
+/// How long, and how many units from where it was measured, a slope is trusted.
+constexpr int kSlopeSteps = 7;
+constexpr float kSlopeReach = 6;
 
 bool IsPathOptimized() { return ConfigVars::Instance().new_path_optimization_on; }
 
@@ -35,6 +38,28 @@ void Ball::OnPhysicsStep() {
     if (marks.isOnCapsuleRoad) body->SetVelocity(ClampLength(body->Velocity(), GameConstants::BALLS_CLAMP_VELOCITY));
     if (marks.isFarthest && isMagnet && magnetData) PullWithMagnet();
     if (IsRoadBump()) FollowBump();
+    if (slope.stepsLeft > 0) FollowSlope();
+}
+
+float Ball::SetOnRoad(Vec3 roadDirection) {
+    const Vec3 position = body->Position();
+    const float rise = downValue - (slope.stepsLeft > 0 ? slope.foothold.y : position.y);
+    body->MovePosition(WithY(position, downValue));
+    slope = {};
+    if (std::abs(roadDirection.y) < 1e-3f) return rise;
+    const Vec3 level = WithY(roadDirection, 0);
+    slope = {WithY(position, downValue), level * (roadDirection.y / std::max(SqrLength(level), 0.1f)), kSlopeSteps};
+    FollowSlope();
+    return rise;
+}
+
+// The registry comes round only every few frames, in which a fast ball would sink halfway into a hill.
+void Ball::FollowSlope() {
+    --slope.stepsLeft;
+    const Vec3 position = body->Position();
+    const Vec3 way = position + body->Velocity() * (kPhysicsStepSeconds / 2) - slope.foothold;
+    if (isFree || marks.castsGroundRay || body->IsKinematic() || Length(way) > kSlopeReach) return;
+    body->MovePosition(WithY(position, slope.foothold.y + glm::dot(slope.risePerUnit, way)));
 }
 
 void Ball::FollowBump() {
@@ -214,6 +239,7 @@ void Ball::ResetValues() {
     measuredAt = -1;
     for (auto* particle : {&lavaBurnParticle, &effectParticle, &levelEndBallParticle}) Detach(*particle);
     marks = {};
+    slope = {};
     isPipeBall = isPreDead = stopMagnetForce = IsGateEffected = false;
 }
 

@@ -120,6 +120,9 @@ public:
     void SetFree(bool free);
     /// Not free, with its height frozen.
     void Hold();
+    /// Puts it at `downValue`, and keeps it on the slope of `roadDirection` for the few steps until the next call.
+    /// Returns how far the road has risen under it since the last call.
+    float SetOnRoad(Vec3 roadDirection);
     /// Free, and without constraints.
     void OnTriggerFree();
     /// The same for two seconds.
@@ -192,6 +195,7 @@ private:
 
     void OnPhysicsStep() override;
     void FollowBump();
+    void FollowSlope();
     void PullWithMagnet();
     void Pull(Ball& waiting);
     void Freeze();
@@ -209,6 +213,11 @@ private:
         bool isLava = false, isEffected = false;
     } marks;
     bool isFree = false, isMagnet = false, isJello = false;
+    /// Where it was last put on a slope.
+    struct Slope {
+        Vec3 foothold, risePerUnit;
+        int stepsLeft = 0;
+    } slope;
     std::optional<MagnetAreaData> magnetData;
     Tween speedTween;
 

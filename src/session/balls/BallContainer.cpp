@@ -46,10 +46,9 @@ float DampingLadder(float speed) {
 }
 
 /// Moves a held ball to the road's height, and gives its damping in the same unit.
-float HoldOnRoad(Ball& ball, float speed) {
-    const Vec3 position = ball.body->Position();
-    ball.body->MovePosition(WithY(position, ball.downValue));
-    const bool isClimbing = ball.downValue > position.y + 0.05f && ball.type != BallType::Player;
+float HoldOnRoad(Ball& ball, float speed, const VertexPath& path) {
+    const float rise = ball.SetOnRoad(path.GetDirectionAtDistance(ball.distance));
+    const bool isClimbing = rise > 0.05f && ball.type != BallType::Player;
     return isClimbing ? 1 : speed < kSlowSpeed ? 3 : 0;
 }
 
@@ -319,11 +318,12 @@ float BallContainer::SpeedLimit() const {
 void BallContainer::ReUpdatePositions() {
     const bool isOptimized = ConfigVars::Instance().new_path_optimization_on;
     const float limit = SpeedLimit();
+    const VertexPath& path = Path();
     ForEachBall([&](Ball& ball) {
         const float speed = ball.GetSpeed();
         const bool isHeld = !ball.IsFree() && !ball.CastGroundRay();
         float damping = speed < kSlowFreeSpeed ? 1 : 0;
-        if (isHeld) damping = isOptimized ? DampingLadder(speed) : HoldOnRoad(ball, speed);
+        if (isHeld) damping = isOptimized ? DampingLadder(speed) : HoldOnRoad(ball, speed, path);
         const Vec3 velocity = ball.body->Velocity() * (1 - damping * kPhysicsStepSeconds);
         ball.body->SetVelocity(isHeld && ball.clampSpeed ? ClampLength(velocity, limit) : velocity);
     });

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
+#include "level/data/LevelFile.h"
 #include "level/data/ObstacleItem.h"
 #include "level/items/EffectData.h"
 #include "session/balls/BallContainer.h"
@@ -195,6 +196,25 @@ TEST_F(BallsTest, OnlyHeldBallsAreLimitedAndPutOnTheRoad) {
     EXPECT_EQ(free.GetSpeed(), 40);
     EXPECT_GT(free.body->Position().y, free.downValue + 0.9f);
     EXPECT_GT(unlimited.GetSpeed(), 39);
+}
+
+TEST_F(BallsTest, AFastBallHugsAHillBetweenTheRegistrysPasses) {
+    StartGame();
+    LevelLoader::Instance().patternDatas.at(0) = ParseLevelFile(
+        "hill", R"({"id": 1, "road": ["start", "hill", "straight", "finish"], "items": [{"type": "ball", "at": 1}]})");
+    LevelLoader::Instance().RestartLevel();
+    game->Wait(0.5);
+    Ball& ball = Spawn(Ahead(3), kForward * 28.f);
+    ball.body->SetDrag(0);
+    float highest = 0;
+    while (ball.distance < 45) {
+        game->Step();
+        const Vec3 shown = ball.transform.Position();
+        highest = std::max(highest, shown.y - Registry().GetPointAtDistance(0).y);
+        ASSERT_NEAR(shown.y, Registry().GetDownPosition(shown), 0.2f) << ball.distance;
+        ASSERT_GT(ball.GetSpeed(), 1);
+    }
+    EXPECT_GT(highest, 2);
 }
 
 TEST_F(BallsTest, BallsFarBehindAreDroppedUnlessSpared) {
