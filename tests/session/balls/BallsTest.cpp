@@ -201,7 +201,7 @@ TEST_F(BallsTest, OnlyHeldBallsAreLimitedAndPutOnTheRoad) {
 TEST_F(BallsTest, AFastBallHugsAHillBetweenTheRegistrysPasses) {
     StartGame();
     LevelLoader::Instance().patternDatas.at(0) = ParseLevelFile(
-        "hill", R"({"id": 1, "road": ["start", "hill", "straight", "finish"], "items": [{"type": "ball", "at": 1}]})");
+        "hill", R"({"id": 1, "road": ["start", "up", "straight", "finish"], "items": [{"type": "ball", "at": 1}]})");
     LevelLoader::Instance().RestartLevel();
     game->Wait(0.5);
     Ball& ball = Spawn(Ahead(3), kForward * 28.f);
