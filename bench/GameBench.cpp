@@ -44,7 +44,8 @@ public:
         playtest::Bot(driver).Throw(0);
         BallController::Instance()->DisableAutoDestroy();
         for (int i = 0; i < count - 1; ++i) {
-            const Vec3 position = OnRoad(kFirstRow + kRowGap * float(i / kColumns), 1.5f * (float(i % kColumns) - 3.5f));
+            const Vec3 position =
+                OnRoad(kFirstRow + kRowGap * float(i / kColumns), 1.5f * (float(i % kColumns) - 3.5f));
             BallPooling::Instance()->SpawnBallAtPosition(position, true, false);
         }
         for (const auto& ball : registry.Balls()) KeepMoving(*ball);
@@ -58,6 +59,11 @@ public:
     void Frame() {
         app.Frame();
         list.Build(view);
+    }
+
+    /// Makes up for the registry's damping of slow balls.
+    void Stir() const {
+        for (const auto& ball : registry.Balls()) ball->body->SetVelocity(Normalized(ball->body->Velocity()) * kSpeed);
     }
 
     void Report(benchmark::State& state) const {
@@ -104,18 +110,18 @@ private:
 };
 
 void SwarmFrame(benchmark::State& state) {
-    constexpr int kFramesPerScene = 240;  // The registry's damping would slow the crowd down in the end.
-    std::optional<Swarm> swarm;
+    constexpr int kFramesPerStir = 12;
+    Swarm swarm(int(state.range(0)));
     int frames = 0;
     for (auto _ : state) {
-        if (frames++ % kFramesPerScene == 0) {
+        if (frames++ % kFramesPerStir == 0) {
             state.PauseTiming();
-            swarm.emplace(int(state.range(0)));
+            swarm.Stir();
             state.ResumeTiming();
         }
-        swarm->Frame();
+        swarm.Frame();
     }
-    swarm->Report(state);
+    swarm.Report(state);
 }
 
 /// With that many balls to take back.

@@ -116,7 +116,8 @@ float VertexPath::GetClosestDistanceAlongTrimmedPath(Vec3 point) const {
         end = stretch.first + stretch.count;
     }
     if (end == 0) return 0;  // The point is not a number.
-    return DistanceAt(CalculateClosestPointOnTrimmedPathData(point, std::span(keptIndexes).subspan(first, end - first)));
+    return DistanceAt(
+        CalculateClosestPointOnTrimmedPathData(point, std::span(keptIndexes).subspan(first, end - first)));
 }
 
 TimeOnPathData VertexPath::CalculateClosestPointOnTrimmedPathData(Vec3 point, std::span<const int> indexes) const {
