@@ -11,6 +11,7 @@
 #include "playtest/GameState.h"
 #include "services/ads/LocalAdProvider.h"
 #include "services/analytics/Quillbex.h"
+#include "foundation/scheduling/Run.h"
 
 namespace vorrkal::playtest {
 namespace {
@@ -126,7 +127,7 @@ void Driver::EndAdSoon() {
     const Ending ending = ads == Ads::Finished  ? Ending::Finished
                           : ads == Ads::Skipped ? Ending::Skipped
                                                 : Ending::Failed;
-    tween::DelayedCall(this, kAdSeconds, [ending] { LocalAdProvider::Instance().EndAd(ending); });
+    Run::AfterRealtime(this, kAdSeconds, [ending] { LocalAdProvider::Instance().EndAd(ending); });
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

@@ -10,6 +10,7 @@
 #include "services/sdk/Providers.h"
 #include "services/sdk/QuillbexCore.h"
 #include "services/sdk/QuillbexLog.h"
+#include "foundation/scheduling/Run.h"
 
 namespace vorrkal {
 namespace {
@@ -196,7 +197,7 @@ void Manager::loadBanner(bool autoShow) {
     if (!isMediationInitialized) return;
     isBannerAutoShowEnabled = autoShow;
     const bool isEarly = Time::RealNow() - mediationInitializeTime < 2;
-    tween::DelayedCall(this, isEarly ? 2 : 0, [this] { RequestBanner(); });
+    Run::AfterRealtime(this, isEarly ? 2 : 0, [this] { RequestBanner(); });
 }
 
 void Manager::RequestBanner() {
