@@ -115,7 +115,7 @@ TEST_F(WindowTest, TheCommandLineAnswersInOneLine) {
                  {"--data-dir /dev/null/saves", 1, "/dev/null/saves"},
                  {"", 1, "no display"}};
     for (const auto& [arguments, status, text] : cases) {
-        const Outcome outcome = Shell(
+        const auto outcome = Shell(
             fmt::format("env -i {} HOME='{}' '{}' {}", kIgnoringLeaks, dataDir.Path().string(), kGame, arguments));
         EXPECT_EQ(outcome.status, status) << arguments;
         EXPECT_THAT(outcome.output, HasSubstr(text));
