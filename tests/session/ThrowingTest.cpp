@@ -1,4 +1,5 @@
 #include "engine/Render.h"
+#include "engine/path/VertexPath.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "playtest/Bot.h"
@@ -43,7 +44,7 @@ TEST_F(Throwing, TheBallFollowsTheAimLineThroughItsFirstBounce) {
             bot.Aim(degrees);
             const std::vector<Vec3> drawn = Hub().IndicatorHandler().throwPowerLine->points;
             if (drawn.size() < 61) continue;  // No bounce.
-            const VertexPath line(std::span(drawn).first(61));
+            const VertexPath line{std::span(drawn).first(61)};
             bot.Release();
 
             float widestGap = 0;
