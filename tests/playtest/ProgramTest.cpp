@@ -13,9 +13,11 @@ protected:
     support::Outcome Play(const std::string& flags, std::string script, const std::string& backend = "") {
         std::ranges::replace(script, ';', '\n');
         WriteFile(scratch.Path() / "script", script);
-        return support::Shell(fmt::format(
-            "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY VORRKAL_BACKEND_URL='{}' VORRKAL_GAME_ID={} VORRKAL_GAME_SECRET={} '{}' {} - <script",
-            scratch.Path().string(), backend, support::TestServer::kGameId, support::TestServer::kSecret, support::Program("playtest").string(), flags));
+        return support::Shell(
+            fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY VORRKAL_BACKEND_URL='{}' VORRKAL_GAME_ID={} "
+                        "VORRKAL_GAME_SECRET={} '{}' {} - <script",
+                        scratch.Path().string(), backend, support::TestServer::kGameId, support::TestServer::kSecret,
+                        support::Program("playtest").string(), flags));
     }
 
     support::TempDir scratch;

@@ -49,7 +49,9 @@ protected:
     void UseBackend(const Json& openResponse) {
         server.On("/v3/open", {{.body = openResponse.Dump()}});
         for (const char* path : {"/v3/event", "/v3/transaction"}) server.On(path, {{}});
-        options.settings = {{"VORRKAL_BACKEND_URL", server.Url()}, {"VORRKAL_GAME_ID", server.kGameId}, {"VORRKAL_GAME_SECRET", server.kSecret}};
+        options.settings = {{"VORRKAL_BACKEND_URL", server.Url()},
+                            {"VORRKAL_GAME_ID", server.kGameId},
+                            {"VORRKAL_GAME_SECRET", server.kSecret}};
     }
 
     static constexpr auto kSuccess = &AdvertisementHandler::ShowSuccessInterstitial;
@@ -123,7 +125,8 @@ TEST_F(AdsTest, FailedLoadsAreRetriedAfterGrowingWaitsEvenWithABadList) {
     std::vector<int> waits;
     double last = 0;
     for (const Json& line : output) {
-        if (line.Get("analytics", "") == "OnInterstitialRequested") waits.push_back(RoundToInt(line.Get("t", 0.0) - std::exchange(last, line.Get("t", 0.0))));
+        if (line.Get("analytics", "") == "OnInterstitialRequested")
+            waits.push_back(RoundToInt(line.Get("t", 0.0) - std::exchange(last, line.Get("t", 0.0))));
     }
     EXPECT_THAT(waits, ElementsAre(1, 2, 4, 8, 16, 2));
     EXPECT_EQ(log.Count("retry_periods"), 1);
@@ -137,7 +140,8 @@ TEST_F(AdsTest, TheBidFloorLoadsEveryTierAndShowsTheHighest) {
         for (const Json& params : Reported(event)) found.push_back(params.Get("adUnitId", ""));
         return found;
     };
-    EXPECT_THAT(units("OnInterstitialLoadedEvent"), ElementsAre("interstitial-high", "interstitial-mid", "interstitial-normal"));
+    EXPECT_THAT(units("OnInterstitialLoadedEvent"),
+                ElementsAre("interstitial-high", "interstitial-mid", "interstitial-normal"));
     EXPECT_THAT(units("OnRewardedVideoLoadedEvent"), ElementsAre("own"));
     Ask(kSuccess);
     EXPECT_THAT(units("OnInterstitialDismissedEvent"), ElementsAre("interstitial-high"));
@@ -164,7 +168,9 @@ TEST_F(AdsTest, AnAppOpenAdFollowsALongAbsence) {
 TEST_F(AdsTest, TheLocalCardsEndByAFingerOrByTheirCountdown) {
     Start();
     game.reset();  // It would end the ads itself.
-    const auto showRewarded = [] { Policy().ShowRewarded(RewardedAdCategory::Other, RewardedAdSource::Other, "chest"); };
+    const auto showRewarded = [] {
+        Policy().ShowRewarded(RewardedAdCategory::Other, RewardedAdSource::Other, "chest");
+    };
     showRewarded();
     RunSeconds(1.9);
     EXPECT_TRUE(TapButton("SkipAd"));
@@ -207,14 +213,16 @@ TEST_F(AdsTest, MilestonesAreSentOnlyAtTheirOwnValues) {
     }
     for (int i = 0; i < 11; ++i) TamberEventUtils::GetInstance().OnInterstitialWatched();
     EXPECT_THAT(log.lines, ElementsAre("Attribution event: lv0010", R"(App event: Completed Level 10 {"Level":10})",
-                                       R"(App event: Completed Level 120 {"Level":120})", "Attribution event: mn0010", "Attribution event: qf0010"));
+                                       R"(App event: Completed Level 120 {"Level":120})", "Attribution event: mn0010",
+                                       "Attribution event: qf0010"));
 }
 
 TEST_F(AdsTest, TheBackendGetsFourParametersOfEachKindAndNoFloats) {
     UseBackend(Json::Object());
     Prefs::SetFloat("currency", 7.9f);
     StartGame();
-    Analytics::SendEvent("probe", {{"a", 1}, {"lost", 1.5f}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 5}, {"x", 0.5}, {"s", "text"}});
+    Analytics::SendEvent("probe",
+                         {{"a", 1}, {"lost", 1.5f}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 5}, {"x", 0.5}, {"s", "text"}});
     Analytics::ReportCurrencyTransaction(-120, "shop_upgrade");
     ASSERT_TRUE(game->WaitFor([this] { return !server.Received("/v3/transaction").empty(); }, 20));
 
@@ -225,7 +233,8 @@ TEST_F(AdsTest, TheBackendGetsFourParametersOfEachKindAndNoFloats) {
     for (const auto& request : server.Received("/v3/event")) {
         if (request.Record().Get("type", "") == "probe") probe = request.Record().Dump();
     }
-    EXPECT_THAT(probe, testing::HasSubstr(R"("key_int4":"d","value_int4":4,"key_double1":"x","value_double1":0.5,"key_double2":"")"));
+    EXPECT_THAT(probe, testing::HasSubstr(
+                           R"("key_int4":"d","value_int4":4,"key_double1":"x","value_double1":0.5,"key_double2":"")"));
     EXPECT_THAT(probe, testing::HasSubstr(R"("key_string1":"s","value_string1":"text")"));
     EXPECT_EQ(log.Count("probe : Level - 1, a - 1, lost - 1.5, b - 2"), 1);
 }
@@ -234,7 +243,8 @@ TEST(Conditions, BindAndBeforeOrAndRefuseRubbish) {
     const ConditionVariables variables{{"level", 10}};
     EXPECT_TRUE(EvaluateCondition("level==10 || level<3 && level>20", variables));
     EXPECT_FALSE(EvaluateCondition("(level==10 || level<3) && level>20", variables));
-    for (const std::string& text : {std::string(), std::string("level"), std::string("coins > 1"), std::string("level > 1)"), std::string(100000, '(')})
+    for (const std::string& text : {std::string(), std::string("level"), std::string("coins > 1"),
+                                    std::string("level > 1)"), std::string(100000, '(')})
         EXPECT_THROW(EvaluateCondition(text, variables), FormatError);
 }
 

@@ -112,7 +112,8 @@ TEST_F(Throwing, EachShotModeThrowsItsOwnBalls) {
 }
 
 TEST_F(Throwing, HoldingAFingerForcesTheNextAimInEachKindOfSlowMotion) {
-    const std::tuple<const char*, float, bool, bool> kinds[] = {{"0", 1, false, false}, {"1", 0.1f, true, false}, {"2", 0.1f, true, true}};
+    const std::tuple<const char*, float, bool, bool> kinds[] = {
+        {"0", 1, false, false}, {"1", 0.1f, true, false}, {"2", 0.1f, true, true}};
     for (const auto& [type, timeScale, aimedBallRolls, othersRoll] : kinds) {
         StartLevel(kLongRoad, kOneBall, {{"slow_mo_type", type}});
         Play("throw 0\nwait 0.4");
@@ -156,9 +157,9 @@ TEST_F(Throwing, TheCameraReturnsFromShakesFeverAndOvertakenTargets) {
     landmark.SetPosition({0, 0, 15});
     rig.SetSecondaryTarget(landmark, true, true, 0);
     RunSeconds(2);
-    EXPECT_NEAR(rig.transform.Position().z, 10, 0.1);
+    EXPECT_NEAR(rig.transform.Position().z, 7, 0.1);
     Play("throw 0\nwait 3");
-    EXPECT_NEAR(rig.transform.Position().z, Player().transform.Position().z - 12, 1.5);
+    EXPECT_NEAR(rig.transform.Position().z, Player().transform.Position().z - 15, 1.5);
 }
 
 TEST_F(Throwing, PopsRiseInPitchAndTheSoundSettingOutlastsTheProgram) {

@@ -3,8 +3,8 @@
 #include "level/data/LevelFile.h"
 #include "playtest/Bot.h"
 #include "playtest/Script.h"
-#include "session/levels/LevelLoader.h"
 #include "services/remote/SavedConfiguration.h"
+#include "session/levels/LevelLoader.h"
 
 namespace support {
 
@@ -17,7 +17,8 @@ void GameTest::StartGame(const Remote& remote) {
 
 void GameTest::StartLevel(std::string_view road, std::string_view items, const Remote& remote) {
     Launch(remote);
-    const std::string text = fmt::format(R"({{"id": 1, "road": [{}], "items": [{{"type": "ball", "at": 1}}{}{}]}})", road, items.empty() ? "" : ",", items);
+    const std::string text = fmt::format(R"({{"id": 1, "road": [{}], "items": [{{"type": "ball", "at": 1}}{}{}]}})",
+                                         road, items.empty() ? "" : ",", items);
     vorrkal::LevelLoader::Instance().patternDatas = {vorrkal::ParseLevelFile("1.json", text)};
     ReachGameScene();
     game->WaitFor(vorrkal::playtest::Bot::CanAim, 10);

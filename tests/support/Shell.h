@@ -9,7 +9,9 @@
 namespace support {
 
 /// One of the programs that were built beside the tests.
-inline std::filesystem::path Program(std::string_view name) { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name; }
+inline std::filesystem::path Program(std::string_view name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
 
 struct Outcome {
     int status;

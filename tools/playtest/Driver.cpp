@@ -8,10 +8,10 @@
 #include "engine/render/Capture.h"
 #include "engine/render/Screen.h"
 #include "foundation/events/EventBus.h"
+#include "foundation/scheduling/Run.h"
 #include "playtest/GameState.h"
 #include "services/ads/LocalAdProvider.h"
 #include "services/analytics/Quillbex.h"
-#include "foundation/scheduling/Run.h"
 
 namespace vorrkal::playtest {
 namespace {

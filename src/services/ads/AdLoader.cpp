@@ -1,10 +1,10 @@
 #include "services/ads/AdLoader.h"
 
 #include "engine/Core.h"
+#include "foundation/scheduling/Run.h"
 #include "services/ads/LocalAdProvider.h"
 #include "services/analytics/Quillbex.h"
 #include "services/sdk/QuillbexLog.h"
-#include "foundation/scheduling/Run.h"
 
 namespace vorrkal {
 namespace {

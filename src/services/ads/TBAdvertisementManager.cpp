@@ -4,13 +4,13 @@
 #include "engine/text/Strings.h"
 #include "foundation/BadValues.h"
 #include "foundation/Singleton.h"
+#include "foundation/scheduling/Run.h"
 #include "services/ads/AdRevenue.h"
 #include "services/analytics/Quillbex.h"
 #include "services/analytics/TamberEventUtils.h"
 #include "services/sdk/Providers.h"
 #include "services/sdk/QuillbexCore.h"
 #include "services/sdk/QuillbexLog.h"
-#include "foundation/scheduling/Run.h"
 
 namespace vorrkal {
 namespace {

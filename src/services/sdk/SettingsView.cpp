@@ -1,9 +1,9 @@
 #include "services/sdk/SettingsView.h"
 
 #include "engine/Core.h"
+#include "foundation/scheduling/Run.h"
 #include "services/analytics/Quillbex.h"
 #include "services/sdk/QuillbexCore.h"
-#include "foundation/scheduling/Run.h"
 
 namespace vorrkal {
 namespace {
