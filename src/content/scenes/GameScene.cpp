@@ -61,9 +61,9 @@ void BuildGameScene(GameObject& root) {
     AddStartUpObjects(root);
     auto& hub = AddObject<GameStatusHandler>(root);
     AddSounds(root);
-    AddRoad(root);
     AddObject<CostumeController>(root);
     AddBalls(root);
+    AddRoad(root);  // After the pools, which its level builder fills.
     const Rig rig = AddRig(root);
     AddObject<AdvertisementHandler>(root);
     Connect(hub, rig, root);

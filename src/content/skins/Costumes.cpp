@@ -62,7 +62,7 @@ Pieces HornedHelmet() {
 
 Pieces WizardHat() {
     return {{Drum(0.52f, -0.12f, -0.08f), kPurple},
-            {Point(0.33f, 0.8f), kPurple, {0, -0.1f, 0}, {0, 0, -6}},
+            {Point(0.33f, 0.74f), kPurple, {0, -0.1f, 0}, {0, 0, -6}},
             {Drum(0.33f, -0.08f, 0.02f), kGold},
             {Extrude(StarOutline(0.12f, 0.055f), 0.44f), kYellow, {0.03f, 0.2f, 0}}};
 }

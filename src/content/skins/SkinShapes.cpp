@@ -207,13 +207,11 @@ Pieces Coin() {
 }
 
 Pieces Drone() {
-    const MeshPtr seam = Hoop(0.46f, 0.52f, 0.06f);
-    return {Body(Sphere()),
-            Trim(seam),
-            Trim(seam, {}, {90, 0, 0}),
-            Detail(Disc(0.23f, 1.02f), kInk, {}, {90, 0, 0}),
-            Trim(Disc(0.14f, 1.07f), {}, {90, 0, 0}),
-            Detail(Disc(0.17f, 1.08f), kSilver, {}, {0, 0, 90})};
+    return Pieces{Body(Sphere()), Detail(Bead(0.3f), kInk, {0, 0.05f, -0.33f}, {8, 0, 0}, {1.25f, 0.7f, 0.7f}),
+                  Detail(Disc(0.02f, 0.2f, 4), kSilver, {0, 0.56f, 0}), Trim(Bead(0.07f), {0, 0.68f, 0})} +
+           Paired({Trim(Box({0.08f, 0.17f, 0.06f}), {0.13f, 0.08f, -0.505f}, {8, -14, 0}),
+                   Body(Disc(0.2f, 0.16f), {0.49f, 0, 0}, {0, 0, 90}),
+                   Trim(Hoop(0.19f, 0.24f, 0.06f), {0.52f, 0, 0}, {0, 0, 90})});
 }
 
 Pieces Wheel() {

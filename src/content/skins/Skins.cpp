@@ -131,15 +131,17 @@ ShopBallInfo PreviewBall(const SkinValue& skin) {
     return {{"ShopBall_" + skin.itemID, build}, pose, pose, pose, pose, true};
 }
 
-/// The first variant in front of the next two, as the 3D preview has them.
+/// The first variant in front of two others.
 Sprite Picture(const SkinValue& skin) {
     constexpr std::pair<Vec3, float> kPlaces[kPreviewPoints] = {
-        {{0, -0.27f, -0.6f}, 1.08f}, {{-0.52f, 0.42f, 0.9f}, 0.8f}, {{0.52f, 0.42f, 0.9f}, 0.8f}};
+        {{-0.13f, -0.18f, -0.6f}, 1.06f}, {{0.5f, 0.52f, 0.9f}, 0.82f}, {{0.68f, -0.58f, 0.4f}, 0.5f}};
+    const float fit = skin.isCustom ? 0.88f : 1;
     Portrait portrait;
     for (size_t point = 0; point < kPreviewPoints; ++point) {
         const MaterialHolder& look = skin.MaterialHolders[size_t(skin.previewBallIndexes[point])];
         const auto [position, scale] = kPlaces[point];
-        portrait.models.push_back({look.meshes[0], look.MaterialsByObject[0], position, ShowingTurn(skin), scale});
+        portrait.models.push_back(
+            {look.meshes[0], look.MaterialsByObject[0], position, ShowingTurn(skin), scale * fit});
     }
     return Texture::FromPortrait(std::move(portrait), 320);
 }

@@ -59,9 +59,12 @@ void ChainWall::SetActiveRealChain(bool active) {
 }
 
 void ChainWall::OnBallEntered(Ball& ball) {
-    if (AddBall(ball)) isLevelEnd ? ball.Body().SetUseGravity(false) : ball.StopChainMagnet();
+    const bool isNew = AddBall(ball);
+    if (isNew) isLevelEnd ? ball.Body().SetUseGravity(false) : ball.StopChainMagnet();
+    // A ball that only bounces off and comes back must not put off the level's end for ever.
+    if (!isNew && Damage() == damage) return;
     if (BallCount() == 1 && isLevelEnd && Finish::EndsInChainWalls()) StartWatchdog();
-    const int damage = Damage();
+    damage = Damage();
     material->color = gradient.Evaluate(float(damage) / float(std::max(maxCount, 1)));
     ApplyDamage(damage);
 }

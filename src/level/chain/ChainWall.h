@@ -47,6 +47,7 @@ private:
 
     Ref<Finish> finish;
     Run checkFinishRun;
+    int damage = 0;
 };
 
 }  // namespace vorrkal

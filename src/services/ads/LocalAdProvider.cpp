@@ -1,14 +1,13 @@
 #include "services/ads/LocalAdProvider.h"
 
 #include "engine/Core.h"
-#include "foundation/scheduling/Run.h"
 
 namespace vorrkal {
 
 LocalAdProvider& LocalAdProvider::Instance() { return App().Service<LocalAdProvider>(); }
 
 void LocalAdProvider::Initialize(const std::string&, bool) {
-    Run::AfterRealtime(this, 0, [this] { onInitialized.Emit(); });
+    tween::DelayedCall(this, 0, [this] { onInitialized.Emit(); });
 }
 
 void LocalAdProvider::Load(AdFormat format, const std::string& unit, const std::string&) {
@@ -51,7 +50,7 @@ void LocalAdProvider::Send(AdNotice notice, AdNotice::Kind kind, std::string err
     notice.network = "local";
     notice.errorCode = error.empty() ? 0 : -1;
     notice.error = std::move(error);
-    Run::AfterRealtime(this, 0, [this, notice] { onNotice.Emit(notice); });
+    tween::DelayedCall(this, 0, [this, notice] { onNotice.Emit(notice); });
 }
 
 }  // namespace vorrkal

@@ -21,7 +21,7 @@ void LocalAdView::OnCreate() {
     LocalAdProvider& provider = LocalAdProvider::Instance();
     provider.onAdShown.Subscribe(this, [this](AdFormat format, const std::string&) { Open(format); });
     provider.onAdEnded.Subscribe(this, [this] {
-        playback.Stop();
+        playback.Kill();
         card->SetActive(false);
     });
 }
@@ -36,17 +36,17 @@ void LocalAdView::Open(AdFormat format) {
     card->SetActive(true);
     rewardedPart->SetActive(isRewarded);
     closeButton->gameObject.SetActive(!isRewarded);
-    if (isRewarded) playback = StartRoutine(CountDown());
-}
+    if (!isRewarded) return;
 
-/// Not a tween: a level reload kills those.
-Routine LocalAdView::CountDown() {
-    for (float left = rewardedSeconds; left > 0; left -= Time::RealDelta()) {
-        countdown->text = fmt::format("Reward in {}", CeilToInt(left));
+    const auto show = [this](float left) {
+        countdown->text = fmt::format("Reward in {}", std::max(CeilToInt(left), 1));
         progress->SetFillAmount(1 - left / rewardedSeconds);
-        co_await NextFrame();
-    }
-    LocalAdProvider::Instance().EndAd(Ending::Finished);
+    };
+    show(rewardedSeconds);
+    playback = tween::Value(this, rewardedSeconds, 0, rewardedSeconds, show)
+                   .SetEase(Ease::Linear)
+                   .UseRealTime()
+                   .OnComplete(EndWith(Ending::Finished));
 }
 
 }  // namespace vorrkal

@@ -21,9 +21,8 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void Open(AdFormat format);
-    Routine CountDown();
 
-    RoutineHandle playback;
+    Tween playback;
 };
 
 }  // namespace vorrkal

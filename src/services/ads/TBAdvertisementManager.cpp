@@ -4,7 +4,6 @@
 #include "engine/text/Strings.h"
 #include "foundation/BadValues.h"
 #include "foundation/Singleton.h"
-#include "foundation/scheduling/Run.h"
 #include "services/ads/AdRevenue.h"
 #include "services/analytics/Quillbex.h"
 #include "services/analytics/TamberEventUtils.h"
@@ -197,7 +196,7 @@ void Manager::loadBanner(bool autoShow) {
     if (!isMediationInitialized) return;
     isBannerAutoShowEnabled = autoShow;
     const bool isEarly = Time::RealNow() - mediationInitializeTime < 2;
-    Run::AfterRealtime(this, isEarly ? 2 : 0, [this] { RequestBanner(); });
+    tween::DelayedCall(this, isEarly ? 2 : 0, [this] { RequestBanner(); });
 }
 
 void Manager::RequestBanner() {
