@@ -2,6 +2,7 @@
 
 #include "content/art/Particles.h"
 #include "content/ui/Theme.h"
+#include "session/balls/BallContainer.h"
 #include "session/balls/Cloner.h"
 
 namespace vorrkal {
@@ -9,10 +10,11 @@ namespace {
 
 using namespace theme;
 
-/// Keeps its object level, however the ball above it has rolled.
-class Upright : public Component {
+/// Lays its object flat on the road, however the ball above it has rolled.
+class FlatOnRoad : public Component {
     void OnLateUpdate() override {
-        if (Angle(transform.Up(), kUp) > 0.1f) transform.SetRotation({});
+        const Ball* ball = GetComponentInParent<Ball>();
+        if (ball) transform.SetRotation(BallContainer::Instance().GetRotationAtDistance(ball->distance));
     }
 };
 
@@ -37,7 +39,7 @@ void BuildPop(GameObject& root) {
 /// A target painted on the road under the ball, with ripples that run out from it.
 GameObject& AddTarget(GameObject& parent) {
     GameObject& target = parent.AddChild("Target");
-    target.Add<Upright>();
+    target.Add<FlatOnRoad>();
     constexpr float kRoad = -Ball::kRadius + 0.04f;
     AddModel(target, "Rings",
              mesh::Combine({{mesh::Cylinder(0.95f, 0.03f, 0.01f), kWhite},
@@ -56,6 +58,7 @@ GameObject& AddTarget(GameObject& parent) {
 void BuildCloner(GameObject& root) {
     auto& cloner = root.Add<Cloner>();
     cloner.fanDegrees = 38;
+    cloner.roadBias = 0.4f;
     cloner.waitingLook = AddTarget(root);
     cloner.popEffect = {"PopFX", BuildPop};
 }

@@ -55,7 +55,9 @@ void BallController::Init() {
     Register(PlaceBalls(points));
     PlaceCloners();
     BallContainer::Instance().ReUpdateValues();
-    BallContainer::Instance().GetPlayerBall()->transform.SetRotation({});
+    Ball& player = *BallContainer::Instance().GetPlayerBall();
+    player.transform.SetRotation({});
+    player.VisibleTransform().SetRotation({});
 
     StopJobs();
     frameJob = EveryFrame().Subscribe(this, [this] { RunFrameJob(); });

@@ -144,7 +144,9 @@ void Cloner::PopNormally(BurstSize size, Vec3 point, bool isReward) {
 
 // Steps of the golden ratio fill the fan evenly whatever the count, and send no two successive balls the same way.
 Launch Cloner::Fan(Vec3 position, Vec3 point) const {
-    return [position, offset = point - position, share = 0.5f, degrees = fanDegrees, radius = explosionRadius,
+    const Vec3 hit = WithY(position - point, 0);
+    const float toRoad = SignedAngle(hit, WithY(BallContainer::Instance().GetDirection(*targetBall), 0), kUp);
+    return [position, offset = AngleAxis(toRoad * roadBias, kUp) * (point - position), share = 0.5f, degrees = fanDegrees, radius = explosionRadius,
             lift = upwardsModifier, mode = forceMode](Ball& ball) mutable {
         const Vec3 center = position + AngleAxis(Lerp(-degrees, degrees, share), kUp) * offset;
         share = Repeat(share + 0.618034f, 1);

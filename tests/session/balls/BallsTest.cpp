@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <malloc.h>
 
 #include "engine/core/Pools.h"
@@ -11,6 +12,9 @@
 #include "session/balls/BallController.h"
 #include "session/balls/BallPooling.h"
 #include "session/balls/Cloner.h"
+#include "session/balls/CustomBall.h"
+#include "playtest/Bot.h"
+#include "session/skins/SkinContainer.h"
 #include "session/effects/LevelOptimizer.h"
 #include "session/effects/PoolingSystem.h"
 #include "session/effects/ShadowController.h"
@@ -48,6 +52,16 @@ protected:
         return ball;
     }
     static void Hit(const Ball& waiting) { Spawn(waiting.transform.Position() - kForward * 1.5f, kForward * 15.f); }
+    /// Plays that road instead, with so many waiting balls spread along it.
+    void LoadRoad(const std::string& pieces, int waitingBalls) {
+        std::string items = R"({"type": "ball", "at": 1})";
+        for (int i = 0; i < waitingBalls; ++i)
+            items += fmt::format(R"(, {{"type": "ball", "at": {}, "x": {}}})", 15 + 9 * i, (i + 1) % 3 * 3 - 3);
+        LevelLoader::Instance().patternDatas.at(0) =
+            ParseLevelFile("test", fmt::format(R"({{"id": 1, "road": [{}], "items": [{}]}})", pieces, items));
+        LevelLoader::Instance().RestartLevel();
+        game->Wait(0.5);
+    }
     bool IsLost() const { return game->EventCount("OnGameLost") > 0; }
 
     /// From now on, notes the events of batches.
@@ -116,6 +130,39 @@ TEST_F(BallsTest, APopFansOutForwardsAndSettlesOnTheRoad) {
         EXPECT_LT(ball->GetSpeed(), 0.15f);
         EXPECT_LT(Distance(ball->transform.Position(), Registry().GetPointAtDistance(ball->distance)), 6.25f);
     }
+}
+
+TEST_F(BallsTest, NoBallOfALargeSwarmLeavesTheRoad) {
+    StartGame({{"count_upgrade_effects", "60"}});
+    LoadRoad(R"("start", "straight", "right", "up", "left", "down", "straight", "finish")", 14);
+    size_t largest = 0;
+    EveryLateFrame().Subscribe(*game, [&] {
+        if (auto* f = Registry().GetFarthestBall(); f && Time::FrameCount() % 120 == 0) printf("%.0f n=%d d=%.1f v=%.2f fin=%d\n", Time::RealNow(), Listed(), f->distance, f->GetSpeed(), GameStatusHandler::Instance()->isFinished); //DBG
+        largest = std::max(largest, Registry().Balls().size());
+        for (const auto& ball : Registry().Balls()) {
+            if (HasFailure() || GameStatusHandler::Instance()->isFinished) return;
+            const Vec3 offset = ball->body->Position() - Registry().GetPosition(ball->body->Position());
+            EXPECT_LT(Length(WithY(offset, 0)), 6.f) << ball->distance;
+            EXPECT_NEAR(offset.y, Ball::kRadius, 0.3f) << ball->distance;
+        }
+    });
+    EXPECT_TRUE(playtest::Bot(*game).PlayLevel().isWon);
+    EXPECT_GT(largest, 150u);
+    game.reset();
+}
+
+TEST_F(BallsTest, ACarFacesTheWayItDrivesAndGoesBackToThePoolWithItsBall) {
+    Start();
+    const SkinValue& skin = *SkinContainer::Instance().GetSkinValueWithName("CAR");
+    auto& car = Factory().SpawnBallAtPositionWithSkin(Ahead(4), skin).gameObject.Get<CustomBall>();
+    Factory().SetCloneBallValues(car);
+    car.body->SetVelocity(kRight * 4.f);
+    Registry().UpdateCostumeMovements();
+    game->Wait(0.3);
+    EXPECT_LT(Angle(car.Skin().Forward(), kRight), 1);
+    EXPECT_LT(Distance(car.Skin().Position(), car.transform.Position()), 1e-3f);
+    car.Remove(false);
+    EXPECT_FALSE(car.Skin().gameObject.IsActive());
 }
 
 TEST_F(BallsTest, ABurstIsReportedAtOnceAndThePunchMarksTheBallsItAdded) {
@@ -202,10 +249,7 @@ TEST_F(BallsTest, OnlyHeldBallsAreLimitedAndPutOnTheRoad) {
 
 TEST_F(BallsTest, AFastBallHugsAHillBetweenTheRegistrysPasses) {
     StartGame();
-    LevelLoader::Instance().patternDatas.at(0) = ParseLevelFile(
-        "hill", R"({"id": 1, "road": ["start", "up", "straight", "finish"], "items": [{"type": "ball", "at": 1}]})");
-    LevelLoader::Instance().RestartLevel();
-    game->Wait(0.5);
+    LoadRoad(R"("start", "up", "straight", "finish")", 0);
     Ball& ball = Spawn(Ahead(3), kForward * 28.f);
     ball.body->SetDrag(0);
     float highest = 0;
