@@ -146,13 +146,14 @@ void Cloner::PopNormally(BurstSize size, Vec3 point, bool isReward) {
 Launch Cloner::Fan(Vec3 position, Vec3 point) const {
     const Vec3 hit = WithY(position - point, 0);
     const float toRoad = SignedAngle(hit, WithY(BallContainer::Instance().GetDirection(*targetBall), 0), kUp);
-    return [position, offset = AngleAxis(toRoad * roadBias, kUp) * (point - position), share = 0.5f, degrees = fanDegrees, radius = explosionRadius,
-            lift = upwardsModifier, mode = forceMode](Ball& ball) mutable {
-        const Vec3 center = position + AngleAxis(Lerp(-degrees, degrees, share), kUp) * offset;
-        share = Repeat(share + 0.618034f, 1);
-        ball.Hold();
-        ball.body->AddExplosionForce(UpgradeConfigs::Instance().GetClonePowerValue(), center, radius, lift, mode);
-    };
+    return
+        [position, offset = AngleAxis(toRoad * roadBias, kUp) * (point - position), share = 0.5f, degrees = fanDegrees,
+         radius = explosionRadius, lift = upwardsModifier, mode = forceMode](Ball& ball) mutable {
+            const Vec3 center = position + AngleAxis(Lerp(-degrees, degrees, share), kUp) * offset;
+            share = Repeat(share + 0.618034f, 1);
+            ball.Hold();
+            ball.body->AddExplosionForce(UpgradeConfigs::Instance().GetClonePowerValue(), center, radius, lift, mode);
+        };
 }
 
 }  // namespace vorrkal

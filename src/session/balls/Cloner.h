@@ -14,7 +14,7 @@ public:
     float upwardsModifier = 0.1f;
     ForceMode forceMode = ForceMode::Impulse;
     float fanDegrees = 0;         ///< To each side of the hit. At 0 the balls leave in a file.
-    float roadBias = 0;  ///< From 0 to 1: how far the fan turns from the way of the hit to that of the road.
+    float roadBias = 0;           ///< From 0 to 1: how far the fan turns from the way of the hit to that of the road.
     Ref<GameObject> waitingLook;  ///< Shown until the pop.
     Template popEffect;
 

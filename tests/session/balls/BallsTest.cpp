@@ -8,19 +8,20 @@
 #include "level/data/LevelFile.h"
 #include "level/data/ObstacleItem.h"
 #include "level/items/EffectData.h"
+#include "playtest/Bot.h"
+#include "roads/finish/ReachableLevelEnd.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallController.h"
 #include "session/balls/BallPooling.h"
 #include "session/balls/Cloner.h"
 #include "session/balls/CustomBall.h"
-#include "playtest/Bot.h"
-#include "session/skins/SkinContainer.h"
 #include "session/effects/LevelOptimizer.h"
 #include "session/effects/PoolingSystem.h"
 #include "session/effects/ShadowController.h"
 #include "session/hub/Currency.h"
 #include "session/hub/GameStatusHandler.h"
 #include "session/levels/LevelLoader.h"
+#include "session/skins/SkinContainer.h"
 #include "session/upgrades/UpgradeConfigs.h"
 #include "support/GameTest.h"
 
@@ -137,7 +138,6 @@ TEST_F(BallsTest, NoBallOfALargeSwarmLeavesTheRoad) {
     LoadRoad(R"("start", "straight", "right", "up", "left", "down", "straight", "finish")", 14);
     size_t largest = 0;
     EveryLateFrame().Subscribe(*game, [&] {
-        if (auto* f = Registry().GetFarthestBall(); f && Time::FrameCount() % 120 == 0) printf("%.0f n=%d d=%.1f v=%.2f fin=%d\n", Time::RealNow(), Listed(), f->distance, f->GetSpeed(), GameStatusHandler::Instance()->isFinished); //DBG
         largest = std::max(largest, Registry().Balls().size());
         for (const auto& ball : Registry().Balls()) {
             if (HasFailure() || GameStatusHandler::Instance()->isFinished) return;
@@ -163,6 +163,19 @@ TEST_F(BallsTest, ACarFacesTheWayItDrivesAndGoesBackToThePoolWithItsBall) {
     EXPECT_LT(Distance(car.Skin().Position(), car.transform.Position()), 1e-3f);
     car.Remove(false);
     EXPECT_FALSE(car.Skin().gameObject.IsActive());
+}
+
+TEST_F(BallsTest, ALevelEndBallPopsIntoItsOwnCountAndGoes) {
+    Start({{"newShop_luck_max_count_in_level", "0"}});
+    Ball& prize = *Factory().SpawnCloneBallAtPosition(Ahead(6));
+    const Lease<Ball> use = prize;
+    prize.LevelEndBallCount = 12;
+    prize.SetReachableLevelEndBall();
+    Spawn(Ahead(3), kForward * 15.f);
+    game->Wait(0.4);
+    EXPECT_FALSE(use);
+    EXPECT_EQ(Listed(), 14);
+    EXPECT_EQ(Registry().Balls().back()->gameObject.name, ReachableLevelEnd::Instance().LevelEndBall().Name());
 }
 
 TEST_F(BallsTest, ABurstIsReportedAtOnceAndThePunchMarksTheBallsItAdded) {
