@@ -128,7 +128,8 @@ TEST_F(SessionTest, CountsBatchesSideBySide) {
 
 TEST_F(SessionTest, ChestLevelsFollowTheirSchedule) {
     Start({{"chest_panel_active", "true"}});
-    const std::tuple<const char*, int, bool> cases[] = {{"3", 15, true}, {"3", 16, false}, {"3", 12, false}, {"0", 15, false}};
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"3", 15, true}, {"3", 16, false}, {"3", 12, false}, {"0", 15, false}};
     for (const auto& [frequency, level, hasChest] : cases) {
         RemoteConfig::GetInstance().Set("chest_freq", frequency);
         LevelSystem::Instance().SetLevel(level - 1);
@@ -179,6 +180,7 @@ TEST_F(SessionTest, TheSecondBallOfADoubleShotAvoidsAnObstacle) {
 
         Play("throw 0");
         EXPECT_EQ(BallContainer::Instance().Balls().size(), 2u) << skin;
+        EXPECT_FALSE(second) << skin;
     }
 }
 

@@ -104,7 +104,7 @@ void Thrower::DoubleThrow(Ball* placedBall, Vec3 position, Vec3 placedPosition) 
     player.KillSpeedTween();
     ThrowSingle(player, Normalized(player.transform.Position() - position));
     if (Ball* twin = placedBall ? SpawnTwin(*placedBall, placedBall->transform.Position()) : nullptr) {
-        placedBall->gameObject.SetActive(false);
+        Registry().ForceRemoveBall(placedBall);  // With its shadow.
         if (Hub().IsPowerPunchActive()) twin->SpawnPowerPunchModel();
         ThrowSingle(*twin, Normalized(twin->transform.Position() - placedPosition));
         Registry().AddBall(*twin, false);
