@@ -1,19 +1,39 @@
 #include "support/GameTest.h"
 
+#include "level/data/LevelFile.h"
+#include "playtest/Bot.h"
 #include "playtest/Script.h"
 #include "services/remote/SavedConfiguration.h"
+#include "session/levels/LevelLoader.h"
 
 namespace support {
 
 using namespace engine;
 
 void GameTest::StartGame(const Remote& remote) {
+    Launch(remote);
+    ReachGameScene();
+}
+
+void GameTest::StartLevel(std::string_view road, std::string_view items, const Remote& remote) {
+    Launch(remote);
+    const std::string text = fmt::format(R"({{"id": 1, "road": [{}], "items": [{{"type": "ball", "at": 1}}{}{}]}})",
+                                         road, items.empty() ? "" : ",", items);
+    vorrkal::LevelLoader::Instance().patternDatas = {vorrkal::ParseLevelFile("1.json", text)};
+    ReachGameScene();
+    game->WaitFor(vorrkal::playtest::Bot::CanAim, 10);
+}
+
+void GameTest::Launch(const Remote& remote) {
     game.reset();
     Restart();
     output.clear();
     vorrkal::AddToSavedConfiguration(options.dataDir, "quillbex_minimum_time_to_load_gamescene", "0");
     for (const auto& [key, value] : remote) vorrkal::AddToSavedConfiguration(options.dataDir, key, value);
     game.emplace([this](const Json& line) { output.push_back(line); });
+}
+
+void GameTest::ReachGameScene() {
     if (!game->WaitFor([] { return Scene::Current().Index() == 1; }, 10))
         throw std::runtime_error("The game scene did not load");
     game->Step();

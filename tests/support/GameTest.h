@@ -13,6 +13,9 @@ protected:
     /// Starts it, with those remote settings added, and runs until the game scene has started. Preferences that were
     /// set before are kept, so a second call is a restart of the program.
     void StartGame(const Remote& remote = {});
+    /// The same, with one level in place of the game's: its "road" and "items" lists without their brackets. The
+    /// player's ball is added. Runs until it can be aimed.
+    void StartLevel(std::string_view road, std::string_view items, const Remote& remote = {});
     /// Runs lines of a playtest script.
     void Play(std::string_view script);
 
@@ -25,6 +28,10 @@ protected:
 
     std::vector<engine::Json> output;
     std::optional<vorrkal::playtest::Driver> game;
+
+private:
+    void Launch(const Remote& remote);
+    void ReachGameScene();
 };
 
 }  // namespace support

@@ -16,6 +16,8 @@ public:
 
     explicit Bot(Driver& driver) : driver(driver) {}
 
+    /// Whether a touch on the road would now begin an aim.
+    static bool CanAim();
     /// Presses, drags until the aim is that many degrees to the right, and holds.
     void Aim(float degrees);
     void Release();
@@ -24,8 +26,6 @@ public:
     Outcome PlayLevel();
 
 private:
-    /// Whether a touch on the road would now begin an aim.
-    static bool CanAim();
     void ClearTheView();
 
     Driver& driver;

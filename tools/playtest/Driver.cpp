@@ -8,6 +8,7 @@
 #include "engine/render/Capture.h"
 #include "engine/render/Screen.h"
 #include "foundation/events/EventBus.h"
+#include "foundation/scheduling/Run.h"
 #include "playtest/GameState.h"
 #include "services/ads/LocalAdProvider.h"
 #include "services/analytics/Quillbex.h"
@@ -126,7 +127,7 @@ void Driver::EndAdSoon() {
     const Ending ending = ads == Ads::Finished  ? Ending::Finished
                           : ads == Ads::Skipped ? Ending::Skipped
                                                 : Ending::Failed;
-    tween::DelayedCall(this, kAdSeconds, [ending] { LocalAdProvider::Instance().EndAd(ending); });
+    Run::AfterRealtime(this, kAdSeconds, [ending] { LocalAdProvider::Instance().EndAd(ending); });
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/text/Strings.h"
+#include "playtest/Bot.h"
 
 namespace vorrkal::playtest {
 
@@ -81,6 +82,10 @@ const Command kCommands[] = {
     {"tap LABEL", "touches the button with that object name or text",
      [](Arguments& a) -> Action { return [label = a.Text()](Context& c) { c.driver.Tap(label); }; }, true},
     {"touch X Y", "touches a point, in fractions of the screen from the top left", ParseTouch, true},
+    {"throw DEG", "presses, drags until the aim is DEG degrees to the right, and releases",
+     [](Arguments& a) -> Action { return [degrees = float(a.Number(-180, 180))](Context& c) { Bot(c.driver).Throw(degrees); }; }, true},
+    {"play-level", "the bot plays until the level is won or lost",
+     [](Arguments&) -> Action { return [](Context& c) { Bot(c.driver).PlayLevel(); }; }, true},
     {"monkey S", "random touches and drags for S seconds",
      [](Arguments& a) -> Action { return [seconds = a.Number()](Context& c) { c.driver.Monkey(seconds); }; }},
     {"ads MODE", "how ads end from now on: finished, skipped, failed or unavailable", ParseAds},

@@ -93,7 +93,7 @@ CameraMovement& AddCamera(GameObject& root, Transform& target) {
     auto& movement = root.AddChild("CameraRig").Add<CameraMovement>();
     auto& camera = movement.gameObject.AddChild("MainCamera").Add<Camera>();
     // The rig looks at the ball. Tilted up from there, the view has the ball low on the screen and the road above it.
-    camera.transform.SetLocalEulerAngles({-9, 0, 0});
+    camera.transform.SetLocalEulerAngles({-6, 0, 0});
     camera.fieldOfView = 70;
     camera.cullingMask = ~layer::kOffScreen;
     movement.camera = camera;
@@ -109,7 +109,7 @@ void InstallTuning() {
     configs.inputSpeed = 18;
     configs.indicatorDistance = 24;
     configs.indicatorLayerMask = LayerBit(layer::kWall) | LayerBit(layer::kObstacle) | LayerBit(layer::kMultiplierWall);
-    configs.designedCamera = {.distance = 12, .height = 10, .damping = 7, .centerLerp = 0.75f};
+    configs.designedCamera = {.distance = 15, .height = 14, .damping = 7, .centerLerp = 0.75f};
 
     using enum ShakeTypes;
     CameraFeedback::Instance().shakeDatas = {{Soft, 0.12f, 0.07f},   {Medium, 0.16f, 0.13f}, {Large, 0.3f, 0.28f},

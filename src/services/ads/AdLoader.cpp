@@ -1,6 +1,7 @@
 #include "services/ads/AdLoader.h"
 
 #include "engine/Core.h"
+#include "foundation/scheduling/Run.h"
 #include "services/ads/LocalAdProvider.h"
 #include "services/analytics/Quillbex.h"
 #include "services/sdk/QuillbexLog.h"
@@ -26,7 +27,7 @@ void SendAdEvent(const std::string& name, const std::string& unit, const std::st
 }
 
 void RetryTimer::Schedule(Owner owner, std::function<void()> retry) {
-    tween::DelayedCall(owner, float(timers[position]), std::move(retry));
+    Run::AfterRealtime(owner, float(timers[position]), std::move(retry));
     position = (position + 1) % timers.size();
 }
 

@@ -1,13 +1,14 @@
 #include "services/ads/LocalAdProvider.h"
 
 #include "engine/Core.h"
+#include "foundation/scheduling/Run.h"
 
 namespace vorrkal {
 
 LocalAdProvider& LocalAdProvider::Instance() { return App().Service<LocalAdProvider>(); }
 
 void LocalAdProvider::Initialize(const std::string&, bool) {
-    tween::DelayedCall(this, 0, [this] { onInitialized.Emit(); });
+    Run::AfterRealtime(this, 0, [this] { onInitialized.Emit(); });
 }
 
 void LocalAdProvider::Load(AdFormat format, const std::string& unit, const std::string&) {
@@ -50,7 +51,7 @@ void LocalAdProvider::Send(AdNotice notice, AdNotice::Kind kind, std::string err
     notice.network = "local";
     notice.errorCode = error.empty() ? 0 : -1;
     notice.error = std::move(error);
-    tween::DelayedCall(this, 0, [this, notice] { onNotice.Emit(notice); });
+    Run::AfterRealtime(this, 0, [this, notice] { onNotice.Emit(notice); });
 }
 
 }  // namespace vorrkal

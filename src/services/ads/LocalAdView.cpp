@@ -21,7 +21,7 @@ void LocalAdView::OnCreate() {
     LocalAdProvider& provider = LocalAdProvider::Instance();
     provider.onAdShown.Subscribe(this, [this](AdFormat format, const std::string&) { Open(format); });
     provider.onAdEnded.Subscribe(this, [this] {
-        playback.Kill();
+        playback.Stop();
         card->SetActive(false);
     });
 }
@@ -36,17 +36,17 @@ void LocalAdView::Open(AdFormat format) {
     card->SetActive(true);
     rewardedPart->SetActive(isRewarded);
     closeButton->gameObject.SetActive(!isRewarded);
-    if (!isRewarded) return;
+    if (isRewarded) playback = StartRoutine(CountDown());
+}
 
-    const auto show = [this](float left) {
-        countdown->text = fmt::format("Reward in {}", std::max(CeilToInt(left), 1));
+/// Not a tween: a level reload kills those.
+Routine LocalAdView::CountDown() {
+    for (float left = rewardedSeconds; left > 0; left -= Time::RealDelta()) {
+        countdown->text = fmt::format("Reward in {}", CeilToInt(left));
         progress->SetFillAmount(1 - left / rewardedSeconds);
-    };
-    show(rewardedSeconds);
-    playback = tween::Value(this, rewardedSeconds, 0, rewardedSeconds, show)
-                   .SetEase(Ease::Linear)
-                   .UseRealTime()
-                   .OnComplete(EndWith(Ending::Finished));
+        co_await NextFrame();
+    }
+    LocalAdProvider::Instance().EndAd(Ending::Finished);
 }
 
 }  // namespace vorrkal

@@ -21,8 +21,9 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void Open(AdFormat format);
+    Routine CountDown();
 
-    Tween playback;
+    RoutineHandle playback;
 };
 
 }  // namespace vorrkal

@@ -4,6 +4,7 @@
 #include "engine/text/Strings.h"
 #include "foundation/BadValues.h"
 #include "foundation/Singleton.h"
+#include "foundation/scheduling/Run.h"
 #include "services/ads/AdRevenue.h"
 #include "services/analytics/Quillbex.h"
 #include "services/analytics/TamberEventUtils.h"
@@ -196,7 +197,7 @@ void Manager::loadBanner(bool autoShow) {
     if (!isMediationInitialized) return;
     isBannerAutoShowEnabled = autoShow;
     const bool isEarly = Time::RealNow() - mediationInitializeTime < 2;
-    tween::DelayedCall(this, isEarly ? 2 : 0, [this] { RequestBanner(); });
+    Run::AfterRealtime(this, isEarly ? 2 : 0, [this] { RequestBanner(); });
 }
 
 void Manager::RequestBanner() {

@@ -1,6 +1,7 @@
 #include "services/sdk/SettingsView.h"
 
 #include "engine/Core.h"
+#include "foundation/scheduling/Run.h"
 #include "services/analytics/Quillbex.h"
 #include "services/sdk/QuillbexCore.h"
 
@@ -24,7 +25,7 @@ void SettingsView::OnCreate() {
 void SettingsView::Open(const std::string& consent, const std::string& userId) {
     content->SetActive(true);
     body->text = "LOADING";
-    tween::DelayedCall(this, 0, [=, this] {
+    Run::AfterRealtime(this, 0, [=, this] {
         body->text =
             fmt::format("{}\n\nTracking consent: {}\nUser id: {}", Terms(), consent, userId.empty() ? "none" : userId);
     });

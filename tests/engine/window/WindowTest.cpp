@@ -10,32 +10,21 @@
 #include "engine/window/Desktop.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/SingleInstance.h"
+#include "support/Shell.h"
 #include "support/TestApp.h"
 
 using namespace vorrkal;
+using support::Shell;
 using testing::HasSubstr;
 
 namespace {
 
-const std::filesystem::path kTests = std::filesystem::read_symlink("/proc/self/exe");
-const std::string kGame = kTests.parent_path() / "vorrkal";
+const std::filesystem::path kTests = support::Program("tests");
+const std::string kGame = support::Program("vorrkal");
 /// D-Bus and the GL driver leave memory behind when SDL unloads them.
 const std::string kIgnoringLeaks = "ASAN_OPTIONS=detect_leaks=0";
 const std::string kOnVirtualDisplay = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kIgnoringLeaks +
                                       " timeout 200 xvfb-run -a -s '-screen 0 1280x800x24' ";
-
-struct Outcome {
-    int status;
-    std::string output;
-};
-
-Outcome Shell(const std::string& command) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    std::string output;
-    for (int c; (c = fgetc(pipe)) != EOF;) output += char(c);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
 
 class WindowTest : public support::AppTest {
 protected:
@@ -126,7 +115,7 @@ TEST_F(WindowTest, TheCommandLineAnswersInOneLine) {
                  {"--data-dir /dev/null/saves", 1, "/dev/null/saves"},
                  {"", 1, "no display"}};
     for (const auto& [arguments, status, text] : cases) {
-        const Outcome outcome = Shell(
+        const auto outcome = Shell(
             fmt::format("env -i {} HOME='{}' '{}' {}", kIgnoringLeaks, dataDir.Path().string(), kGame, arguments));
         EXPECT_EQ(outcome.status, status) << arguments;
         EXPECT_THAT(outcome.output, HasSubstr(text));

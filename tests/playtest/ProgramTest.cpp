@@ -1,0 +1,79 @@
+#include "engine/storage/Files.h"
+#include "support/Shell.h"
+#include "support/TestServer.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+class Playtest : public testing::Test {
+protected:
+    /// Runs the program with no display. `script` has semicolons for line breaks.
+    support::Outcome Play(const std::string& flags, std::string script, const std::string& backend = "") {
+        std::ranges::replace(script, ';', '\n');
+        WriteFile(scratch.Path() / "script", script);
+        return support::Shell(
+            fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY VORRKAL_BACKEND_URL='{}' VORRKAL_GAME_ID={} "
+                        "VORRKAL_GAME_SECRET={} '{}' {} - <script",
+                        scratch.Path().string(), backend, support::TestServer::kGameId, support::TestServer::kSecret,
+                        support::Program("playtest").string(), flags));
+    }
+
+    support::TempDir scratch;
+};
+
+TEST_F(Playtest, NamesWhatIsWrongAndSaysSoInItsStatus) {
+    const std::tuple<const char*, const char*, int, const char*> cases[] = {
+        {"--speed 2", "state", 2, "--speed"},
+        {"--seed many", "state", 2, "--seed"},
+        {"--now yesterday", "state", 2, "--now"},
+        {"--remote nothing", "state", 2, "--remote"},
+        {"", "wait 1;jump", 2, "line 2"},
+        {"", "# A remark;;wait soon", 2, "line 3"},
+        {"", "touch 0.5 7", 2, "line 1"},
+        {"", "ads often", 2, "line 1"},
+        {"", "state now", 2, "line 1"},
+        {"", "state;tap Nothing", 1, R"("error":"line 2)"},
+        {"", "until OnGameWon 3", 1, R"({"t":3.0,"error":"line 1)"},
+    };
+    for (const auto& [flags, script, status, named] : cases) {
+        const auto outcome = Play(flags, script);
+        EXPECT_EQ(outcome.status, status) << flags << script;
+        EXPECT_THAT(outcome.output, HasSubstr(named));
+    }
+}
+
+TEST_F(Playtest, WritesAPictureWithNoDisplay) {
+    const auto outcome = Play("", "wait 3;shot picture.png;state");
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const std::string png = ReadFile(scratch.Path() / "picture.png").value();
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x1c\0\0\x03\xc0", 8));  // 540 x 960
+    EXPECT_THAT(outcome.output, testing::Not(HasSubstr(R"("draw_calls":0)")));
+}
+
+TEST_F(Playtest, OneSeedGivesOneRun) {
+    const auto first = Play("--seed 7", "play-level;state");
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(Play("--seed 7", "play-level;state").output, first.output);
+    EXPECT_NE(Play("--seed 8", "play-level;state").output, first.output);
+}
+
+TEST_F(Playtest, TheGameKeepsTheBackendsConfigurationAndStartsOnADamagedFolder) {
+    support::TestServer server;
+    const char* configuration = R"({"tag":"A","data":{"keys":["banner_enabled"],"values":["false"]}})";
+    server.On("/v3/open", {{.body = Json::Object().Set("remote_config_json", configuration).Dump()}});
+    const std::string start = "until OnNextLevelLoaded 2;wait 3";
+    for (const std::string& backend : {server.Url(), std::string()}) {
+        const auto outcome = Play("--data-dir saves", start, backend);
+        ASSERT_EQ(outcome.status, 0) << outcome.output;
+        EXPECT_THAT(outcome.output, testing::Not(HasSubstr("OnBannerRequested")));
+    }
+    for (const char* rubbish : {"", "{\"virtualLevel\": [\xff"}) {
+        for (const auto& file : std::filesystem::directory_iterator(scratch.Path() / "saves")) WriteFile(file, rubbish);
+        const auto outcome = Play("--data-dir saves", start);
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include "engine/Render.h"
+#include "engine/path/VertexPath.h"
+#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
+#include "playtest/Bot.h"
+#include "session/GameConfigs.h"
+#include "session/balls/BallContainer.h"
+#include "session/camera/CameraFeedback.h"
+#include "session/camera/CameraMovement.h"
+#include "session/camera/Follower.h"
+#include "session/hub/GameStatusHandler.h"
+#include "session/sound/SFXPlayer.h"
+#include "session/throwing/IndicatorHandler.h"
+#include "session/throwing/MovementController.h"
+#include "support/GameTest.h"
+
+namespace vorrkal {
+namespace {
+
+using playtest::Bot;
+
+constexpr const char* kLongRoad = R"("start", "straight", "straight", "straight", "straight", "straight", "finish")";
+constexpr const char* kOneBall = R"({"type": "ball", "at": 10})";
+constexpr Vec2 kOnRoad{540, 1050};
+
+GameStatusHandler& Hub() { return *GameStatusHandler::Instance(); }
+MovementController& Controller() { return Hub().MovementController(); }
+Ball& Player() { return *BallContainer::Instance().GetPlayerBall(); }
+
+class Throwing : public support::GameTest {
+protected:
+    float SpeedOfAThrow() {
+        Bot(*game).Throw(0);
+        return Player().GetSpeed();
+    }
+};
+
+TEST_F(Throwing, TheBallFollowsTheAimLineThroughItsFirstBounce) {
+    for (const char* road : {kLongRoad, R"("start", "right", "straight", "finish")"}) {
+        for (const float degrees : {-60.f, -35.f, -20.f, -8.f, 25.f, 50.f}) {
+            StartLevel(road, "");
+            GameConfigs::Instance().indicatorDistance = 45;
+            Bot bot(*game);
+            bot.Aim(degrees);
+            const std::vector<Vec3> drawn = Hub().IndicatorHandler().throwPowerLine->points;
+            if (drawn.size() < 61) continue;  // No bounce.
+            const VertexPath line{std::span(drawn).first(61)};
+            bot.Release();
+
+            float widestGap = 0;
+            for (float along = 0; along < line.Length() - 1.5f && Player().GetSpeed() > 1; RunFrames(1)) {
+                const Vec3 ball = Player().Body().Position();
+                along = line.GetClosestDistanceAlongPath(ball);
+                widestGap = std::max(widestGap, Length(WithY(ball - line.GetPointAtDistance(along), 0)));
+            }
+            EXPECT_LT(widestGap, 0.4f) << road << " at " << degrees;
+        }
+    }
+}
+
+TEST_F(Throwing, ATapDoesNotThrowAndNeitherTwoFingersNorAStoppedClockTurnTheAim) {
+    StartLevel(kLongRoad, kOneBall);
+    Tap(kOnRoad);
+    EXPECT_EQ(game->EventCount("OnLevelStarted"), 1);
+    EXPECT_EQ(game->EventCount("OnBallThrowed"), 0);
+
+    Touch(TouchPhase::Down, kOnRoad);
+    Touch(TouchPhase::Down, kOnRoad, 1);
+    Touch(TouchPhase::Move, kOnRoad + Vec2{100, 0});
+    Touch(TouchPhase::Up, kOnRoad, 1);
+    Time::SetScale(0);
+    Touch(TouchPhase::Move, kOnRoad + Vec2{200, 0});
+    EXPECT_EQ(Controller().AimAngle(), 0);
+    Time::SetScale(1);
+    Touch(TouchPhase::Move, kOnRoad + Vec2{260, 0});
+    RunSeconds(1);
+    EXPECT_NEAR(Controller().AimAngle(), 17.5, 0.01);
+}
+
+TEST_F(Throwing, APopSettlesOnTheFarthestBallAndAMissLosesTheLevel) {
+    StartLevel(kLongRoad, kOneBall);
+    const float firstSpeed = SpeedOfAThrow();
+    RunSeconds(2.5);
+    EXPECT_FALSE(Bot::CanAim());
+    ASSERT_TRUE(game->WaitFor(Bot::CanAim, 3));
+    for (const auto& ball : BallContainer::Instance().Balls()) EXPECT_LE(ball->distance, Player().distance + 0.1f);
+
+    EXPECT_NEAR(firstSpeed / SpeedOfAThrow(), 1.5, 0.01);
+    game->Until("OnGameLost", 8);
+
+    StartLevel(kLongRoad, "", {{"fail_onoff", "false"}});
+    Play("throw 0\nwait 8");
+    EXPECT_TRUE(Bot::CanAim());
+}
+
+TEST_F(Throwing, EachShotModeThrowsItsOwnBalls) {
+    const std::pair<std::function<void()>, size_t> modes[] = {{[] { Hub().spreadShotActive = true; }, 3},
+                                                              {[] { Hub().multipleShotActive = true; }, 3},
+                                                              {[] { Hub().SetDoubleShotActive(); }, 2}};
+    for (const auto& [activate, count] : modes) {
+        StartLevel(kLongRoad, "");
+        Tap(kOnRoad);
+        activate();
+        Play("wait 2\nthrow 0\nwait 0.8");
+        ASSERT_EQ(BallContainer::Instance().Balls().size(), count);
+        for (const auto& ball : BallContainer::Instance().Balls()) {
+            EXPECT_GT(ball->transform.Position().z, 10);
+            EXPECT_EQ(ball->gameObject.Layer(), layer::kPlayer);
+        }
+        EXPECT_FALSE(Hub().spreadShotActive || Hub().multipleShotActive);
+    }
+}
+
+TEST_F(Throwing, HoldingAFingerForcesTheNextAimInEachKindOfSlowMotion) {
+    const std::tuple<const char*, float, bool, bool> kinds[] = {
+        {"0", 1, false, false}, {"1", 0.1f, true, false}, {"2", 0.1f, true, true}};
+    for (const auto& [type, timeScale, aimedBallRolls, othersRoll] : kinds) {
+        StartLevel(kLongRoad, kOneBall, {{"slow_mo_type", type}});
+        Play("throw 0\nwait 0.4");
+        Touch(TouchPhase::Down, kOnRoad);
+        RunSeconds(0.95);
+        EXPECT_FALSE(Controller().IsThrowable());
+        ASSERT_TRUE(game->WaitFor([] { return Controller().IsThrowable(); }, 0.1));
+        EXPECT_EQ(Time::Scale(), timeScale);
+        EXPECT_EQ(Player().GetSpeed() > 0, aimedBallRolls);
+        EXPECT_EQ(BallContainer::Instance().GetAllBallsExceptFarthest().at(0)->GetSpeed() > 0, othersRoll);
+        EXPECT_EQ(Reported("force_stop").size(), 1u);
+        Touch(TouchPhase::Up, kOnRoad);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST_F(Throwing, APopDuringTheAimInterruptsItOnlyUntilTheBallsRest) {
+    StartLevel(kLongRoad, kOneBall);
+    Tap(kOnRoad);
+    Signals().onCloneRaised.Raise();
+    EXPECT_FALSE(Controller().IsThrowable());
+    EXPECT_TRUE(game->WaitFor(Bot::CanAim, 2));
+}
+
+TEST_F(Throwing, TheCameraReturnsFromShakesFeverAndOvertakenTargets) {
+    StartLevel(kLongRoad, "");
+    CameraMovement& rig = Hub().CameraMovement();
+    Camera& camera = rig.MainCamera();
+    CameraFeedback::Instance().Shake(ShakeTypes::Large);
+    Bus().Fire<GameEvents::OnFeverModeActivated>();
+    RunFrames(8);
+    EXPECT_NE(camera.transform.LocalPosition(), Vec3{});
+    EXPECT_GT(camera.fieldOfView, 75);
+    CameraFeedback::Instance().Shake(ShakeTypes::Soft);
+    Bus().Fire<GameEvents::OnFeverModeEnded>();
+    RunSeconds(1);
+    EXPECT_EQ(camera.transform.LocalPosition(), Vec3{});
+    EXPECT_EQ(camera.fieldOfView, 70);
+
+    Transform& landmark = GameObject::Create("Landmark").transform;
+    landmark.SetPosition({0, 0, 15});
+    rig.SetSecondaryTarget(landmark, true, true, 0);
+    RunSeconds(2);
+    EXPECT_NEAR(rig.transform.Position().z, 7, 0.1);
+    Play("throw 0\nwait 3");
+    EXPECT_NEAR(rig.transform.Position().z, Player().transform.Position().z - 15, 1.5);
+}
+
+TEST_F(Throwing, PopsRiseInPitchAndTheSoundSettingOutlastsTheProgram) {
+    StartLevel(kLongRoad, "");
+    SFXPlayer& sfx = *SFXPlayer::Instance();
+    for (int i = 0; i < 10; ++i, RunFrames(3)) sfx.PlaySpawn();
+    EXPECT_NEAR(sfx.spawnSource->pitch, 1.5, 1e-3);
+    RunSeconds(0.2);
+    EXPECT_EQ(sfx.spawnSource->pitch, 1);
+
+    SFXPlayer::SetActive(false);
+    StartGame();
+    EXPECT_EQ(Audio::Instance().volume, 0);
+}
+
+}  // namespace
+}  // namespace vorrkal
