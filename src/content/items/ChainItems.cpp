@@ -139,8 +139,10 @@ ChainSag& AddChain(ChainWallBase& wall) {
     }
     AddLock(wall, sag);
 
-    // It grows backwards from the chain, over the crowd.
-    wall.colliderRoot = root.AddChild("Crowd").transform;
+    // It goes with the chain's middle, and grows backwards from there over the crowd.
+    GameObject& middle = root.AddChild("Middle");
+    sag.riders.emplace_back(middle.transform);
+    wall.colliderRoot = middle.AddChild("Crowd").transform;
     wall.collider = AddTriggerBox(wall.colliderRoot->gameObject, "Counter", {kRoadWidth, 5, 1}, {{0, 1, -0.5f}});
     wall.revivePoint = AddChild(root, "RevivePoint", {{0, 0.5f, -12}}).transform;
     return sag;
