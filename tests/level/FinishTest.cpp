@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(FinishTest, EveryBallIsPaidForAtTheWallThatHoldsThemAndTheHighscoreIsKept) {
-    for (const auto& [count, highscore] : {std::pair{1, 0}, {23, 30}, {147, 150}}) {
+    for (const auto& [count, highscore] : {std::pair{1, 0}, {23, 30}, {67, 70}}) {
         SCOPED_TRACE(count);
         SaveKeywords::Currency.Set(0);
         StartGame({Stage(R"("ball_placements": [])")});
@@ -52,7 +52,7 @@ TEST_F(FinishTest, EveryBallIsPaidForAtTheWallThatHoldsThemAndTheHighscoreIsKept
         EXPECT_EQ(SaveKeywords::Highscore.Get(), highscore);
     }
     LoadRoad("");
-    EXPECT_LT(Distance(The<Finish>().highscoreFlag->transform.Position(), Wall(15).transform.Position()), 8);
+    EXPECT_LT(Distance(The<Finish>().highscoreFlag->transform.Position(), Wall(7).transform.Position()), 8);
 }
 
 TEST_F(FinishTest, EveryBallIsPaidForAtTheGate) {

@@ -10,7 +10,7 @@ namespace {
 constexpr float kStiffness = 70, kDamping = 9;
 constexpr float kFirstHitSpeed = 10;
 constexpr float kTearSpeed = 17, kTearDepth = 5.2f;
-constexpr float kHeaveDepth = 0.22f, kHeaveRadiansPerSecond = 7;
+constexpr float kHeaveDepth = 0.12f, kHeaveRadiansPerSecond = 7;
 
 }  // namespace
 
