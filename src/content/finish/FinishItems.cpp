@@ -134,9 +134,13 @@ void BuildFinish(GameObject& root) {
     finish.enterCollider = AddTriggerBox(root, "Entrance", {kRoadWidth, 12, 2}, {{0, 2, 1}});
     finish.showCollider = AddTriggerBox(root, "Show", {kRoadWidth, 12, 2}, {{0, 2, -1}});
     finish.highscoreFlag = AddHighscoreFlag(root);
-    ParticleSystem& confetti = AddFinishArch(root, "FINISH", {});
-    finish.onShowElements.Subscribe(confetti, [&confetti] { confetti.Play(); });
-    finish.onHideElements.Subscribe(confetti, [&confetti] { confetti.Clear(); });
+    const FinishArch arch = AddFinishArch(root);
+    finish.onHideElements.Subscribe(finish, [arch] { arch.confetti.Clear(); });
+    finish.onShowElements.Subscribe(finish, [arch] {
+        // The camera dips as it follows the balls in, and the banner would hide the first wall from it.
+        tween::Scale(arch.banner, arch.banner, 0, 0.25f).SetEase(Ease::InBack);
+        arch.confetti.Play();
+    });
     AddSlope(*finish.OtherContents);
     AddEndlessRoad(finish);
     AddLevelEnd(finish);

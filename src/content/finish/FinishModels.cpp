@@ -29,23 +29,26 @@ GameObject& AddGate(GameObject& parent, std::string name, Color frame, Color a, 
 
 }  // namespace
 
-ParticleSystem& AddFinishArch(GameObject& parent, const std::string& word, const Placement& at) {
-    GameObject& arch = AddChild(parent, "Arch", at);
+FinishArch AddFinishArch(GameObject& parent) {
     constexpr float kPostX = kRoadWidth / 2 + 0.5f, kTop = 5.2f;
-    std::vector<mesh::Piece> parts{{mesh::RoundedBox({kPostX * 2, 2.1f, 0.6f}, 0.28f), kRed, {0, kTop, 0}}};
+    std::vector<mesh::Piece> posts, cloth{{mesh::RoundedBox({kPostX * 2, 2.1f, 0.6f}, 0.28f), kRed}};
     for (const float x : {-kPostX, kPostX}) {
-        parts.push_back({mesh::Cylinder(0.6f, kTop + 2.4f, 0.2f), kWhite, {x, kTop / 2, 0}});
-        parts.push_back({mesh::Sphere(0.8f), kGold, {x, kTop + 1.7f, 0}});
+        posts.push_back({mesh::Cylinder(0.6f, kTop + 2.4f, 0.2f), kWhite, {x, kTop / 2, 0}});
+        posts.push_back({mesh::Sphere(0.8f), kGold, {x, kTop + 1.7f, 0}});
         for (int i = 0; i < 9; i += 2) {
-            const Vec3 square{std::copysign(3.9f + 0.6f * float(i % 3), x), kTop + 0.6f * float(i / 3 - 1), 0};
-            parts.push_back({mesh::Box({0.6f, 0.6f, 0.66f}), kWhite, square});
+            const Vec3 square{std::copysign(3.9f + 0.6f * float(i % 3), x), 0.6f * float(i / 3 - 1), 0};
+            cloth.push_back({mesh::Box({0.6f, 0.6f, 0.66f}), kWhite, square});
         }
     }
-    AddModel(arch, "Frame", parts);
-    kit::AddWorldLabel(arch, word, 1.8f, {0, kTop + 0.05f, -0.4f}).box = {6.6f, 0};
-    AddModel(arch, "Line", mesh::Plane({kRoadWidth, 2.5f}), look::Surface(kWhite, Pattern::Checker, kInk, 2.5f),
-             {{0, 0.02f, -1.25f}});
-    return AddParticles(arch, "Confetti", fx::OnDemand(fx::Confetti(110)), {{0, 2, 6}, {}, Vec3{1.5f}});
+    GameObject& arch = AddModel(parent, "Arch", posts).gameObject;
+    GameObject& banner = AddModel(arch, "Banner", cloth, {kUp * kTop}).gameObject;
+    kit::AddWorldLabel(banner, "FINISH", 1.8f, {0, 0.05f, -0.4f}).box = {6.6f, 0};
+    const Material chequers = look::Surface(kWhite, Pattern::Checker, kInk, 2.5f);
+    AddModel(arch, "Line", mesh::Plane({kRoadWidth, 2.5f}), chequers, {{0, 0.02f, -1.25f}});
+    ParticleSettings confetti = fx::OnDemand(fx::Confetti(70));
+    confetti.box = {kRoadWidth, 0, 0};
+    confetti.life = {0.6f, 1};
+    return {banner.transform, AddParticles(arch, "Confetti", confetti, {kUp * kTop})};
 }
 
 GameObject& AddVortexGate(GameObject& parent) { return AddGate(parent, "Vortex", kWhite, kPurple, kSky); }

@@ -5,8 +5,13 @@
 /// What the finishes are dressed in. Each stands on y = 0 and faces the balls, which come along +Z.
 namespace vorrkal {
 
-/// A chequered line under an arch with that word on it. Returns the confetti, which waits to be played.
-ParticleSystem& AddFinishArch(GameObject& parent, const std::string& word, const Placement& at);
+struct FinishArch {
+    Transform& banner;
+    ParticleSystem& confetti;  ///< Waits to be played.
+};
+/// Over a chequered line.
+FinishArch AddFinishArch(GameObject& parent);
+
 /// The two looks of the gate that swallows the balls at the very end.
 GameObject& AddVortexGate(GameObject& parent);
 GameObject& AddLavaGate(GameObject& parent);

@@ -73,21 +73,16 @@ MeshPtr LockMesh() {
     return lock;
 }
 
-/// From the post inwards, each link tied to the one before. Returns the last.
+/// From the post inwards; returns the last link. Links have no colliders: the boards hold the balls, and once the chain
+/// has snapped its pieces are to clear the road at once.
 Rigidbody& AddHalfChain(ChainWallBase& wall, ChainSag& sag, const MaterialPtr& material, float side) {
-    Rigidbody* outer = nullptr;
     for (int i = kLinksPerSide - 1; i >= 0; --i) {
-        auto& model = AddModel(sag.gameObject, "Link", LinkMesh(), material, {{LinkX(side, i), kLinkHeight, 0}});
-        GameObject& link = model.gameObject;
-        auto& body =
-            link.Add<Rigidbody>(BodySettings{.mass = 0.6f, .drag = 0.8f, .angularDrag = 2, .isKinematic = true});
-        link.Add<BoxCollider>(Vec3{kLinkLength * 0.7f, 2, 0.4f}).SetEnabled(false);
-        link.Add<SocketJoint>(outer, Vec3{side * kLinkLength / 2, 0, 0}).SetEnabled(false);
-        wall.renderers.emplace_back(model);
-        wall.bodies.emplace_back(outer = &body);
+        auto& link = AddModel(sag.gameObject, "Link", LinkMesh(), material, {{LinkX(side, i), kLinkHeight, 0}});
+        wall.renderers.emplace_back(link);
+        wall.bodies.emplace_back(link.gameObject.Add<Rigidbody>(BodySettings{.mass = 3, .isKinematic = true}));
         sag.riders.emplace_back(link.transform);
     }
-    return *outer;
+    return *wall.bodies.back();
 }
 
 BoxCollider& AddBarrier(GameObject& parent, float width, Vec3 position) {

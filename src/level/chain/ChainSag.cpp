@@ -1,15 +1,13 @@
 #include "level/chain/ChainSag.h"
 
 #include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Joint.h"
 
 namespace vorrkal {
 namespace {
 
 constexpr float kStiffness = 70, kDamping = 9;
 constexpr float kFirstHitSpeed = 10;
-constexpr float kTearSpeed = 17, kTearDepth = 5.2f;
+constexpr float kTearSpeed = 17, kTearDepth = 5.2f, kFlingSpeed = 9;
 constexpr float kHeaveDepth = 0.12f, kHeaveRadiansPerSecond = 7;
 
 }  // namespace
@@ -58,10 +56,10 @@ void ChainSag::Release() {
     for (const auto& board : boards) board->SetActive(false);
     for (const auto& link : wall->bodies) {
         link->SetKinematic(false);
-        link->gameObject.Get<Collider>().SetEnabled(true);
-        for (Joint* joint : link->gameObject.GetComponents<Joint>()) joint->SetEnabled(true);
-        const float slack = 1 - std::abs(link->transform.LocalPosition().x) / halfWidth;
-        link->SetVelocity((transform.Forward() + kUp * 0.35f) * (kTearSpeed * slack));
+        const float across = link->transform.LocalPosition().x / halfWidth;
+        const float side = std::copysign(1.f, across), slack = 1 - std::abs(across);
+        link->SetVelocity(transform.TransformDirection({side * kFlingSpeed, 3 + 7 * slack, kTearSpeed * slack}));
+        link->SetAngularVelocity(kUp * (side * kFlingSpeed * (0.5f + slack)));
     }
 }
 

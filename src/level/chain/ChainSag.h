@@ -5,7 +5,7 @@
 namespace vorrkal {
 
 /// Makes a whole chain give way to the balls. Its links follow a curve, and boards along that curve do the holding, so
-/// that no crowd can shake it or tear it. Once the wall snaps, the links are left to physics.
+/// that no crowd can shake it or tear it. Once the wall snaps, the links fly off to both sides.
 /// It goes on the object that holds the links, whose X runs across the road.
 class ChainSag : public Component {
 public:
