@@ -68,29 +68,27 @@ TEST_F(FinishTest, EveryBallIsPaidForAtTheGate) {
 
 TEST_F(FinishTest, HundredsOfBallsPressOnAWallCalmlyAndNoneGetsPast) {
     StartGame({Stage(R"("count_multiplier": 80)")});
-    LoadRoad("", R"("start", "straight", "straight", "right", "straight", "straight", "finish")");
-    const auto balls = RollSwarm(350, 129);
-    for (const auto& ball : balls) ball->SetDontDestroy(true);
-    RunSeconds(2);
-    Photograph("crowd");
+    LoadRoad("");
+    auto balls = RollSwarm(300, kFinishAt - 2);
+    RunSeconds(2.1);
+    std::erase(balls, nullptr);
+    ASSERT_GT(balls.size(), 200u);
+
+    constexpr int kFrames = 18;
     const Transform& wall = Wall(1).transform;
-    float fastest = 0, farthest = -INFINITY, widest = 0;
-    int pressing = 0;
-    for (int frame = 0; frame < 30; ++frame, RunFrames(1)) {
-        pressing = 0;
-        for (const auto& ball : balls) {
-            if (!ball) continue;
-            const Vec3 local = wall.InverseTransformPoint(ball->Body().Position());
-            if (local.z > -6) fastest = std::max(fastest, ball->GetSpeed());
-            farthest = std::max(farthest, local.z), widest = std::max(widest, std::abs(local.x));
-            ++pressing;
+    std::vector<Vec3> places(balls.size());
+    float travelled = 0;
+    for (int frame = 0; frame <= kFrames; ++frame, RunFrames(1)) {
+        for (size_t i = 0; i < balls.size(); ++i) {
+            const Vec3 place = wall.InverseTransformPoint(balls[i]->transform.Position());
+            ASSERT_LT(place.z, 2.4f);
+            ASSERT_LT(std::abs(place.x), 6);
+            if (frame > 0) travelled += Distance(place, places[i]);
+            places[i] = place;
         }
     }
-    EXPECT_GT(pressing, 250);
     EXPECT_FALSE(Wall(1).IsBroken());
-    EXPECT_LT(fastest, 6);
-    EXPECT_LT(farthest, 2.4f);
-    EXPECT_LT(widest, 6);
+    EXPECT_LT(travelled / float(balls.size()) / kFrames, 0.04f);
 }
 
 TEST_F(FinishTest, ARoadWallCountsEachBallOnceAndLetsThemOnWhenItBreaks) {

@@ -115,7 +115,7 @@ void AddLevelEnd(Finish& finish) {
     GameObject& end = AddChild(*finish.OtherContents, "LevelEnd", {kStep + kForward * 2.f});
     finish.finishObject = end.transform;
     finish.finishObjectList = AddEndObjects(end);
-    finish.cameraPoint = AddChild(end, "CameraPoint", {{0, 12, -22}, {20, 0, 0}}).transform;
+    finish.cameraPoint = AddChild(end, "CameraPoint", {{0, 2, -5}, {-14, 0, 0}}).transform;
     finish.exitCollider = AddTriggerBox(end, "Exit", {kRoadWidth, 10, 1}, {{0, 0, -0.5f}});
 
     GameObject& gate = end.AddChild("Gate");
