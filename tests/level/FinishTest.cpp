@@ -26,7 +26,8 @@ protected:
     static inline const Remote::value_type kEndless{"reachable_level_end_data_v2", "{}"};
 
     static Remote::value_type Stage(const std::string& members) {
-        return {"reachable_level_end_data_v2", R"({"is_reachable_level_end_active": true, "LevelEndDatas": [{)" + members + "}]}"};
+        return {"reachable_level_end_data_v2",
+                R"({"is_reachable_level_end_active": true, "LevelEndDatas": [{)" + members + "}]}"};
     }
     static ChainWall& Wall(int number) { return *The<EndlessFinishCreator>().ChainList().at(number - 1); }
     /// A throw first, so that the watcher that ends a level at rest is running.
@@ -126,7 +127,8 @@ TEST_F(FinishTest, ADynamicWallStepsBackAndForthUntilItIsTouched) {
 }
 
 TEST_F(FinishTest, TheEndlessRoadHasItsBonusBallsAndGrowsForALargeSwarm) {
-    StartGame({kEndless, {"level_end_ball_active", "true"}, {"level_end_ball_start_level", "1"}, {"chain_factor", "0"}});
+    StartGame(
+        {kEndless, {"level_end_ball_active", "true"}, {"level_end_ball_start_level", "1"}, {"chain_factor", "0"}});
     LoadRoad("");
     EXPECT_EQ(Wall(40).maxCount, 200);
     EXPECT_EQ(Scene::Current().FindAll<SpawnPoint>(Inactive::Include).size(), 1u + 6u);
@@ -154,7 +156,8 @@ TEST_F(FinishTest, BadStageDataGivesTheNearestThatWorks) {
 
 TEST_F(FinishTest, ABonusBallThinsTheSwarmWhoseRestThenCountsForMore) {
     StartGame({Stage(R"("ball_placements": [1], "ball_multiply_reward": [10])"),
-               {"level_end_allowed_visible_ball_android", "20"}, {"level_end_allowed_visible_ball_enabled", "true"}});
+               {"level_end_allowed_visible_ball_android", "20"},
+               {"level_end_allowed_visible_ball_enabled", "true"}});
     LoadRoad("");
     SendIn(33);
     game->Until("OnBallCountUpdate");

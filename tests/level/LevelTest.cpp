@@ -49,8 +49,10 @@ TEST_F(LevelTest, ABadFileIsRefusedWithItsNameAndField) {
         {road + R"(, "items": [{"type": "ball", "at": 500}])", "items[0]: \"at\" lies off the road"},
         {road + R"(, "items": [{"type": "ball", "at": 1, "z": 1}])", "items[0].z"},
         {road + R"(, "items": [{"type": "ball", "at": 1, "road": 2}])", "items[0]: \"road\""},
-        {road + R"(, "items": [{"type": "ball", "at": 1, "uid": 4}, {"type": "ball", "at": 2, "uid": 4}])", "items[1].uid"},
-        {road + R"(, "items": [{"type": "ball", "at": 1, "move": {"steps": [], "secnds": 1}}])", "items[0].move.secnds"},
+        {road + R"(, "items": [{"type": "ball", "at": 1, "uid": 4}, {"type": "ball", "at": 2, "uid": 4}])",
+         "items[1].uid"},
+        {road + R"(, "items": [{"type": "ball", "at": 1, "move": {"steps": [], "secnds": 1}}])",
+         "items[0].move.secnds"},
     };
     for (const auto& [members, complaint] : cases) {
         EXPECT_THAT([&] { ParseLevelFile("7.json", R"({"id": 7, )" + members + "}"); },
@@ -62,7 +64,11 @@ TEST_F(LevelTest, EveryLevelBuildsWithItsFirstBallAtTheRig) {
     StartGame();
     for (const PatternData& level : LevelLoader::Instance().patternDatas) {
         SCOPED_TRACE(level.LevelID);
-        LevelLoader::Instance().patternDatas.front() = [&] { PatternData copy = level; copy.LevelID = 1; return copy; }();
+        LevelLoader::Instance().patternDatas.front() = [&] {
+            PatternData copy = level;
+            copy.LevelID = 1;
+            return copy;
+        }();
         LevelLoader::Instance().RestartLevel();
         RunFrames(3);
         EXPECT_THAT(BallContainer::Instance().GetPlayerBall()->transform.Position(), IsAt(Vec3(0, 0.5f, 1)));
@@ -71,7 +77,8 @@ TEST_F(LevelTest, EveryLevelBuildsWithItsFirstBallAtTheRig) {
 
 TEST_F(LevelTest, FloorsAndRailsFollowThePathThroughEveryPiece) {
     StartGame();
-    LoadRoad("", R"("start", "up", "left", "down-long", "narrow", "up-long", "right", "slope", "right", "widen", "up-longer",
+    LoadRoad(
+        "", R"("start", "up", "left", "down-long", "narrow", "up-long", "right", "slope", "right", "widen", "up-longer",
                     "down", "short", "left", "slope-long", "left", "finish")");
     const RoadHandler& road = The<RoadHandler>();
     for (float distance = 0.3f; distance < road.Max(); distance += 1.7f) {
@@ -81,7 +88,8 @@ TEST_F(LevelTest, FloorsAndRailsFollowThePathThroughEveryPiece) {
         ASSERT_TRUE(ground);
         EXPECT_NEAR(ground->distance, 0.5f, 0.08f);
         for (const float side : {-1.f, 1.f}) {
-            const auto rail = physics::Raycast(centre, road.GetRotationByDistance(distance) * kRight * side, 7, LayerBit(layer::kWall));
+            const auto rail = physics::Raycast(centre, road.GetRotationByDistance(distance) * kRight * side, 7,
+                                               LayerBit(layer::kWall));
             ASSERT_TRUE(rail);
             EXPECT_THAT(rail->distance, testing::AllOf(testing::Gt(3.6f), testing::Lt(6.4f)));
         }
@@ -116,7 +124,8 @@ TEST_F(LevelTest, SwitchingThePathTakesTheSecondRoadAndKeepsTheOldPathWithoutOne
     road.SetIsPathSwitched(true);
     EXPECT_EQ(road.Max(), length);
 
-    const PatternData split = ParseLevelFile("", R"({"id": 1, "road": ["start", "right", "finish"], "road2": ["start", "left", "finish"]})");
+    const PatternData split =
+        ParseLevelFile("", R"({"id": 1, "road": ["start", "right", "finish"], "road2": ["start", "left", "finish"]})");
     EXPECT_EQ(split.LevelObjectDatas.size(), 5u);
     road.roadPaths2 = split.roadPaths2;
     road.SetIsPathSwitched(true);
@@ -131,7 +140,9 @@ TEST_F(LevelTest, ThePinballEndReplacesTheFinishPieceOfThePath) {
 
 TEST_F(LevelTest, FloorSettingsChooseMaterialsAndLayerUntilThePieceIsPooled) {
     StartGame();
-    LoadRoad("", R"("start", {"piece": "right", "uid": 1, "settings": {"RoadMaterial": 1, "CornerMaterial": 16}}, "finish")");
+    LoadRoad(
+        "",
+        R"("start", {"piece": "right", "uid": 1, "settings": {"RoadMaterial": 1, "CornerMaterial": 16}}, "finish")");
     auto& floor = Item(1).gameObject.Get<FloorPiece>();
     const MeshRenderer &ground = *floor.roadGroundMeshes[0].Mesh, &rail = *floor.cornerMeshes[1].Mesh;
     const MaterialContainer& materials = MaterialContainer::Instance();
@@ -170,7 +181,8 @@ TEST_F(LevelTest, MotionsPlayAlongTheItemsAxesAndATriggerReplacesThem) {
 
 TEST_F(LevelTest, AUsedUpItemStopsMoving) {
     StartGame();
-    LoadRoad(R"({"type": "chain-wall", "uid": 1, "at": 30, "settings": {"value": 1}, "move": {"steps": [[0, 0, 9]], "seconds": 9}})");
+    LoadRoad(
+        R"({"type": "chain-wall", "uid": 1, "at": 30, "settings": {"value": 1}, "move": {"steps": [[0, 0, 9]], "seconds": 9}})");
     RollSwarm(1, 25);
     RunSeconds(1);
     const Vec3 stopped = Item(1).transform.Position();

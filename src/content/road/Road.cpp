@@ -39,8 +39,10 @@ std::vector<Material> RailLooks() {
 void InstallMaterials() {
     MaterialContainer& materials = MaterialContainer::Instance();
     materials.RoadGroundMaterial = Zoning::Instance().ground01Material;
-    materials.RoadGlassMaterial = MakeMaterial(look::Glass(Color::Hex(0xC8F1FF), 0.55f));
-    materials.RoadGlassMaterial->order = -3;
+    Material panes = look::Surface(Color::Hex(0xC8F1FF, 0.5f), Pattern::Tiles, Color::Hex(0xFFFFFF, 0.65f), 2.5f);
+    panes.blend = Blend::Transparent;
+    panes.order = -3;
+    materials.RoadGlassMaterial = MakeMaterial(panes);
     materials.RoadCornerMaterials = {Zoning::Instance().ground02Material};
     for (const Material& rail : RailLooks()) materials.RoadCornerMaterials.push_back(MakeMaterial(rail));
 }

@@ -20,7 +20,7 @@ public:
     Ref<GameObject> OtherContents;   ///< and this in the chain-wall mode.
     float force = 50;                ///< The pull on each ball.
     Ref<Collider> enterCollider, exitCollider, showCollider;
-    Ref<Transform> cameraPoint;  ///< What the camera follows once a ball has reached the exit.
+    Ref<Transform> cameraPoint;     ///< What the camera follows once a ball has reached the exit.
     Ref<Transform> forceDirection;  ///< Pulls along its forward axis.
     Ref<GameObject> lavaFinish, vortexFinish;
     Objects finishObjectList;  ///< Ends of the endless road; at most one is shown.
