@@ -1,5 +1,6 @@
 #include "playtest/Bot.h"
 
+#include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasQuery.h"
 #include "engine/render/Screen.h"
 #include "playtest/AimPlanner.h"
@@ -49,7 +50,16 @@ void Bot::Throw(float degrees) {
 }
 
 void Bot::ClearTheView() {
-    if (!driver.WaitFor(CanAim, kPatienceSeconds)) throw Failure("the road stays covered");
+    for (const double start = Time::RealNow(); !driver.WaitFor(CanAim, 0.5);) {
+        if (Time::RealNow() - start > kPatienceSeconds) throw Failure("the road stays covered");
+        if (driver.TryTap("PopupBackground")) continue;
+        const TouchArea* cover = TopHit(RoadPoint());
+        if (!cover || cover->gameObject.name != "ForcedUpgrade") continue;
+        // All but the one that is pointed at are locked.
+        for (const char* upgrade : {"UpgradeCount", "UpgradeIncome", "UpgradeDirection"}) {
+            if (!CanAim()) driver.TryTap(upgrade);
+        }
+    }
 }
 
 Bot::Outcome Bot::PlayLevel() {

@@ -2,6 +2,7 @@
 #include "content/rig/Rig.h"
 #include "content/road/Road.h"
 #include "content/scenes/Scenes.h"
+#include "content/screens/GameUi.h"
 #include "content/sounds/Sounds.h"
 #include "engine/core/Assets.h"
 #include "engine/debug/DebugConsole.h"
@@ -65,6 +66,7 @@ void BuildGameScene(GameObject& root) {
     AddBalls(root);
     AddRoad(root);  // After the pools, which its level builder fills.
     const Rig rig = AddRig(root);
+    AddGameUi(root);
     AddObject<AdvertisementHandler>(root);
     Connect(hub, rig, root);
 }

@@ -9,6 +9,7 @@
 #include "foundation/GameConstants.h"
 #include "session/Layers.h"
 #include "session/skins/SkinContainer.h"
+#include "ui/preview/NewShopBall.h"
 
 namespace vorrkal {
 namespace {
@@ -125,10 +126,14 @@ ShopBallInfo PreviewBall(const SkinValue& skin) {
         root.SetLayer(layer::kUiCamera);
         MeshRenderer& model = root.AddChild("Model").Add<MeshRenderer>();
         look.Dress(root, &model);
-        AnimatePreview(root.Add<Animator>(), model.transform);
+        auto& ball = root.Add<NewShopBall>();
+        ball.meshRenderer = model;
+        ball.animator = root.Add<Animator>();
+        AnimatePreview(*ball.animator, model.transform);
     };
     const ShopTransforms pose{.Rotation = ShowingTurn(skin)};
-    return {{"ShopBall_" + skin.itemID, build}, pose, pose, pose, pose, true};
+    const ShopTransforms alone{{0, 0.1f, 0}, pose.Rotation, Vec3{1.1f}};
+    return {{"ShopBall_" + skin.itemID, build}, pose, pose, alone, alone, true};
 }
 
 /// The first variant in front of two others.

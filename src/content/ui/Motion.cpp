@@ -17,6 +17,8 @@ void PopIn::Pose(float seconds) {
 
 void Pulse::Pose(float seconds) { transform.SetLocalScale(1 + amount * (1 - std::cos(seconds * 2 * kPi)) / 2); }
 
+void Sway::Pose(float seconds) { transform.SetLocalPosition({reach * std::sin(seconds / period * 2 * kPi), 0}); }
+
 void Spin::Pose(float seconds) { transform.SetLocalEulerAngles({0, 0, -degreesPerSecond * seconds}); }
 
 }  // namespace vorrkal::kit

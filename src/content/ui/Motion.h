@@ -32,6 +32,18 @@ private:
     float amount;
 };
 
+/// Swings to and fro about its parent's centre.
+class Sway : public Motion {
+public:
+    Sway(Vec2 reach, float period) : reach(reach), period(period) {}
+
+private:
+    void Pose(float seconds) override;
+
+    Vec2 reach;
+    float period;
+};
+
 /// Turns clockwise.
 class Spin : public Motion {
 public:

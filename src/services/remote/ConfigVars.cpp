@@ -8,6 +8,7 @@
 #include "foundation/util/Extensions.h"
 #include "services/remote/RemoteConfig.h"
 #include "services/remote/RemoteValues.h"
+#include "ui/framework/UIManager.h"
 
 namespace vorrkal {
 namespace {
@@ -80,7 +81,11 @@ float ConfigVars::IncomeEffect(int index) const {
 }
 float ConfigVars::CountEffect(int index) const { return NearestEntry("count_upgrade_effects", CountEffects(), index); }
 
-void ConfigVars::AddPointToLeaderboard() { Bus().Fire(GameEvents::OnShowLeaderboard{TestPoint}); }
+void ConfigVars::AddPointToLeaderboard() {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowPopup("LeaderboardPopup", OpenType::self_open);
+    Bus().Fire(GameEvents::OnShowLeaderboard{TestPoint});
+}
+
 void ConfigVars::ChangeAvgScore() { Bus().Fire(GameEvents::OnLeaderboardChangePlayerAvgScore{PlayerAvgScorePerLevel}); }
 void ConfigVars::ChangeDate() { Bus().Fire(GameEvents::OnLeaderboardChangeDate{LocalDate}); }
 

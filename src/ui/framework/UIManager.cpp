@@ -2,6 +2,8 @@
 
 #include "foundation/Singleton.h"
 #include "services/remote/RemoteValues.h"
+#include "session/levels/ChallengeLevelController.h"
+#include "ui/framework/LevelStartOffers.h"
 #include "ui/framework/PopupPanelController.h"
 #include "ui/framework/SpecialLevelPanelController.h"
 
@@ -41,7 +43,9 @@ void UIManager::Initialize() {
     if (RemoteValues::NewShopActive()) initialize(shopPanelController.Get());
 }
 
-void UIManager::OnStart() {}
+void UIManager::OnStart() {
+    for (const std::string_view key : TakeLevelStartOffers()) ShowPopup(key, OpenType::forced_open);
+}
 
 void UIManager::OnDestroy() {
     const Ref<TamberPanelController> controllers[] = {mainPanelController, challengeLevelPanelController,
@@ -66,10 +70,12 @@ void UIManager::ShowMainPanel() { ShowActivePanel(mainPanelController.Get()); }
 void UIManager::ShowChallengeLevelPanel() { ShowActivePanel(challengeLevelPanelController.Get()); }
 
 void UIManager::ShowChallengeLevelInGamePanel() {
+    ChallengeLevelController::Instance()->IsChallengeLevelEnded = true;
     ShowSpecialPanel(challengeLevelPanelController, &Special::ShowInGamePanel);
 }
 
 void UIManager::ShowChallengeLevelSuccessPanel() {
+    ChallengeLevelController::Instance()->IsChallengeLevelEnded = true;
     ShowSpecialPanel(challengeLevelPanelController, &Special::ShowSuccessPanel);
 }
 

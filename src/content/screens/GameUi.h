@@ -1,0 +1,68 @@
+#pragma once
+
+#include "content/ui/Kit.h"
+#include "engine/render/Texture.h"
+#include "foundation/util/TypeName.h"
+#include "ui/common/AdFlow.h"
+#include "ui/framework/PopupPanelController.h"
+
+namespace vorrkal {
+
+class StartPanel;
+class UIEventHandler;
+class UIHandler;
+
+/// The game scene's interface while it is being built: what each screen's recipe hangs itself on.
+struct GameUi {
+    /// The size of a button in either column.
+    static constexpr Vec2 kSideButton{156, 164};
+
+    GameObject& root;  ///< The scene's, for what is not on the canvas.
+    UIManager& manager;
+    UIHandler& handler;
+    UIEventHandler& events;  ///< Wire screens to its notices.
+    StartPanel& startPanel;
+
+    // The layers, from the back. Each fills the screen.
+    GameObject& inGame;       ///< Hidden at a win.
+    GameObject& startScreen;  ///< Hidden once the level starts.
+    GameObject& panels;       ///< For full screens.
+    GameObject& balance;      ///< It stays over those, in the top right 310 x 150.
+    GameObject& popups;       ///< Over the shared background; see `AddPopup`.
+    GameObject& overlay;
+
+    /// The start screen's buttons, from the top down.
+    GameObject& leftColumn;
+    GameObject& rightColumn;
+    /// The picture of the 3D stage; see `AddStageView`.
+    TexturePtr stage;
+
+    /// A hidden popup that fills the screen, listed under its class name.
+    template <class Popup>
+    Popup& AddPopup() {
+        const std::string key = ShortTypeName(typeid(Popup));
+        auto& popup = kit::AddGroup(popups, key).Add<Popup>();
+        popup.gameObject.SetActive(false);
+        popups.Get<PopupPanelController>().popupPanelDatas.push_back({key, popup});
+        return popup;
+    }
+    /// A square that shows whatever is on the stage.
+    Image& AddStageView(kit::Parent parent, const kit::Place& place) const;
+};
+
+/// Every screen of the game scene. Add it after the pools, and before the ad policy.
+void AddGameUi(GameObject& root);
+
+/// Gives the video sign of an ad button a twin that turns while no ad is ready.
+AdIcons AddLoadingSign(Image& videoSign);
+
+// The screens, each in a file of its own.
+void AddHud(GameUi& ui);
+void AddComboCounter(GameUi& ui);
+void AddStartScreen(GameUi& ui);
+void AddUpgradeScreen(GameUi& ui);
+void AddUpgradeRewardScreen(GameUi& ui);
+void AddUpgradeEffects(GameUi& ui);
+void AddStage(GameUi& ui);
+
+}  // namespace vorrkal

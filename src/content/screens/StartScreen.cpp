@@ -1,0 +1,45 @@
+#include "content/screens/GameUi.h"
+#include "ui/hud/StartPanel.h"
+#include "ui/hud/TutorialPanel.h"
+#include "ui/hud/UIEventHandler.h"
+
+namespace vorrkal {
+namespace {
+
+using namespace kit;
+using namespace theme;
+
+constexpr float kHintY = 620;
+
+/// A hand that slides along a track with that text on it.
+RectTransform& AddHint(Parent parent, std::string name, std::string text) {
+    GameObject& hint = AddGroup(parent, std::move(name), At(0, kHintY, {640, 84}, anchor::kBottom));
+    hint.SetActive(false);
+    Image& track = AddImage(hint, "Track", Flat(kInk.WithAlpha(0.72f), Shape::kRound));
+    AddIcon(track, "arrow_left", At(48, 0, {60, 60}, anchor::kLeft));
+    AddIcon(track, "arrow_right", At(-48, 0, {60, 60}, anchor::kRight));
+    AddLabel(track, std::move(text), Inside({96, 96, 0, 4}));
+    GameObject& hand = AddGroup(track, "Hand", At(10, -72));
+    AddIcon(hand, "hand", Sized(110, 110)).gameObject.Add<Sway>(Vec2{240, 0}, 2.4f);
+    return hint.Get<RectTransform>();
+}
+
+void AddTutorial(GameUi& ui) {
+    auto& tutorial = AddGroup(ui.startScreen, "Tutorial").Add<TutorialPanel>();
+    tutorial.oldInputContent = AddHint(tutorial, "AimHint", "DRAG TO AIM");
+    tutorial.newInputContent = AddHint(tutorial, "LongAimHint", "AIM AND LET GO");
+    AddLabel(*tutorial.oldInputContent, "FLICK THE BALL!", At(0, 112), kPrize.Size(76)).gameObject.SetActive(false);
+    ui.events.tutorialPanel = tutorial;
+    ui.events.onLevelLoaded.Subscribe(tutorial, [&tutorial] { tutorial.ShowInput(); });
+}
+
+}  // namespace
+
+void AddStartScreen(GameUi& ui) {
+    ui.events.onStart.Subscribe(ui.startScreen, [&screen = ui.startScreen] { screen.SetActive(false); });
+    ui.startPanel.rightPanel = ui.rightColumn.Get<RectTransform>();
+    ui.startPanel.BoostersParentRect = AddRow(ui.startScreen, At(0, 600, {700, 170}, anchor::kBottom)).rect;
+    AddTutorial(ui);
+}
+
+}  // namespace vorrkal

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Ui.h"
+#include "foundation/events/GameEvents.h"
+#include "ui/framework/TamberPanelController.h"
+
+namespace vorrkal {
+
+/// The signs of what is going on in a level: boosters in use, the magnet's countdown, wind, a bottle throw's result.
+class MainPanel : public TamberPanel {
+public:
+    struct Booster {
+        Sprite sprite;
+        Ref<Image> indicator;  ///< The latest; none until the booster is used.
+    };
+
+    Ref<GameObject> magnetCountdown;
+    Ref<Image> magnetCountdownFillImage;
+    Template boosterTemplate;  ///< Its root has an Image.
+    Ref<Transform> boosterParent;
+    Booster powerPunch, doubleShot, finishBall;
+    Ref<GameObject> windIcon;
+    Ref<Text> bottleThrowText;
+
+    void Initialize(UIManager& manager, TamberPanelController& controller) override;
+
+private:
+    using Created = GameEvents::OnBoosterIndicatorCreated;
+
+    void ListenToBoosters();
+    void AddBoosterIndicator(Booster& booster, Ref<RectTransform> Created::*rect);
+    void ShowBoosterIndicators(bool areShown);
+    void ShowMagnet(bool isShown);
+    void OnMagnetActivated(const GameEvents::OnMagnetActivated& magnet);
+    void OnBottleBroken(const GameEvents::OnBottleThrowBottleBroken& bottle);
+
+    Tween magnetTween, bottleTween;
+    Vec3 bottleThrowTextInitScale;
+    bool levelStarted = false;
+};
+
+class MainPanelController : public TamberPanelController {};
+
+}  // namespace vorrkal

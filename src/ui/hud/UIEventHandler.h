@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Core.h"
+#include "foundation/Engine.h"
+
+namespace vorrkal {
+
+class ForceUpgradeViewer;
+class TutorialPanel;
+class UpgradeRewardPanel;
+
+/// Turns the game's signals into the notices that the scene wires to its screens, and picks the prompt with which a
+/// level begins.
+class UIEventHandler : public Component {
+public:
+    Ref<ForceUpgradeViewer> forceUpgradeViewer;
+    Ref<UpgradeRewardPanel> upgradeRewardPanel;
+    Ref<TutorialPanel> tutorialPanel;
+    Ref<GameObject> upgradeElements;
+
+    Subject<> onAwake, onFirstLogin, onNotFirstLogin, onLevelLoaded, onStart, onLost, onRevive, onNotRevive;
+    Subject<> onSkinAvailable;  ///< For the older shop only.
+    Subject<> onSkinNotAvailable, onShopPanelEnabled, onShopPanelDisabled, onTamberInit;
+
+    /// As the scene starts: tells the game's very first start from a later one.
+    void HandleLogin();
+
+private:
+    void OnCreate() override;
+    void ShowUpgradeElements();
+    void OnNewSkinNotAvailable();
+    void ChoosePrompt();
+};
+
+}  // namespace vorrkal
