@@ -167,6 +167,17 @@ TEST_F(FinishTest, ABonusBallThinsTheSwarmWhoseRestThenCountsForMore) {
     EXPECT_TRUE(Wall(3).IsBroken());
 }
 
+TEST_F(FinishTest, ASnappingChainLeavesTheBonusBallBehindItAlone) {
+    StartGame({Stage(R"("ball_placements": [2], "count_multiplier": 1)")});
+    LoadRoad("");
+    const Lease<Ball> bonus = The<Finish>().GetComponentInChildren<Ball>();
+    const Vec3 place = bonus->transform.Position();
+    SendIn(11);
+    ASSERT_TRUE(game->WaitFor([&] { return !bonus || Distance(bonus->transform.Position(), place) > 0.5f; }, 5));
+    RunFrames(2);
+    EXPECT_EQ(game->EventCount("OnBallCountUpdate"), 1);
+}
+
 TEST_F(FinishTest, TheAimedPinballEndTakesBallsOutOfPlay) {
     StartGame({{"level_end_mode", "1"}});
     LoadRoad("");

@@ -58,19 +58,20 @@ void AddSlope(GameObject& parent) {
     }
 }
 
-Template WallSet(const std::string& name, Color color) {
-    return {"ChainSet" + name, [color](GameObject& root) {
+Template WallSet(const std::string& name, Color color, Color strained) {
+    return {"ChainSet" + name, [=](GameObject& root) {
                 for (int i = 0; i < kWallsPerSegment; ++i) {
                     GameObject& wall = AddChild(root, "Wall", OnSlope(kWallSpacing * (float(i) + 0.75f)));
-                    AddLevelEndWall(wall, {{color, kOrange, kRed}});
+                    AddLevelEndWall(wall, {{color, strained, kRed}});
                 }
             }};
 }
 
 AdditionalFinishRoad& AddWalls(GameObject& root) {
     auto& segment = root.Add<AdditionalFinishRoad>();
-    segment.chainSets = {WallSet("Blue", kBlue), WallSet("Green", Darker(kGreen, 0.15f)), WallSet("Purple", kPurple),
-                         WallSet("Navy", kNavy), WallSet("Teal", kTeal)};
+    segment.chainSets = {WallSet("Blue", kBlue, kPink), WallSet("Green", Darker(kGreen, 0.15f), kYellow),
+                         WallSet("Purple", kPurple, kPink), WallSet("Navy", kNavy, kPurple),
+                         WallSet("Teal", kTeal, kYellow)};
     segment.showCollider = AddTriggerBox(root, "Show", {kRoadWidth, 8, 1}, OnSlope(1));
     return segment;
 }

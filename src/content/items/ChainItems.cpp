@@ -179,7 +179,7 @@ ChainWall& AddLevelEndWall(GameObject& root, Gradient colors) {
 }
 
 void AddChainItems() {
-    const auto buildChainWall = [](GameObject& root) { AddChainWall(root, {{Color::Hex(0x6B76B8), kOrange, kRed}}); };
+    const auto buildChainWall = [](GameObject& root) { AddChainWall(root, {{Color::Hex(0x6B76B8), kPink, kRed}}); };
     AddItem(110, "chain-wall", buildChainWall, {.feature = "chain_wall"});
     AddItem(111, "dynamic-chain-wall", BuildDynamicChainWall, {.feature = "dynamic_chain_wall"});
 }

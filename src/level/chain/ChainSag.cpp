@@ -7,7 +7,8 @@ namespace {
 
 constexpr float kStiffness = 70, kDamping = 9;
 constexpr float kFirstHitSpeed = 10;
-constexpr float kTearSpeed = 17, kTearDepth = 5.2f, kFlingSpeed = 9;
+constexpr float kTearSpeed = 17, kFlingSpeed = 9;
+constexpr float kTearDepth = 4.2f;  // Much more, and the boards knock a level-end ball away.
 constexpr float kHeaveDepth = 0.12f, kHeaveRadiansPerSecond = 7;
 
 }  // namespace
