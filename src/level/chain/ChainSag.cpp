@@ -39,6 +39,12 @@ void ChainSag::OnPhysicsStep() {
     if (std::abs(speed) < 1e-3f) return;
     depth = std::min(depth + speed * step, kTearDepth);
     Pose();
+    // Boards that stood still would stop the balls that have just broken through.
+    if (depth == kTearDepth) RemoveBoards();
+}
+
+void ChainSag::RemoveBoards() {
+    for (const auto& board : boards) board->SetActive(false);
 }
 
 void ChainSag::Pose() {
@@ -54,7 +60,7 @@ void ChainSag::Pose() {
 
 void ChainSag::Release() {
     SetEnabled(false);
-    for (const auto& board : boards) board->SetActive(false);
+    RemoveBoards();
     for (const auto& link : wall->bodies) {
         link->SetKinematic(false);
         const float across = link->transform.LocalPosition().x / halfWidth;

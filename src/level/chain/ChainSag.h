@@ -24,6 +24,7 @@ private:
     void OnCount();
     float WantedDepth() const;
     void Pose();
+    void RemoveBoards();
     void Release();
 
     float depth = 0, speed = 0;
