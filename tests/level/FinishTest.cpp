@@ -181,7 +181,7 @@ TEST_F(FinishTest, ASnappingChainLeavesTheBonusBallBehindItAlone) {
 TEST_F(FinishTest, TheAimedPinballEndTakesBallsOutOfPlay) {
     StartGame({{"level_end_mode", "1"}});
     LoadRoad("");
-    const auto balls = RollSwarm(3, kFinishAt - 2);
+    const auto balls = SendIn(3);
     game->Until("OnReachedFinish");
     RunFrames(5);
     EXPECT_FALSE(balls[0] || balls[1] || balls[2]);
