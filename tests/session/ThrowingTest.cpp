@@ -30,8 +30,13 @@ Ball& Player() { return *BallContainer::Instance().GetPlayerBall(); }
 class Throwing : public support::GameTest {
 protected:
     float SpeedOfAThrow() {
-        Bot(*game).Throw(0);
-        return Player().GetSpeed();
+        // As it leaves: the speed limit may take hold within the same frame.
+        float speed = 0;
+        Bot bot(*game);
+        bot.Aim(0);
+        Input::Instance().onFingerUp.SubscribeOnce(*game, [&] { speed = Player().GetSpeed(); });
+        bot.Release();
+        return speed;
     }
 };
 

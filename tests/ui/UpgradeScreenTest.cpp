@@ -44,7 +44,8 @@ TEST_F(UpgradeScreenTest, APressBuysOneLevelHoweverOftenThePanelWasSetUp) {
     EXPECT_EQ(Balance(), 0);
     EXPECT_EQ(ActiveBalls(), ballsBefore);
     EXPECT_EQ(game->EventCount("OnLevelStarted"), 0);
-    Play("wait 1\nplay-level");  // The copies have gone back to the pool fit for play.
+    Play("wait 1\nthrow 0\nwait 1");
+    for (const Ball* ball : Scene::Current().FindAll<Ball>()) EXPECT_TRUE(ball->BaseCollider().IsEnabled());
 }
 
 TEST_F(UpgradeScreenTest, TheFreeOfferGrantsItsLevelsOnlyForAFinishedAd) {
@@ -126,6 +127,15 @@ TEST_F(UpgradeScreenTest, SixLevelsWithoutAPurchaseForceAnAffordableUpgrade) {
     EXPECT_EQ(Level(Income), 3);
     EXPECT_EQ(Prefs::GetInt("force_upgrade_used_count"), 1);
     EXPECT_EQ(Prefs::GetInt("last_upgrade_purchased_level"), 9);
+}
+
+TEST_F(UpgradeScreenTest, NothingIsForcedWhereTheButtonsAreHidden) {
+    StartAt(9, 0);
+    Currency::Instance().SetCurrency(500);
+    Bus().Fire<GameEvents::OnBossLevelLoaded>();
+    Signals().onTamberInitialized.Raise();
+    Play("wait 0.2");
+    EXPECT_FALSE(IsForcing() || CanTap("UpgradeCount"));
 }
 
 TEST_F(UpgradeScreenTest, TheRewardPopupGoesThroughItsSequenceAndComesOnceALevel) {

@@ -80,23 +80,23 @@ void BuildMoneyClaim(GameObject& root) {
 }
 
 /// A ring, and streaks that rise around the upgraded ball.
-Template UpgradeBurst(std::string name, Color color) {
-    return {std::move(name), [color](GameObject& root) {
+Template UpgradeBurst(std::string name, Color color, Color accent) {
+    return {std::move(name), [=](GameObject& root) {
                 ParticleSettings rising = fx::Sparks(color, 18);
                 rising.spread = 8;
                 rising.radius = 1;
                 rising.gravity = 0;
                 root.Add<ParticleSystem>(rising);
-                root.Add<ParticleSystem>(fx::Shockwave(color, 5));
-                root.Add<ParticleSystem>(fx::Stars(Lighter(color, 0.4f), 6));
+                root.Add<ParticleSystem>(fx::Shockwave(accent, 9));
+                root.Add<ParticleSystem>(fx::Stars(accent, 14));
                 root.Add<TimedEffect>(1);
             }};
 }
 
 void BuildUpgradeMoney(GameObject& root) {
     AddModel(root, "Coin",
-             {{mesh::Cylinder(0.4f, 0.14f), kGold},
-              {mesh::Extrude(mesh::StarOutline(0.27f, 0.13f), 0.2f), Lighter(kYellow, 0.5f), {}, {90, 0, 0}}});
+             {{mesh::Cylinder(0.55f, 0.16f), kGold},
+              {mesh::Extrude(mesh::StarOutline(0.38f, 0.18f), 0.22f), Lighter(kYellow, 0.5f), {}, {90, 0, 0}}});
 }
 
 void BuildUpgradeDirection(GameObject& root) {
@@ -110,9 +110,9 @@ std::vector<PoolingItems> PooledEffects() {
     return {{{"Cloner", BuildCloner}, 20},
             {{"Indicator", BuildIndicator}, 20},
             {{"MoneyClaimFX", BuildMoneyClaim}, 20},
-            {UpgradeBurst("BlueUpFX", kBlue), 2},
-            {UpgradeBurst("GreenUpFX", kGreen), 2},
-            {UpgradeBurst("WhiteUpFX", kWhite), 2},
+            {UpgradeBurst("BlueUpFX", kBlue, kSky), 2},
+            {UpgradeBurst("GreenUpFX", kGreen, kGreen), 2},
+            {UpgradeBurst("WhiteUpFX", kWhite, kGold), 2},
             {{"UpgradeMoney", BuildUpgradeMoney}, 6},
             {{"UpgradeDirection", BuildUpgradeDirection}, 6}};
 }

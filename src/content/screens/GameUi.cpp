@@ -121,7 +121,6 @@ void AddGameUi(GameObject& root) {
     AddStartScreen(ui);
     AddUpgradeScreen(ui);
     AddUpgradeRewardScreen(ui);
-    AddUpgradeEffects(ui);
 
     AddInputBlocker(ui);
     AddBannerArea(root);

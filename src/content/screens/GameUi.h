@@ -62,7 +62,6 @@ void AddComboCounter(GameUi& ui);
 void AddStartScreen(GameUi& ui);
 void AddUpgradeScreen(GameUi& ui);
 void AddUpgradeRewardScreen(GameUi& ui);
-void AddUpgradeEffects(GameUi& ui);
 void AddStage(GameUi& ui);
 
 }  // namespace vorrkal

@@ -1,4 +1,5 @@
 #include "content/screens/GameUi.h"
+#include "foundation/events/EventAssets.h"
 #include "session/effects/CameraBillboard.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/CollectedBallUI.h"
@@ -98,6 +99,7 @@ void AddBallCounter(GameUi& ui) {
     counter.rightContent = addPill(At(-kPillX, kTopRow - 116, kPillSize, anchor::kTopRight));
     counter.finishTargetContent = AddGroup(counter, "FinishTarget", At(0, -300, {}, anchor::kTop)).Get<RectTransform>();
     ui.handler.collectedBallUI = counter;
+    Signals().onGameWon.Subscribe(counter, [&counter] { counter.gameObject.SetActive(false); });
 }
 
 void AddWindWarning(GameUi& ui) {
@@ -141,7 +143,9 @@ void AddMainPanel(GameUi& ui) {
 }
 
 void BuildIncomeText(GameObject& root) {
-    kPrize.Size(1.5f).Apply(root.Add<WorldText>());
+    auto& text = root.Add<WorldText>();
+    kLabel.Size(0.8f).Tinted(Lighter(kYellow, 0.2f)).Apply(text);
+    text.outlineColor = Darker(kOrange, 0.55f);  // Dozens overlap at a pop, where dark outlines would make a blot.
     root.Add<CameraBillboard>();
     root.Add<IncomeTextInGame>();
 }

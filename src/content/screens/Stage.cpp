@@ -12,9 +12,9 @@ using namespace theme;
 using Pieces = std::vector<mesh::Piece>;
 
 /// Three balls, of diameter 1 before the scale: one in front of two. The camera sees about 1.1 to each side.
-constexpr Placement kTrio[] = {{{0, -0.27f, -0.6f}, {}, Vec3{1.12f}},
-                               {{-0.62f, 0.5f, 0.9f}, {}, Vec3{0.92f}},
-                               {{0.62f, 0.5f, 0.9f}, {}, Vec3{0.92f}}};
+constexpr Placement kTrio[] = {{{0, -0.2f, -0.6f}, {}, Vec3{1.12f}},
+                               {{-0.72f, 0.2f, 0.9f}, {}, Vec3{0.9f}},
+                               {{0.72f, 0.2f, 0.9f}, {}, Vec3{0.9f}}};
 constexpr float kFaceRadius = 0.82f;
 
 /// A hidden model that bobs and looks from side to side. Returns the part that moves, whose parent is the model.
@@ -139,7 +139,12 @@ GameObject& AddShopIcon(GameObject& stage) {
     const Material looks[] = {look::Glossy(kRed, Pattern::Wedges, kYellow, kBlue),
                               look::Glossy(kWhite, Pattern::Football, kInk, kGrey),
                               look::Glossy(kOrange, Pattern::Basketball, kInk)};
-    for (size_t i = 0; i < std::size(kTrio); ++i) AddModel(body, "Ball", mesh::Sphere(), looks[i], kTrio[i]);
+    for (size_t i = 0; i < std::size(kTrio); ++i) {
+        Placement place = kTrio[i];
+        place.position *=
+            Vec3{0.85f, 1, 0.5f};  // Closer together, or those at the back would swing out of the picture.
+        AddModel(body, "Ball", mesh::Sphere(), looks[i], place);
+    }
     return WholeOf(body);
 }
 

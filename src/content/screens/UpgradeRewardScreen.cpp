@@ -27,7 +27,8 @@ void AddUpgradeRewardScreen(GameUi& ui) {
     const IconButton claim = AddAdButton(frame.card, "ClaimUpgrade", "GET IT FREE", At(0, -330, {600, 156}));
     popup.claimButton = claim.button;
     popup.adIcons = AddLoadingSign(claim.icon);
-    popup.close.button = AddLinkButton(popup, "Close", "No, thanks", At(0, -600)).button;
+    popup.close.button = AddCloseButton(frame.card);
+    popup.close.button->gameObject.Add<PopIn>();
 }
 
 }  // namespace vorrkal

@@ -7,6 +7,7 @@
 #include "ui/upgrades/ForceUpgradeViewer.h"
 #include "ui/upgrades/UpgradeButton.h"
 #include "ui/upgrades/UpgradePanel.h"
+#include "ui/upgrades/UpgradeVFX.h"
 
 namespace vorrkal {
 namespace {
@@ -25,7 +26,7 @@ struct Look {
     Color color;
 };
 constexpr Look kCount{"UpgradeCount", "BALLS", "ball_count", kBlue};
-constexpr Look kIncome{"UpgradeIncome", "INCOME", "income", kGreen};
+constexpr Look kIncome{"UpgradeIncome", "INCOME", "coin_pile", kGreen};
 constexpr Look kDirection{"UpgradeDirection", "AIM", "aim", kPurple};
 
 Button& AddCardButton(Parent row, const Look& look) {
@@ -71,22 +72,25 @@ UpgradeButton& AddClassicButton(Parent row, const Look& look) {
 
 /// The new icon style: a large picture, with the level on a badge. Returns the picture.
 Image& DressWithBadge(Button& card, UpgradeButton& upgrade, const Look& look) {
-    Image& picture = AddPicture(card, look, {0, 14}, 124);
-    upgrade.levelText = AddTag(card, "", At(96, 0, {84, 66}), kOrange);
+    Image& picture = AddPicture(card, look, {-34, 14}, 122);
+    upgrade.levelText = AddTag(card, "", At(84, 10, {92, 70}), kOrange);
     AddPrice(card, upgrade);
     return picture;
 }
 
-void AddNewStyleButtons(Parent row, UpgradePanel& panel) {
-    Button& countCard = AddCardButton(row, kCount);
-    auto& count = countCard.gameObject.Add<NewCountUpgradeButton>();
-    count.ballsImage = DressWithBadge(countCard, count, kCount);
-    count.countSprites = {Sprite::Icon("ball"), Sprite::Icon("ball_count"), Sprite::Icon("ball_heap")};
-    panel.newCountUpgrade = count;
+UpgradeButton& AddNewStyleButton(Parent row, const Look& look) {
+    Button& card = AddCardButton(row, look);
+    auto& upgrade = card.gameObject.Add<UpgradeButton>();
+    DressWithBadge(card, upgrade, look);
+    return upgrade;
+}
 
-    Button& incomeCard = AddCardButton(row, kIncome);
-    panel.newIncomeUpgrade = incomeCard.gameObject.Add<UpgradeButton>();
-    DressWithBadge(incomeCard, *panel.newIncomeUpgrade, kIncome);
+UpgradeButton& AddNewCountButton(Parent row) {
+    Button& card = AddCardButton(row, kCount);
+    auto& upgrade = card.gameObject.Add<NewCountUpgradeButton>();
+    upgrade.ballsImage = DressWithBadge(card, upgrade, kCount);
+    upgrade.countSprites = {Sprite::Icon("ball"), Sprite::Icon("ball_count"), Sprite::Icon("ball_heap")};
+    return upgrade;
 }
 
 GameObject& AddForcedBackground(Parent parent) {
@@ -132,12 +136,13 @@ void AddUpgradeScreen(GameUi& ui) {
 
     GameObject& row = AddRow(ui.startScreen, At(0, kRowY, {1008, kCardSize.y}, anchor::kBottom), 30).gameObject;
     ui.events.upgradeElements = ui.startPanel.upgradeElements = row;
-    panel.countUpgrade = AddClassicButton(row, kCount);
-    panel.incomeUpgrade = AddClassicButton(row, kIncome);
-    AddNewStyleButtons(row, panel);
-    panel.directionUpgrade = AddClassicButton(row, kDirection);
+    panel.classicButtons = {AddClassicButton(row, kCount), AddClassicButton(row, kIncome),
+                            AddClassicButton(row, kDirection)};
+    panel.newStyleButtons = {AddNewCountButton(row), AddNewStyleButton(row, kIncome),
+                             AddNewStyleButton(row, kDirection)};
     viewer.handIcon = AddPointingHand(ui.startScreen);
     HideAtFirstLogin(ui.events, row);
+    ui.root.AddChild("UpgradeVFX").Add<UpgradeVFX>();
 }
 
 }  // namespace vorrkal

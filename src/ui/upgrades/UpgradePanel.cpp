@@ -58,9 +58,7 @@ std::vector<UpgradeType> UpgradePanel::EnabledTypes() {
 
 bool UpgradePanel::IsAffordable(UpgradeType type) { return Item(type).IsAvailableToUpgrade(); }
 
-UpgradeButton& UpgradePanel::ButtonOf(UpgradeType type) const {
-    return *(type == Count ? countUpgrade : type == Income ? incomeUpgrade : directionUpgrade);
-}
+UpgradeButton& UpgradePanel::ButtonOf(UpgradeType type) const { return *buttons[size_t(type)]; }
 
 void UpgradePanel::OnCreate() {
     // An offer may be shown, and taken, before the set-up.
@@ -79,10 +77,7 @@ void UpgradePanel::OnCreate() {
 }
 
 void UpgradePanel::ChooseButtons() {
-    if (ConfigVars::Instance().new_upgrade_panel_icons) {
-        countUpgrade = newCountUpgrade;
-        incomeUpgrade = newIncomeUpgrade;
-    }
+    buttons = ConfigVars::Instance().new_upgrade_panel_icons ? newStyleButtons : classicButtons;
     for (const UpgradeType type : EnabledTypes()) {
         UpgradeButton& button = ButtonOf(type);
         button.gameObject.SetActive(true);

@@ -16,8 +16,8 @@ public:
     static std::vector<UpgradeType> EnabledTypes();
     static bool IsAffordable(UpgradeType type);
 
-    Ref<UpgradeButton> countUpgrade, incomeUpgrade, directionUpgrade;
-    Ref<UpgradeButton> newCountUpgrade, newIncomeUpgrade;  ///< They replace the first two in the new icon style.
+    /// By UpgradeType, for each icon style. They start hidden.
+    std::array<Ref<UpgradeButton>, 3> classicButtons, newStyleButtons;
 
     /// The one in use.
     UpgradeButton& ButtonOf(UpgradeType type) const;
@@ -46,6 +46,7 @@ private:
     void Grant(UpgradeType type, int count, bool isPaid);
     bool& HasFreeOffer(UpgradeType type) { return hasFreeOffer[size_t(type)]; }
 
+    std::array<Ref<UpgradeButton>, 3> buttons;
     AdFlow ads{this};
     std::array<bool, 3> hasFreeOffer{};
     bool isSetUp = false;
