@@ -154,7 +154,7 @@ TEST_F(HudTest, TheSignsOfALevelComeAndGo) {
 
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < 130; ++i) UIHudSpawner::Instance()->SpawnIncome(panel.transform, 1);
-        EXPECT_EQ(Scene::Current().FindAll<IncomeTextInGame>().size(), 100u);
+        EXPECT_EQ(std::ssize(Scene::Current().FindAll<IncomeTextInGame>()), UIHudSpawner::Instance()->poolAmount);
         Play("wait 1");
     }
 }

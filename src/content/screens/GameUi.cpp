@@ -68,7 +68,9 @@ void AddInputBlocker(GameUi& ui) {
 }
 
 RectTransform& AddBannerStrip(Parent parent) {
-    Image& strip = AddImage(parent, "BannerBackground", Flat(kInk), Strip(anchor::kBottom, kBannerHeight + kOutline));
+    // Only a shade, since it is seen alone until a banner has loaded.
+    const Shape shade{.top = kInk.WithAlpha(0), .bottom = kInk.WithAlpha(0.14f)};
+    Image& strip = AddImage(parent, "BannerBackground", shade, Strip(anchor::kBottom, kBannerHeight + 20));
     strip.SetEnabled(false);
     return strip.gameObject.Add<BannerBackground>().rect;
 }

@@ -145,7 +145,7 @@ void AddMainPanel(GameUi& ui) {
 void BuildIncomeText(GameObject& root) {
     auto& text = root.Add<WorldText>();
     kLabel.Size(0.8f).Tinted(Lighter(kYellow, 0.2f)).Apply(text);
-    text.outlineColor = Darker(kOrange, 0.55f);  // Dozens overlap at a pop, where dark outlines would make a blot.
+    text.outlineColor = Darker(kOrange, 0.55f);
     root.Add<CameraBillboard>();
     root.Add<IncomeTextInGame>();
 }
@@ -162,7 +162,9 @@ void AddHud(GameUi& ui) {
     AddBallCounter(ui);
     AddWindWarning(ui);
     AddMainPanel(ui);
-    ui.root.AddChild("IncomeTexts").Add<UIHudSpawner>().incomeTextInGamePrefab = {"IncomeText", BuildIncomeText};
+    auto& incomeTexts = ui.root.AddChild("IncomeTexts").Add<UIHudSpawner>();
+    incomeTexts.incomeTextInGamePrefab = {"IncomeText", BuildIncomeText};
+    incomeTexts.poolAmount = 6;  // Every ball of a pop asks for one, and more would bury the pop.
 }
 
 }  // namespace vorrkal
