@@ -3,6 +3,7 @@
 #include "content/road/Road.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/GameUi.h"
+#include "content/screens/Rewards.h"
 #include "content/sounds/Sounds.h"
 #include "engine/core/Assets.h"
 #include "engine/debug/DebugConsole.h"
@@ -66,6 +67,7 @@ void BuildGameScene(GameObject& root) {
     AddBalls(root);
     AddRoad(root);  // After the pools, which its level builder fills.
     const Rig rig = AddRig(root);
+    AddRewardManager(root);
     AddGameUi(root);
     AddObject<AdvertisementHandler>(root);
     Connect(hub, rig, root);

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <string>
+#include "meta/rewards/RewardData.h"
 
 namespace vorrkal {
 
-struct ReachableLevelEndReward {
-    std::string ID;
-    std::string Value;
-
-    void Fields(auto& f) { f("ID", ID)("Value", Value); }
-};
+using ReachableLevelEndReward = RewardData;
 
 }  // namespace vorrkal
