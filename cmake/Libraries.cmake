@@ -7,7 +7,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_ttf SDL2_image glesv2 openal libcurl libcrypto imgui stb)
+    sdl2 SDL2_image glesv2 openal libcurl libcrypto imgui stb)
 
 # What any layer may use.
 add_library(common_libraries INTERFACE)
