@@ -10,6 +10,9 @@
     X(AddFinishItems) /* 80 to 99 */ \
     X(AddBasicItems)  /* 100 to 109 */ \
     X(AddChainItems)  /* 110 to 119 */ \
+    X(AddGateItems)   /* 120 to 129 */ \
+    X(AddBurstItems)  /* 130 to 139 */ \
+    X(AddPropItems)   /* 140 to 159 */ \
     /* end of the list */
 // clang-format on
 

@@ -43,6 +43,14 @@ void SetPlayClips(SFXPlayer& sfx) {
         sfx.woodImpactClips.emplace_back(fmt::format("Wood{}", hertz), Thud(float(hertz), 0.1f, 2600));
 }
 
+void SetItemClips(SFXPlayer& sfx) {
+    sfx.gateClip = {"Gate", Melody(Bell, {12, 16, 19}, 0.04f, 0.2f, 0.4f)};
+    sfx.powerUpClip = {"PowerUp", Melody(Square, {0, 7, 12, 19, 24}, 0.05f, 0.1f, 0.25f)};
+    sfx.unboxClip = {"Unbox", Thud(260, 0.12f, 3200) + Melody(Bell, {19, 24, 28, 31}, 0.06f, 0.18f, 0.6f)};
+    sfx.burstClip = {"Burst", Thud(210, 0.3f, 5000) + Melody(Triangle, {12, 19, 24}, 0.04f, 0.2f, 0.3f)};
+    sfx.switchClip = {"Switch", Thud(520, 0.06f, 4000) + Melody(Triangle, {7, 0}, 0.07f, 0.25f, 0.2f)};
+}
+
 void SetResultClips(SFXPlayer& sfx) {
     const Tones chord{{Triangle, 0.4f, 1, Pitch(0), 0, 0.2f},
                       {Triangle, 0.4f, 1, Pitch(7), 0, 0.15f},
@@ -63,6 +71,7 @@ void AddSounds(GameObject& root) {
     for (auto* source : {&sfx.claimSource, &sfx.spawnSource, &sfx.rankSource, &sfx.otherSource})
         *source = object.Add<AudioSource>();
     SetPlayClips(sfx);
+    SetItemClips(sfx);
     SetResultClips(sfx);
 }
 

@@ -157,6 +157,8 @@ public:
     // Special states
     /// While it is the farthest ball, it pulls waiting balls in.
     void SetMagnet();
+    /// One physics step of that pull, along the road's surface.
+    static void PullTowards(Rigidbody& pulled, Rigidbody& magnetBody, const MagnetAreaData& magnet, float topSpeed);
     void StopChainMagnet();
     void OpenMagnetTrail();
     void SetBallJello();

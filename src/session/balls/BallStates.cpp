@@ -97,11 +97,14 @@ void Ball::Pull(Ball& waiting) {
     Transform& model = waiting.VisibleTransform();
     if (!model.IsChildOf(waiting.transform)) model.SetParent(waiting.transform);
     waiting.OpenMagnetTrail();
+    PullTowards(pulled, *body, *magnetData, MagnetClampSpeed);
+}
 
+void Ball::PullTowards(Rigidbody& pulled, Rigidbody& magnetBody, const MagnetAreaData& magnet, float topSpeed) {
     const Vec3 position = pulled.Position();
-    const Vec3 target = body->Position() + body->Velocity() * (2 * kPhysicsStepSeconds);
-    pulled.AddForce(Normalized(target - position) * (magnetData->MagnetPower * kMagnetForceFactor));
-    pulled.SetVelocity(ClampLength(pulled.Velocity(), MagnetClampSpeed));
+    const Vec3 target = magnetBody.Position() + magnetBody.Velocity() * (2 * kPhysicsStepSeconds);
+    pulled.AddForce(Normalized(target - position) * (magnet.MagnetPower * kMagnetForceFactor));
+    pulled.SetVelocity(ClampLength(pulled.Velocity(), topSpeed));
     if (!IsSwarmCarried(*GameStatusHandler::Instance()))
         pulled.MovePosition(WithY(position, BallContainer::Instance().GetDownPosition(position)));
 }

@@ -34,6 +34,7 @@ public:
     Ref<AudioSource> claimSource, spawnSource, rankSource, otherSource;
     AudioClip throwClip, spawnClip, claimClip, successClip, loseClip, buyClip, bumpClip, impactClip, chainBreakClip;
     AudioClip rankNextClip, rankCompletedClip;
+    AudioClip gateClip, powerUpClip, unboxClip, burstClip, switchClip;
     std::vector<AudioClip> woodImpactClips;
     float resetTime = 0.2f;  ///< Seconds of quiet after which the pitch falls back.
     float nextPitch = 0.05f;

@@ -1,0 +1,149 @@
+// Every template of the catalogue, alone on a short road and hit by a swarm. A new template needs a row in Cases.
+
+#include "level/data/LevelPrefabList.h"
+#include "session/balls/BallBatch.h"
+#include "level/items/props/DOAnimationSetter.h"
+#include "level/triggers/JumpTrigger.h"
+#include "playtest/Bot.h"
+#include "session/balls/BallContainer.h"
+#include "session/hub/GameStatusHandler.h"
+#include "support/ItemTest.h"
+
+namespace vorrkal {
+namespace {
+
+using support::ItemTest;
+using Check = std::function<void(ItemTest&)>;
+
+constexpr float kItemAt = 24;
+constexpr int kBallsSent = ItemTest::kSwarmSize + 1;
+
+struct Case {
+    std::string type;
+    std::string fields;  ///< Of its entry in the level file, besides "type" and "at".
+    Check didItsJob;     ///< Asked `seconds` after the swarm has set off.
+    double seconds = 2;
+    float aim = 0;
+    std::string helper;  ///< A second entry, for an item that acts on another.
+};
+
+/// How many balls lie beyond that distance, within that many units of the road's middle.
+int BallsBeyond(float z, float halfWidth = 100) {
+    return int(std::ranges::count_if(BallContainer::Instance().Balls(), [=](const auto& ball) {
+        return ball && ball->transform.Position().z > z && std::abs(ball->transform.Position().x) < halfWidth;
+    }));
+}
+
+Check Bursts(std::vector<int> sizes) {
+    return [sizes](ItemTest& t) {
+        EXPECT_EQ(t.heard.bursts, sizes);
+        EXPECT_EQ(t.heard.spawns, std::accumulate(sizes.begin(), sizes.end(), 0));
+        EXPECT_GT(BallsBeyond(kItemAt + 3), t.heard.spawns / 2) << "The new balls must go down the road";
+    };
+}
+
+Check BurstsByUpgrade(float factor) {
+    return [factor](ItemTest& t) { Bursts({BurstSize::OfUpgrade(factor).balls})(t); };
+}
+
+/// The thrown ball, which meets it head on, has come back.
+void TurnsTheBallBack(ItemTest&) { EXPECT_LT(BallContainer::Instance().GetPlayerBall()->transform.Position().z, kItemAt); }
+
+void StopsTheThrow(ItemTest&) {
+    EXPECT_TRUE(playtest::Bot::CanAim());
+    EXPECT_NEAR(BallContainer::Instance().GetPlayerBall()->transform.Position().z, kItemAt, 2);
+}
+
+void SnapsItsChain(ItemTest&) { EXPECT_GT(BallsBeyond(kItemAt + 3), 0); }
+
+const std::string kWaitingPaddle =
+    R"({"type": "paddle", "uid": 7, "at": 60, "move": {"steps": [[3, 0, 0]], "loops": 1, "triggered": true}})";
+void StartsThePaddle(ItemTest& t) { EXPECT_NEAR(t.Item<DOAnimationSetter>().transform.Position().x, 3, 0.01); }
+
+std::vector<Case> Cases() {
+    const auto hub = [] { return GameStatusHandler::Instance(); };
+    // clang-format off
+    return {
+        {"ball", "", BurstsByUpgrade(1)},
+        {"hole-trigger", R"("scale": 2)", [](ItemTest&) { EXPECT_TRUE(BallContainer::Instance().GetPlayerBall()->IsFree()); }},
+        {"outside-trigger", R"("scale": [13, 2, 2])", [](ItemTest& t) { EXPECT_EQ(t.BallsInPlay(), 0); }},
+        {"chain-wall", R"("settings": {"value": 5})", SnapsItsChain},
+        {"dynamic-chain-wall", R"("settings": {"startValue": 3, "endValue": 5, "changeTime": 1, "changeAmount": 1})", SnapsItsChain},
+
+        {"gate", R"("settings": {"gateType": 0, "gateValue": 12})", Bursts({12})},
+        {"gate-wide", R"("settings": {"gateType": 1, "gateValue": 3})", Bursts(std::vector(kBallsSent, 2))},
+        {"gate-small", R"("settings": {"gateType": 2})", [=](ItemTest&) { EXPECT_TRUE(hub()->multipleShotActive); }},
+        {"gate", R"("settings": {"gateType": 3})", [=](ItemTest&) { EXPECT_TRUE(hub()->spreadShotActive); }},
+        {"gate", R"("settings": {"gateValue": 8, "isRandomGate": true})", Bursts({8})},
+        {"wall-left", R"("x": -5.8, "settings": {"value": 4})", Bursts(std::vector(5, 4)), 2, -12},
+        {"wall-right", R"("x": 5.8, "settings": {"value": 3, "wallType": 1, "isDirectional": true, "ballThrowForce": 20})",
+         [](ItemTest& t) { EXPECT_GT(BallsBeyond(kItemAt), 5 * 2); EXPECT_EQ(t.heard.pops, 5); }, 2, 12},
+
+        {"multiplier-ball", "", [](ItemTest& t) {
+            Bursts({CeilToInt(10 * t.Reported("multiplier_ball_hit").at(0).Require<float>("multiplier"))})(t); }},
+        {"special-ball", R"("settings": {"positions": [{"pos": [1, 0, 0]}, {"pos": [-1, 0, 0]}]})", BurstsByUpgrade(2)},
+        {"gift-box", "", Bursts({25}), 3},
+        {"round-gift-box", "", BurstsByUpgrade(2)},
+        {"chest", "", BurstsByUpgrade(2)},
+        {"golem", "", Bursts({12})},
+        {"golem", R"("settings": {"spawnAmount": 20, "isAnim": true, "positions": [{"pos": [1.5, 0, 0]}, {"pos": [-1.5, 0, 0]}]})", Bursts({20})},
+
+        {"behaviour-trigger", R"("settings": {"IdList": [7]})", StartsThePaddle, 2, 0, kWaitingPaddle},
+        {"switch-line", R"("settings": {"IdList": [7]})", StartsThePaddle, 2, 0, kWaitingPaddle},
+        {"stop-trigger", "", StopsTheThrow},
+        {"stop-line", "", StopsTheThrow},
+        {"jump-trigger", R"("settings": {"DrawAngle": 30})", [](ItemTest& t) {
+            EXPECT_EQ(t.Item<JumpTrigger>().JumpTriggerData.DrawAngle, 30);
+            EXPECT_FALSE(t.Item<JumpTrigger>().isTriggered); }},
+        {"paddle", R"("settings": {"duration": 1, "loopCount": 1, "endValueV3": [0, 20, 0]})", [](ItemTest& t) {
+            EXPECT_NEAR(t.Item<TweenAnimation>().transform.EulerAngles().y, 20, 0.01);
+            TurnsTheBallBack(t); }},
+        {"block-short", R"("x": 1.2)", TurnsTheBallBack},
+        {"block", R"("x": 2)", TurnsTheBallBack},
+        {"block-long", R"("x": 2.7)", TurnsTheBallBack},
+        {"barrier", R"("turn": 90, "settings": {"value": 1})", TurnsTheBallBack},
+        {"post", R"("settings": 2)", TurnsTheBallBack},
+    };
+    // clang-format on
+}
+
+class EveryItem : public ItemTest, public testing::WithParamInterface<size_t> {};
+
+std::string NameOf(size_t row) {
+    std::string name = fmt::format("{}_{}", Cases()[row].type, row);
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
+TEST_P(EveryItem, DoesItsJobAndTheLevelEnds) {
+    const Case item = Cases()[GetParam()];
+    const auto andThen = [](const std::string& text) { return text.empty() ? "" : ", " + text; };
+    Place(fmt::format(R"({{"type": "{}", "at": {}{}}}{})", item.type, kItemAt, andThen(item.fields), andThen(item.helper)));
+    Photograph(NameOf(GetParam()) + "-idle");
+
+    constexpr double kSecondsToAction = 0.75;
+    SendSwarm(item.aim);
+    game->Wait(kSecondsToAction);
+    Photograph(NameOf(GetParam()) + "-hit");
+    game->Wait(item.seconds - kSecondsToAction);
+    item.didItsJob(*this);
+    PlayToTheEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, EveryItem, testing::Range<size_t>(0, Cases().size()),
+                         [](const auto& row) { return NameOf(row.param); });
+
+using ItemCatalogue = ItemTest;
+
+TEST_F(ItemCatalogue, EveryTemplateHasACase) {
+    constexpr int kFirstItemId = 100;  // Below it are the road and the finish.
+    StartGame();
+    const std::vector<Case> cases = Cases();
+    for (const LevelItemInfo& info : LevelPrefabList::Instance().levelItems) {
+        if (info.prefabId < kFirstItemId || info.type == RunnerLevelItemType::Road) continue;
+        if (std::ranges::count(cases, info.prefab.Name(), &Case::type) == 0) ADD_FAILURE() << info.prefab.Name();
+    }
+}
+
+}  // namespace
+}  // namespace vorrkal
