@@ -1,10 +1,11 @@
 // Every template of the catalogue, alone on a short road and hit by a swarm. A new template needs a row in Cases.
+#include <numeric>
 
 #include "level/data/LevelPrefabList.h"
-#include "session/balls/BallBatch.h"
 #include "level/items/props/DOAnimationSetter.h"
 #include "level/triggers/JumpTrigger.h"
 #include "playtest/Bot.h"
+#include "session/balls/BallBatch.h"
 #include "session/balls/BallContainer.h"
 #include "session/hub/GameStatusHandler.h"
 #include "support/ItemTest.h"
@@ -47,7 +48,9 @@ Check BurstsByUpgrade(float factor) {
 }
 
 /// The thrown ball, which meets it head on, has come back.
-void TurnsTheBallBack(ItemTest&) { EXPECT_LT(BallContainer::Instance().GetPlayerBall()->transform.Position().z, kItemAt); }
+void TurnsTheBallBack(ItemTest&) {
+    EXPECT_LT(BallContainer::Instance().GetPlayerBall()->transform.Position().z, kItemAt);
+}
 
 void StopsTheThrow(ItemTest&) {
     EXPECT_TRUE(playtest::Bot::CanAim());
@@ -75,9 +78,9 @@ std::vector<Case> Cases() {
         {"gate-small", R"("settings": {"gateType": 2})", [=](ItemTest&) { EXPECT_TRUE(hub()->multipleShotActive); }},
         {"gate", R"("settings": {"gateType": 3})", [=](ItemTest&) { EXPECT_TRUE(hub()->spreadShotActive); }},
         {"gate", R"("settings": {"gateValue": 8, "isRandomGate": true})", Bursts({8})},
-        {"wall-left", R"("x": -5.8, "settings": {"value": 4})", Bursts(std::vector(5, 4)), 2, -12},
+        {"wall-left", R"("x": -5.8, "settings": {"value": 4})", Bursts(std::vector(5, 4)), 2, -14},
         {"wall-right", R"("x": 5.8, "settings": {"value": 3, "wallType": 1, "isDirectional": true, "ballThrowForce": 20})",
-         [](ItemTest& t) { EXPECT_GT(BallsBeyond(kItemAt), 5 * 2); EXPECT_EQ(t.heard.pops, 5); }, 2, 12},
+         [](ItemTest& t) { EXPECT_GT(BallsBeyond(kItemAt), 5 * 2); EXPECT_EQ(t.heard.pops, 5); }, 2, 14},
 
         {"multiplier-ball", "", [](ItemTest& t) {
             Bursts({CeilToInt(10 * t.Reported("multiplier_ball_hit").at(0).Require<float>("multiplier"))})(t); }},
@@ -118,7 +121,8 @@ std::string NameOf(size_t row) {
 TEST_P(EveryItem, DoesItsJobAndTheLevelEnds) {
     const Case item = Cases()[GetParam()];
     const auto andThen = [](const std::string& text) { return text.empty() ? "" : ", " + text; };
-    Place(fmt::format(R"({{"type": "{}", "at": {}{}}}{})", item.type, kItemAt, andThen(item.fields), andThen(item.helper)));
+    Place(fmt::format(R"({{"type": "{}", "at": {}{}}}{})", item.type, kItemAt, andThen(item.fields),
+                      andThen(item.helper)));
     Photograph(NameOf(GetParam()) + "-idle");
 
     constexpr double kSecondsToAction = 0.75;

@@ -35,9 +35,12 @@ void BuildMultiplierBall(GameObject& root) {
                         {Ease::InOutSine, 3, 0.6f, 0.45f, 4, kRed}};
     GameObject& model = root.AddChild("Model");
     item.modelParent = model.transform;
-    item.ballRenderer = AddModel(model, "Ball", mesh::Sphere(), look::Glossy(kBlue, Pattern::Stars, kWhite, kYellow), {kUp / 2.f});
+    item.ballRenderer =
+        AddModel(model, "Ball", mesh::Sphere(), look::Glossy(kBlue, Pattern::Stars, kWhite, kYellow), {kUp / 2.f});
     auto& turning = item.ballRenderer->gameObject.Add<Animator>();
-    turning.AddState("Turn", 6).Rotation(item.ballRenderer->transform, {{0, {}}, {6, {0, 360, 0}, Ease::Linear}}).Loop();
+    turning.AddState("Turn", 6)
+        .Rotation(item.ballRenderer->transform, {{0, {}}, {6, {0, 360, 0}, Ease::Linear}})
+        .Loop();
     // Upright at the height of the balls, which would wedge under a sphere.
     model.Add<CapsuleCollider>(0.46f, 2.f);
     AddShadow(model, Vec2{1.35f}, kUp * 0.01f);
@@ -64,7 +67,8 @@ MeshPtr CrownMesh() {
 void AddSpecialBallSkins(SpecialBall& item, GameObject& figure) {
     constexpr float kScale = 2.2f;
     const MaterialPtr gold = MakeMaterial(look::Glossy(kGold));
-    auto& smiley = AddModel(figure, "Smiley", mesh::Sphere(), look::Glossy(kGold, Pattern::Face, kInk, kOrange), {.scale = Vec3{kScale}});
+    auto& smiley = AddModel(figure, "Smiley", mesh::Sphere(), look::Glossy(kGold, Pattern::Face, kInk, kOrange),
+                            {.scale = Vec3{kScale}});
     smiley.facesCamera = true;
     AddModel(smiley.gameObject, "Crown", CrownMesh(), kWhite, {{0, 0.46f, 0}, {}, Vec3{1 / kScale}});
     item.skins[0] = smiley.gameObject;
@@ -82,14 +86,17 @@ void BuildSpecialBall(GameObject& root) {
     item.patrol = AddPatrol(root, SpecialBall::kPatrolSpeed);
     GameObject& figure = root.AddChild("Figure");
     AddSpecialBallSkins(item, figure);
-    root.Add<Animator>().AddState("Hop", 0.6f)
-        .Position(figure.transform, {{0, kUp * 0.55f}, {0.3f, kUp * 1.05f, Ease::OutQuad}, {0.6f, kUp * 0.55f, Ease::InQuad}})
+    root.Add<Animator>()
+        .AddState("Hop", 0.6f)
+        .Position(figure.transform,
+                  {{0, kUp * 0.55f}, {0.3f, kUp * 1.05f, Ease::OutQuad}, {0.6f, kUp * 0.55f, Ease::InQuad}})
         .Loop();
     AddShadow(root, Vec2{3}, kUp * (kGroundLift - Ball::kRadius));
     AddParticles(root, "Sparkle", fx::Sparkle(kYellow, 1.6f), {kUp});
     AddCountTag(root, 4, [] { return SpecialBall::Size().balls; });
 
-    item.body = root.Add<Rigidbody>(BodySettings{.drag = 1, .angularDrag = 20, .useGravity = false, .constraints = Constraints::FreezeAll});
+    item.body = root.Add<Rigidbody>(
+        BodySettings{.drag = 1, .angularDrag = 20, .useGravity = false, .constraints = Constraints::FreezeAll});
     root.Add<SphereCollider>(1.1f);
     root.SetLayer(Ball::BALL_LAYER);
     item.onBurst.Subscribe(item, [&root] {
@@ -109,7 +116,9 @@ struct BoxLook {
 void AddContents(Pieces& base, Vec3 size) {
     base.push_back({mesh::Box({size.x - 0.5f, 0.04f, size.z - 0.5f}), kInk, {0, size.y, 0}});
     for (int i = 0; const Color color : {kYellow, kBlue, kGreen, kPink})
-        base.push_back({mesh::Sphere(0.48f), color, {float(i % 2) - 0.5f, size.y - 0.05f, (float(i / 2) - 0.5f) * 0.9f}}), ++i;
+        base.push_back(
+            {mesh::Sphere(0.48f), color, {float(i % 2) - 0.5f, size.y - 0.05f, (float(i / 2) - 0.5f) * 0.9f}}),
+            ++i;
 }
 
 BoxLook PresentLook(Color paper, Color ribbon, bool isRound) {
@@ -120,13 +129,21 @@ BoxLook PresentLook(Color paper, Color ribbon, bool isRound) {
     };
     const Vec3 middle{0, 0.25f, -kSize.z / 2};
     Pieces base{{body(0, kSize.y), paper, kUp * (kSize.y / 2)}};
-    Pieces lid{{body(0.35f, 0.65f), Lighter(paper, 0.15f), middle}, {mesh::Sphere(0.36f), ribbon, middle + kUp * 0.55f}};
+    Pieces lid{{body(0.35f, 0.65f), Lighter(paper, 0.15f), middle},
+               {mesh::Sphere(0.36f), ribbon, middle + kUp * 0.55f}};
     for (const float turn : {0.f, 90.f}) {
-        base.push_back({mesh::RoundedBox({0.6f, kSize.y - 0.05f, kSize.z + 0.1f}, 0.05f), ribbon, kUp * (kSize.y / 2 - 0.03f), {0, turn, 0}});
+        base.push_back({mesh::RoundedBox({0.6f, kSize.y - 0.05f, kSize.z + 0.1f}, 0.05f),
+                        ribbon,
+                        kUp * (kSize.y / 2 - 0.03f),
+                        {0, turn, 0}});
         lid.push_back({mesh::RoundedBox({0.6f, 0.73f, kSize.z + 0.45f}, 0.1f), ribbon, middle, {0, turn, 0}});
     }
     for (const float side : {-1.f, 1.f})
-        lid.push_back({mesh::Torus(0.48f, 0.2f), ribbon, middle + Vec3{side * 0.7f, 0.85f, 0}, {65, 0, side * 20}, {1.25f, 1.5f, 0.9f}});
+        lid.push_back({mesh::Torus(0.48f, 0.2f),
+                       ribbon,
+                       middle + Vec3{side * 0.7f, 0.85f, 0},
+                       {65, 0, side * 20},
+                       {1.25f, 1.5f, 0.9f}});
     AddContents(base, isRound ? Vec3{2.3f, kSize.y, 2.3f} : kSize);
     return {kSize, mesh::Combine(base), mesh::Combine(lid)};
 }
@@ -135,7 +152,8 @@ BoxLook ChestLook() {
     constexpr Vec3 kSize{3.5f, 1.6f, 2.4f};
     const auto vault = [](float radius, float length) {
         std::vector<Vec2> arch;
-        for (int i = 0; i <= 12; ++i) arch.push_back(Vec2(AngleAxis(180 - 15.f * float(i), kForward) * kRight) * Vec2{radius, radius * 0.85f});
+        for (int i = 0; i <= 12; ++i)
+            arch.push_back(Vec2(AngleAxis(180 - 15.f * float(i), kForward) * kRight) * Vec2{radius, radius * 0.85f});
         return mesh::Extrude(arch, length);
     };
     const Vec3 middle{0, 0, -kSize.z / 2};
@@ -145,7 +163,8 @@ BoxLook ChestLook() {
                {mesh::RoundedBox({0.85f, 1, 0.3f}, 0.14f), kGold, {0, -0.05f, -kSize.z - 0.1f}},
                {mesh::RoundedBox({0.2f, 0.45f, 0.34f}, 0.1f), kInk, {0, -0.08f, -kSize.z - 0.11f}}};
     for (const float x : {-1.25f, 1.25f}) {
-        base.push_back({mesh::RoundedBox({0.45f, kSize.y - 0.05f, kSize.z + 0.14f}, 0.08f), kGold, {x, kSize.y / 2 - 0.03f, 0}});
+        base.push_back(
+            {mesh::RoundedBox({0.45f, kSize.y - 0.05f, kSize.z + 0.14f}, 0.08f), kGold, {x, kSize.y / 2 - 0.03f, 0}});
         lid.push_back({vault(kSize.z / 2 + 0.09f, 0.45f), kGold, middle + kRight * x, {0, 90, 0}});
     }
     AddContents(base, kSize);
@@ -163,12 +182,18 @@ Transform& AddBoxModel(GameObject& parent, const BoxLook& look) {
 void AnimateBox(BallBox& box, Transform& closed, Transform& lid, bool isHinged, float openSeconds) {
     Animator& animator = *(box.animator = box.gameObject.Add<Animator>());
     animator.AddState("Idle", 1.6f)
-        .Scale(closed, {{0.8f, Vec3{1}}, {1, {1.1f, 0.86f, 1.1f}}, {1.15f, {0.94f, 1.14f, 0.94f}}, {1.6f, Vec3{1}, Ease::OutBounce}})
+        .Scale(closed, {{0.8f, Vec3{1}},
+                        {1, {1.1f, 0.86f, 1.1f}},
+                        {1.15f, {0.94f, 1.14f, 0.94f}},
+                        {1.6f, Vec3{1}, Ease::OutBounce}})
         .Rotation(closed, {{1, {}}, {1.15f, {0, 7, 0}}, {1.3f, {0, -7, 0}}, {1.5f, {}}})
         .Loop();
     const float end = openSeconds + 0.3f;
-    AnimationClip& open = animator.AddState("Open", end).Scale(
-        box.openChest->transform, {{0, {1.25f, 0.7f, 1.25f}}, {0.35f, Vec3{1}, Ease::OutBack}, {openSeconds, Vec3{1}}, {end, Vec3{0}, Ease::InBack}});
+    AnimationClip& open = animator.AddState("Open", end)
+                              .Scale(box.openChest->transform, {{0, {1.25f, 0.7f, 1.25f}},
+                                                                {0.35f, Vec3{1}, Ease::OutBack},
+                                                                {openSeconds, Vec3{1}},
+                                                                {end, Vec3{0}, Ease::InBack}});
     open.Rotation(lid, {{0, {}}, {0.4f, isHinged ? Vec3{115, 0, 0} : Vec3{70, 0, 50}, Ease::OutBack}});
     if (!isHinged) {
         open.Position(lid, {{0, lid.LocalPosition()}, {0.6f, lid.LocalPosition() + Vec3{-2, 5, 1}, Ease::OutQuad}})
@@ -239,7 +264,8 @@ void AddGolemFigure(Animator& animator) {
         Transform& hand = AddModel(trunk, "Arm", arm, kWhite, {{side * 1.45f, 2.5f, 0}}).transform;
         swing(hand, side * 35);
         swing(AddModel(trunk, "Leg", leg, kWhite, {{side * 0.55f, 1.2f, 0}}).transform, side * -30);
-        idle.Rotation(hand, {{0, kForward * side * 6.f}, {0.8f, kForward * side * 24.f}, {1.6f, kForward * side * 6.f}});
+        idle.Rotation(hand,
+                      {{0, kForward * side * 6.f}, {0.8f, kForward * side * 24.f}, {1.6f, kForward * side * 6.f}});
     }
     animator.AddTransition({.from = "Idle", .to = "Run", .parameter = "isRunning"});
 }
@@ -251,7 +277,9 @@ void BuildGolem(GameObject& root) {
     golem.baseCollider = root.Add<CapsuleCollider>(1.5f, 6.f, kUp);
     golem.baseCollider->isTrigger = true;
     golem.spawnPoint = AddChild(root, "SpawnPoint", {kUp * Ball::kRadius}).transform;
-    golem.explosionEffect = AddEffect(root, {fx::Debris({kStone, kDarkStone, kGreen}, 22), fx::Puff(), fx::Stars(kYellow)}, {kUp * 1.8f, {}, Vec3{1.6f}});
+    golem.explosionEffect =
+        AddEffect(root, {fx::Debris({kStone, kDarkStone, kGreen}, 22), fx::Puff(), fx::Stars(kYellow)},
+                  {kUp * 1.8f, {}, Vec3{1.6f}});
 
     GameObject& figure = root.AddChild("Figure");
     golem.animator = figure.Add<Animator>();

@@ -38,7 +38,8 @@ MeshPtr GateFrameMesh(float width) {
     const int bulbs = RoundToInt(width / 1.2f);
     for (int i = 0; i < bulbs; ++i) {
         const float x = ((float(i) + 0.5f) / float(bulbs) - 0.5f) * (width - 0.5f);
-        parts.push_back({.mesh = mesh::RoundedBox(Vec3{0.36f}, 0.18f), .position = {x, kGateHeight + 0.16f, -0.3f}, .slot = 1});
+        parts.push_back(
+            {.mesh = mesh::RoundedBox(Vec3{0.36f}, 0.18f), .position = {x, kGateHeight + 0.16f, -0.3f}, .slot = 1});
     }
     return mesh::Combine(parts);
 }
@@ -68,7 +69,8 @@ Transform& AddPane(GateController& gate, float width) {
     sheen.blend = Blend::Transparent;
     sheen.scroll = {0, -0.5f};
     gate.gatePlane = AddModel(gate.gameObject, "Pane", mesh::Box({width - 0.6f, kGateHeight, 0.04f}), sheen,
-                              {{0, kGateHeight / 2, 0}}).gameObject;
+                              {{0, kGateHeight / 2, 0}})
+                         .gameObject;
     GameObject& sign = AddChild(*gate.gatePlane, "Sign", {{0, kSignHeight - kGateHeight / 2, -0.75f}, {20, 0, 0}});
     GameObject& fitted = sign.AddChild("Fitted");
     gate.gateImage = AddChild(fitted, "Icon", {.scale = Vec3{3}}).Add<SpriteRenderer>();
@@ -108,7 +110,7 @@ void BuildGate(GameObject& root, float width) {
     gate.onFirstBall.Subscribe(gate, [&gate, &sign] {
         Bump(sign, 1.35f);
         PlaySound(gate.gateType == GateType::Add || gate.gateType == GateType::Multiply ? &SFXPlayer::gateClip
-                                                                                       : &SFXPlayer::powerUpClip);
+                                                                                        : &SFXPlayer::powerUpClip);
     });
     gate.onClosed.Subscribe(gate, [&gate, &frame, width] { ShowGateClosing(gate, frame.transform, width); });
 }
@@ -121,10 +123,15 @@ MeshPtr WallMesh(float inwards) {
     for (const float z : {-3.2f, -1.6f, 0.f, 1.6f, 3.2f})
         parts.push_back({.mesh = mesh::RoundedBox({1.1f, 1.8f, 0.3f}, 0.15f), .position = {0, 0.86f, z}, .slot = 1});
     parts.push_back({.mesh = mesh::Cylinder(0.2f, 2), .position = {0, 2.4f, 0.3f}, .slot = 1});
-    const MeshPtr arrow = mesh::Extrude({{0, 0.7f}, {0.9f, -0.1f}, {0.9f, -0.7f}, {0, 0.1f}, {-0.9f, -0.7f}, {-0.9f, -0.1f}}, 0.04f);
+    const MeshPtr arrow =
+        mesh::Extrude({{0, 0.7f}, {0.9f, -0.1f}, {0.9f, -0.7f}, {0, 0.1f}, {-0.9f, -0.7f}, {-0.9f, -0.1f}}, 0.04f);
     // A bank shot, drawn on the road.
     for (const float z : {-2.9f, -1.5f, 1.5f, 2.9f})
-        parts.push_back({arrow, kWhite, {inwards * (0.9f + std::abs(z) * 0.55f), 0.03f, z}, {90, inwards * std::copysign(30.f, z), 0}, Vec3{0.8f}});
+        parts.push_back({arrow,
+                         kWhite,
+                         {inwards * (0.9f + std::abs(z) * 0.55f), 0.03f, z},
+                         {90, inwards * std::copysign(30.f, z), 0},
+                         Vec3{0.8f}});
     return mesh::Combine(parts);
 }
 
@@ -177,8 +184,10 @@ void AddGateItems() {
     AddItem(122, "gate-wide", gate(12), {.feature = "gate"});
 
     const ItemOptions pooled{.feature = "wall_multiplier", .isPoolable = true};
-    AddItem(125, "wall-left", [](GameObject& root) { BuildMultiplierWall(root, 1); }, pooled);
-    AddItem(126, "wall-right", [](GameObject& root) { BuildMultiplierWall(root, -1); }, pooled);
+    AddItem(
+        125, "wall-left", [](GameObject& root) { BuildMultiplierWall(root, 1); }, pooled);
+    AddItem(
+        126, "wall-right", [](GameObject& root) { BuildMultiplierWall(root, -1); }, pooled);
 }
 
 }  // namespace vorrkal

@@ -1,5 +1,7 @@
 #include "content/items/ItemKit.h"
 
+#include "engine/core/Time.h"
+
 namespace vorrkal {
 namespace {
 

@@ -62,8 +62,12 @@ void BuildPaddle(GameObject& root) {
     arm.Add<Rigidbody>(BodySettings{.isKinematic = true});
     MakeProp(arm.Add<BoxCollider>(Vec3{kLength, kSolidHeight, 0.7f}, kUp));
     auto& animation = arm.Add<TweenAnimation>();
-    animation.settings = {.animationType = TweenAnimationType::LocalRotate, .rotateMode = RotateMode::Beyond360,
-                          .duration = 4, .loopCount = -1, .ease = Ease::Linear, .endValueV3 = {0, 360, 0}};
+    animation.settings = {.animationType = TweenAnimationType::LocalRotate,
+                          .rotateMode = RotateMode::Beyond360,
+                          .duration = 4,
+                          .loopCount = -1,
+                          .ease = Ease::Linear,
+                          .endValueV3 = {0, 360, 0}};
     root.Add<DOAnimationSetter>().animation = animation;
 }
 
@@ -108,7 +112,8 @@ std::vector<Material> BarrierLooks() {
 void BuildBarrier(GameObject& root) {
     constexpr Vec3 kSize{1, 1.5f, 10};
     const MaterialPtr wood = MaterialContainer::Instance().RoadWallMaterials.at(0);
-    root.Add<RoadWallObject>().objectRenderer = AddModel(root, "Model", mesh::RoundedBox(kSize, 0.3f), wood, {kUp * 0.7f});
+    root.Add<RoadWallObject>().objectRenderer =
+        AddModel(root, "Model", mesh::RoundedBox(kSize, 0.3f), wood, {kUp * 0.7f});
     Pieces ends;
     for (const float z : {-4.6f, 4.6f}) ends.push_back({mesh::Cylinder(0.58f, 1.9f, 0.3f), kWhite, {0, 0.9f, z}});
     AddModel(root, "Ends", ends);
@@ -142,9 +147,11 @@ void AddPropItems() {
         MaterialContainer::Instance().RoadWallMaterials.push_back(MakeMaterial(look));
 
     AddItem(140, "behaviour-trigger", AddTripwire<BehaviourTrigger>);
-    AddItem(141, "switch-line", [](GameObject& root) { BuildLine<BehaviourTrigger>(root, kTeal, Pattern::Chevrons, "GO"); });
+    AddItem(141, "switch-line",
+            [](GameObject& root) { BuildLine<BehaviourTrigger>(root, kTeal, Pattern::Chevrons, "GO"); });
     AddItem(142, "stop-trigger", AddTripwire<ForceStopTrigger>);
-    AddItem(143, "stop-line", [](GameObject& root) { BuildLine<ForceStopTrigger>(root, kRed, Pattern::Hazard, "STOP"); });
+    AddItem(143, "stop-line",
+            [](GameObject& root) { BuildLine<ForceStopTrigger>(root, kRed, Pattern::Hazard, "STOP"); });
     AddItem(144, "jump-trigger", AddTripwire<JumpTrigger>);
     AddItem(150, "paddle", BuildPaddle);
     AddItem(151, "block-short", [](GameObject& root) { BuildBlock(root, 0, kYellow); });

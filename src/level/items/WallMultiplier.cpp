@@ -44,7 +44,8 @@ void WallMultiplier::OnBallTriggered(Ball& ball) {
 
 void WallMultiplier::SetNormalSpawn(Ball& ball) {
     const Launch push = launch::FromWall(launch::AlongRoad(ball, pushTransform->Forward()));
-    BallPooling::Instance()->Burst(spawnAmount, {.position = ball.body->Position(), .launch = push, .randomColor = true});
+    BallPooling::Instance()->Burst(spawnAmount,
+                                   {.position = ball.body->Position(), .launch = push, .randomColor = true});
 }
 
 // The call belongs to the ball factory and copies the settings, since the wall may be back in its pool by then.

@@ -19,7 +19,8 @@ void BehaviourTrigger::RefItems(const std::vector<Ref<LevelEditorItem>>& items,
                                 const std::vector<Ref<LevelEditorPreset>>& presets) {
     const auto addListed = [this](const auto& placed, auto idField) {
         for (const int64_t id : behaviourTriggerData.IdList) {
-            const auto found = std::ranges::find_if(placed, [&](const auto& one) { return one && *one.*idField == id; });
+            const auto found =
+                std::ranges::find_if(placed, [&](const auto& one) { return one && *one.*idField == id; });
             if (found == placed.end()) continue;
             if (auto* controller = (*found)->template GetComponent<BehaviourController>())
                 TriggerList.emplace_back(controller);

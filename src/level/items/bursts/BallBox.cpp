@@ -59,9 +59,10 @@ void BallBox::Release() {
 }
 
 void BallBox::SpawnUpgradeBalls(bool canPowerPunch) {
-    BallPooling::Instance()->Burst(BurstSize::OfUpgrade(2), {.position = WithY(transform.Position(), opener.GroundHeight()),
-                                                             .launch = launch::Along(opener.RoadDirection()),
-                                                             .canPowerPunch = canPowerPunch});
+    BallPooling::Instance()->Burst(BurstSize::OfUpgrade(2),
+                                   {.position = WithY(transform.Position(), opener.GroundHeight()),
+                                    .launch = launch::Along(opener.RoadDirection()),
+                                    .canPowerPunch = canPowerPunch});
     FinishSpawning();
 }
 

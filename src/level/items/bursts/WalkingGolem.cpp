@@ -1,11 +1,11 @@
 #include "level/items/bursts/WalkingGolem.h"
 
+#include "foundation/events/GameEvents.h"
 #include "level/data/BallTrigger.h"
 #include "level/data/ItemSettings.h"
 #include "session/HapticFeedback.h"
 #include "session/balls/BallPooling.h"
 #include "session/sound/SFXPlayer.h"
-#include "foundation/events/GameEvents.h"
 
 namespace vorrkal {
 
