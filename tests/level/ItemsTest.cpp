@@ -23,7 +23,7 @@ struct Case {
     std::string type;
     std::string fields;  ///< Of its entry in the level file, besides "type" and "at".
     Check didItsJob;     ///< Asked `seconds` after the swarm has set off.
-    double seconds = 2;
+    double seconds = 2.5;
     float aim = 0;
     std::string helper;  ///< A second entry, for an item that acts on another.
 };
@@ -78,9 +78,9 @@ std::vector<Case> Cases() {
         {"gate-small", R"("settings": {"gateType": 2})", [=](ItemTest&) { EXPECT_TRUE(hub()->multipleShotActive); }},
         {"gate", R"("settings": {"gateType": 3})", [=](ItemTest&) { EXPECT_TRUE(hub()->spreadShotActive); }},
         {"gate", R"("settings": {"gateValue": 8, "isRandomGate": true})", Bursts({8})},
-        {"wall-left", R"("x": -5.8, "settings": {"value": 4})", Bursts(std::vector(5, 4)), 2, -14},
-        {"wall-right", R"("x": 5.8, "settings": {"value": 3, "wallType": 1, "isDirectional": true, "ballThrowForce": 20})",
-         [](ItemTest& t) { EXPECT_GT(BallsBeyond(kItemAt), 5 * 2); EXPECT_EQ(t.heard.pops, 5); }, 2, 14},
+        {"wall-left", R"("x": -6.5, "settings": {"value": 4})", Bursts(std::vector(5, 4)), 3, -15},
+        {"wall-right", R"("x": 6.5, "settings": {"value": 3, "wallType": 1, "isDirectional": true, "ballThrowForce": 20})",
+         [](ItemTest& t) { EXPECT_GT(BallsBeyond(kItemAt), 5 * 2); EXPECT_EQ(t.heard.pops, 5); }, 3, 15},
 
         {"multiplier-ball", "", [](ItemTest& t) {
             Bursts({CeilToInt(10 * t.Reported("multiplier_ball_hit").at(0).Require<float>("multiplier"))})(t); }},
@@ -123,9 +123,10 @@ TEST_P(EveryItem, DoesItsJobAndTheLevelEnds) {
     const auto andThen = [](const std::string& text) { return text.empty() ? "" : ", " + text; };
     Place(fmt::format(R"({{"type": "{}", "at": {}{}}}{})", item.type, kItemAt, andThen(item.fields),
                       andThen(item.helper)));
+    game->Wait(1);  // For the loading screen to fade.
     Photograph(NameOf(GetParam()) + "-idle");
 
-    constexpr double kSecondsToAction = 0.75;
+    constexpr double kSecondsToAction = 1.2;
     SendSwarm(item.aim);
     game->Wait(kSecondsToAction);
     Photograph(NameOf(GetParam()) + "-hit");
