@@ -46,7 +46,7 @@ void BuildMultiplierBall(GameObject& root) {
     AddShadow(model, Vec2{1.35f}, kUp * 0.01f);
 
     item.spawnPoint = root.AddChild("SpawnPoint").transform;
-    item.multiplierText = kit::AddWorldLabel(AddChild(root, "Tag", {{0, 1.2f, 0}}), "", 2.3f);
+    item.multiplierText = kit::AddWorldLabel(AddChild(root, "Tag", {{0, 1.7f, 0}}), "", 2.3f);
     item.billboards = {item.multiplierText->gameObject.Add<CameraBillboard>()};
     item.nukeEffect = AddEffect(root, BigPop(kPurple), {}, false).gameObject;
     item.nukeEffect->SetActive(false);
@@ -65,7 +65,7 @@ MeshPtr CrownMesh() {
 
 /// In the order of `SpecialBall::skins`, all in gold.
 void AddSpecialBallSkins(SpecialBall& item, GameObject& figure) {
-    constexpr float kScale = 2.2f;
+    constexpr float kScale = 2.6f;
     const MaterialPtr gold = MakeMaterial(look::Glossy(kGold));
     auto& smiley = AddModel(figure, "Smiley", mesh::Sphere(), look::Glossy(kGold, Pattern::Face, kInk, kOrange),
                             {.scale = Vec3{kScale}});
@@ -89,15 +89,15 @@ void BuildSpecialBall(GameObject& root) {
     root.Add<Animator>()
         .AddState("Hop", 0.6f)
         .Position(figure.transform,
-                  {{0, kUp * 0.55f}, {0.3f, kUp * 1.05f, Ease::OutQuad}, {0.6f, kUp * 0.55f, Ease::InQuad}})
+                  {{0, kUp * 0.75f}, {0.3f, kUp * 1.25f, Ease::OutQuad}, {0.6f, kUp * 0.75f, Ease::InQuad}})
         .Loop();
     AddShadow(root, Vec2{3}, kUp * (kGroundLift - Ball::kRadius));
     AddParticles(root, "Sparkle", fx::Sparkle(kYellow, 1.6f), {kUp});
-    AddCountTag(root, 4, [] { return SpecialBall::Size().balls; });
+    AddCountTag(root, 4.7f, [] { return SpecialBall::Size().balls; });
 
     item.body = root.Add<Rigidbody>(
         BodySettings{.drag = 1, .angularDrag = 20, .useGravity = false, .constraints = Constraints::FreezeAll});
-    root.Add<SphereCollider>(1.1f);
+    root.Add<SphereCollider>(1.25f);
     root.SetLayer(Ball::BALL_LAYER);
     item.onBurst.Subscribe(item, [&root] {
         LeaveEffect(root, BigPop(kOrange), {kUp, {}, Vec3{1.3f}});
@@ -115,10 +115,11 @@ struct BoxLook {
 /// Balls that show once the lid is off.
 void AddContents(Pieces& base, Vec3 size) {
     base.push_back({mesh::Box({size.x - 0.5f, 0.04f, size.z - 0.5f}), kInk, {0, size.y, 0}});
-    for (int i = 0; const Color color : {kYellow, kBlue, kGreen, kPink})
-        base.push_back(
-            {mesh::Sphere(0.48f), color, {float(i % 2) - 0.5f, size.y - 0.05f, (float(i / 2) - 0.5f) * 0.9f}}),
-            ++i;
+    constexpr Color kColors[] = {kYellow, kBlue, kGreen, kPink};
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 place{float(i % 2) - 0.5f, size.y - 0.05f, (float(i / 2) - 0.5f) * 0.9f};
+        base.push_back({mesh::Sphere(0.48f), kColors[i], place});
+    }
 }
 
 BoxLook PresentLook(Color paper, Color ribbon, bool isRound) {
@@ -278,7 +279,7 @@ void BuildGolem(GameObject& root) {
     golem.baseCollider->isTrigger = true;
     golem.spawnPoint = AddChild(root, "SpawnPoint", {kUp * Ball::kRadius}).transform;
     golem.explosionEffect =
-        AddEffect(root, {fx::Debris({kStone, kDarkStone, kGreen}, 22), fx::Puff(), fx::Stars(kYellow)},
+        AddEffect(root, {fx::Debris({kStone, kDarkStone, kGreen}, 22), fx::Puff(kSilver, 5), fx::Stars(kYellow)},
                   {kUp * 1.8f, {}, Vec3{1.6f}});
 
     GameObject& figure = root.AddChild("Figure");

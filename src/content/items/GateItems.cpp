@@ -109,6 +109,10 @@ void BuildGate(GameObject& root, float width) {
     });
     gate.onFirstBall.Subscribe(gate, [&gate, &sign] {
         Bump(sign, 1.35f);
+        // Or it would hide the swarm that it makes.
+        Material& pane = gate.gatePlane->Get<MeshRenderer>().OwnMaterial();
+        pane.color.a /= 2;
+        pane.patternColor.a /= 2;
         PlaySound(gate.gateType == GateType::Add || gate.gateType == GateType::Multiply ? &SFXPlayer::gateClip
                                                                                         : &SFXPlayer::powerUpClip);
     });
@@ -117,21 +121,18 @@ void BuildGate(GameObject& root, float width) {
 
 constexpr Vec3 kCushionSize{1, 1.7f, 9};
 
-/// A padded cushion with a board on two legs. Slot 0 takes the wall's colour.
+/// A padded cushion with a pole for its board. Slot 0 takes the wall's colour.
 MeshPtr WallMesh(float inwards) {
     std::vector<mesh::Piece> parts{{mesh::RoundedBox(kCushionSize, 0.45f), kWhite, {0, kCushionSize.y / 2, 0}}};
-    for (const float z : {-3.2f, -1.6f, 0.f, 1.6f, 3.2f})
+    for (const float z : {-2.6f, 0.f, 2.6f})
         parts.push_back({.mesh = mesh::RoundedBox({1.1f, 1.8f, 0.3f}, 0.15f), .position = {0, 0.86f, z}, .slot = 1});
     parts.push_back({.mesh = mesh::Cylinder(0.2f, 2), .position = {0, 2.4f, 0.3f}, .slot = 1});
-    const MeshPtr arrow =
-        mesh::Extrude({{0, 0.7f}, {0.9f, -0.1f}, {0.9f, -0.7f}, {0, 0.1f}, {-0.9f, -0.7f}, {-0.9f, -0.1f}}, 0.04f);
     // A bank shot, drawn on the road.
-    for (const float z : {-2.9f, -1.5f, 1.5f, 2.9f})
-        parts.push_back({arrow,
-                         kWhite,
-                         {inwards * (0.9f + std::abs(z) * 0.55f), 0.03f, z},
-                         {90, inwards * std::copysign(30.f, z), 0},
-                         Vec3{0.8f}});
+    const MeshPtr head = mesh::Extrude({{0, 2.2f}, {1.15f, 0}, {-1.15f, 0}}, 0.06f);
+    const MeshPtr stroke = mesh::RoundedBox({0.8f, 0.06f, 3.6f}, 0.03f);
+    for (const float way : {-1.f, 1.f})
+        parts.push_back({stroke, kWhite, {inwards * 2.05f, 0.02f, way * 1.4f}, {0, inwards * way * 30, 0}});
+    parts.push_back({head, kWhite, {inwards * 2.85f, 0.02f, 2.8f}, {90, inwards * 30, 0}});
     return mesh::Combine(parts);
 }
 
@@ -145,7 +146,7 @@ void BuildMultiplierWall(GameObject& root, float inwards) {
     auto& wall = root.Add<WallMultiplier>();
     MeshRenderer& cushion = AddTwoToneModel(root, "Cushion", WallMesh(inwards));
     MeshRenderer& board = AddTwoToneModel(root, "Board", WallBoardMesh());
-    board.transform.SetLocalPosition({inwards * 0.6f, 4, 0});
+    board.transform.SetLocalPosition({inwards * 1.2f, 4, 0});
     board.transform.SetLocalEulerAngles({22, 0, 0});
     wall.wallText = kit::AddWorldLabel(board.gameObject, "", 2.4f, {0, 0.05f, -0.32f});
     wall.wallText->box = {3.3f, 0};

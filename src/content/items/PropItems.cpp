@@ -29,8 +29,9 @@ template <class Trigger>
 void BuildLine(GameObject& root, Color color, Pattern pattern, const std::string& word) {
     Material paint = look::Surface(color, pattern, kWhite, 1.6f);
     auto& strip = AddModel(root, "Strip", mesh::RoundedBox({kRoadWidth, 0.1f, 2.4f}, 0.05f), paint);
-    auto& plate = AddModel(root, "Plate", mesh::RoundedBox({5.2f, 0.14f, 2.9f}, 0.07f), look::Matte(color));
-    kit::AddWorldLabel(root, word, 2, kUp * 0.1f).transform.SetLocalEulerAngles({90, 0, 0});
+    auto& plate = AddModel(root, "Plate", mesh::RoundedBox({5.6f, 0.14f, 4.4f}, 0.07f), look::Matte(color));
+    // Drawn out along the road, like any road marking, to be read from afar.
+    kit::AddWorldLabel(AddChild(root, "Word", {kUp * 0.1f, {90, 0, 0}, {1, 1.9f, 1}}), word, 2);
     ParticleSettings sparks = fx::Burst({color, kWhite}, 30);
     sparks.box = {kRoadWidth, 0, 1};
     auto& effect = AddEffect(root, {sparks});
@@ -115,7 +116,7 @@ void BuildBarrier(GameObject& root) {
     root.Add<RoadWallObject>().objectRenderer =
         AddModel(root, "Model", mesh::RoundedBox(kSize, 0.3f), wood, {kUp * 0.7f});
     Pieces ends;
-    for (const float z : {-4.6f, 4.6f}) ends.push_back({mesh::Cylinder(0.58f, 1.9f, 0.3f), kWhite, {0, 0.9f, z}});
+    for (const float z : {-4.6f, 4.6f}) ends.push_back({mesh::Cylinder(0.58f, 1.9f, 0.3f), kNavy, {0, 0.9f, z}});
     AddModel(root, "Ends", ends);
     MakeProp(root.AddChild("Solid").Add<CapsuleCollider>(0.55f, kSize.z + 0.3f, kUp * 0.5f, kForward));
 }
@@ -126,8 +127,8 @@ void BuildPost(GameObject& root) {
     auto& choice = root.Add<OptimizationColliderCustomData>();
     const auto add = [&](const char* name, Color color, float turn, auto slab) -> GameObject& {
         const Pieces parts{{slab(2, kHeight), color, kUp * (kHeight / 2)},
-                           {slab(2.12f, 0.45f), kWhite, kUp * 0.75f},
-                           {slab(1.2f, 0.45f), kWhite, kUp * kHeight}};
+                           {slab(2.12f, 0.45f), kYellow, kUp * 0.75f},
+                           {slab(1.2f, 0.45f), kYellow, kUp * kHeight}};
         GameObject& post = AddModel(root, name, parts, {.euler = kUp * turn}).gameObject;
         AddShadow(post, Vec2{3.6f}, kUp * 0.03f);
         return *choice.colliders.emplace_back(post);
