@@ -7,13 +7,25 @@
 #include "services/remote/RemoteValues.h"
 #include "session/balls/BallContainer.h"
 #include "session/hub/GameStatusHandler.h"
+#include "session/hub/Currency.h"
+#include "session/upgrades/UpgradeConfigs.h"
+#include "ui/framework/PopupPanelController.h"
+#include "ui/framework/UIManager.h"
+#include "ui/upgrades/UpgradePanel.h"
 #include "session/throwing/MovementController.h"
 
 namespace vorrkal::playtest {
 namespace {
 
 constexpr double kPatienceSeconds = 60;
+constexpr double kGlanceSeconds = 0.5;
 constexpr float kAimErrorDegrees = 3;
+constexpr int kMostLosses = 10;
+
+/// The buttons that lead on without an ad, the best first. A screen whose way on has another name adds it here.
+constexpr const char* kWaysOn[] = {"Claim", "EquipSkin", "Continue", "NoThanks", "Later", "Retry", "SkipLadder", "Close", "PopupBackground"};
+/// By `UpgradeType`.
+constexpr const char* kUpgradeButtons[] = {"UpgradeCount", "UpgradeIncome", "UpgradeDirection"};
 
 /// Clear of the HUD and of the start screen's buttons.
 Vec2 RoadPoint() { return Screen::Instance().CanvasSize() * Vec2{0.5f, 0.55f}; }
@@ -49,15 +61,48 @@ void Bot::Throw(float degrees) {
     if (driver.EventCount("OnBallThrowed") == throwsBefore) throw Failure("the ball was not thrown");
 }
 
+bool Bot::TapWayOn() {
+    return std::ranges::any_of(kWaysOn, [this](const char* button) { return driver.TryTap(button); });
+}
+
 void Bot::ClearTheView() {
-    for (const double start = Time::RealNow(); !driver.WaitFor(CanAim, 0.5);) {
+    for (const double start = Time::RealNow(); !driver.WaitFor(CanAim, kGlanceSeconds);) {
         if (Time::RealNow() - start > kPatienceSeconds) throw Failure("the road stays covered");
-        if (driver.TryTap("PopupBackground")) continue;
+        if (TapWayOn()) continue;
         const TouchArea* cover = TopHit(RoadPoint());
         if (!cover || cover->gameObject.name != "ForcedUpgrade") continue;
         // All but the one that is pointed at are locked.
-        for (const char* upgrade : {"UpgradeCount", "UpgradeIncome", "UpgradeDirection"}) {
+        for (const char* upgrade : kUpgradeButtons) {
             if (!CanAim()) driver.TryTap(upgrade);
+        }
+    }
+}
+
+void Bot::BuyUpgrades() {
+    const auto priceOf = [](UpgradeType type) { return UpgradeConfigs::Instance().Item(type).GetCurrency(); };
+    for (float balance = INFINITY; Currency::Instance().CurrentCurrency() < balance;) {
+        balance = Currency::Instance().CurrentCurrency();
+        const UpgradeType cheapest = std::ranges::min(UpgradePanel::EnabledTypes(), {}, priceOf);
+        if (UpgradePanel::IsAffordable(cheapest)) driver.TryTap(kUpgradeButtons[size_t(cheapest)]);
+    }
+}
+
+void Bot::ReachTheRoad() {
+    do {
+        ClearTheView();
+        driver.Wait(kGlanceSeconds);  // A level's offers come a moment after the level.
+    } while (!CanAim());
+}
+
+void Bot::Play(int levels) {
+    ReachTheRoad();
+    for (int losses = 0; levels > 0; ReachTheRoad()) {
+        BuyUpgrades();
+        if (PlayLevel().isWon) {
+            --levels;
+            losses = 0;
+        } else if (++losses == kMostLosses) {
+            throw Failure("ten losses in a row");
         }
     }
 }
@@ -71,6 +116,8 @@ Bot::Outcome Bot::PlayLevel() {
     const auto hasEnded = [&] { return driver.EventCount("OnGameEnded") > endsBefore; };
     const auto isPlayersTurn = [&] {
         outcome.largestSwarm = std::max(outcome.largestSwarm, int(BallContainer::Instance().Balls().size()));
+        // A level's end may hand out a prize before it is won.
+        if (!hasEnded() && UIManager::Instance()->popupPanelController->ActivePopup()) TapWayOn();
         return hasEnded() || CanAim();
     };
     while (!hasEnded()) {

@@ -24,9 +24,15 @@ public:
     void Throw(float degrees);
     /// Clears what covers the road, plays until the level is won or lost, and leaves the result on the screen.
     Outcome PlayLevel();
+    /// Wins that many more levels, and stops at the start of the next. It retries losses, buys the upgrades that it can
+    /// afford, and declines ads.
+    void Play(int levels);
 
 private:
+    bool TapWayOn();
     void ClearTheView();
+    void ReachTheRoad();
+    void BuyUpgrades();
 
     Driver& driver;
     Vec2 finger;

@@ -86,6 +86,8 @@ const Command kCommands[] = {
      [](Arguments& a) -> Action { return [degrees = float(a.Number(-180, 180))](Context& c) { Bot(c.driver).Throw(degrees); }; }, true},
     {"play-level", "the bot plays until the level is won or lost",
      [](Arguments&) -> Action { return [](Context& c) { Bot(c.driver).PlayLevel(); }; }, true},
+    {"play N", "the bot wins N more levels: retries losses, buys upgrades, declines ads",
+     [](Arguments& a) -> Action { return [levels = int(a.Number())](Context& c) { Bot(c.driver).Play(levels); }; }, true},
     {"monkey S", "random touches and drags for S seconds",
      [](Arguments& a) -> Action { return [seconds = a.Number()](Context& c) { c.driver.Monkey(seconds); }; }},
     {"ads MODE", "how ads end from now on: finished, skipped, failed or unavailable", ParseAds},

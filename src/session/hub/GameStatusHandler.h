@@ -68,6 +68,7 @@ public:
     int InputCount = 0;  ///< Balls chosen for aiming so far.
 
     bool IsFinished() const { return isFinished; }
+    bool IsWon() const { return isEnded && isFinished; }
     bool IsAwaitingFirstTouch() const { return firstTouch.IsActive(); }
     void RaiseGameStart(const Finger& finger);
     /// Ends the level, unless it has ended: won when a ball has reached the finish, and otherwise lost.

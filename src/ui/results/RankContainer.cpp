@@ -1,0 +1,19 @@
+#include "ui/results/RankContainer.h"
+
+#include <algorithm>
+#include "engine/core/Application.h"
+
+namespace vorrkal {
+
+RankContainer& RankContainer::Instance() { return App().Service<RankContainer>(); }
+
+int RankContainer::GetScoreIndex(int score) const {
+    const auto found = std::ranges::lower_bound(ranks, score, {}, &Rank::score);
+    return found == ranks.end() ? 0 : int(found - ranks.begin());
+}
+
+const Rank* RankContainer::GetRankByIndex(int index) const {
+    return index >= 0 && index < GetRankCount() ? &ranks[size_t(index)] : nullptr;
+}
+
+}  // namespace vorrkal
