@@ -5,6 +5,7 @@
 #include "content/rig/Rig.h"
 #include "content/road/Road.h"
 #include "content/scenes/Scenes.h"
+#include "content/screens/RankLadder.h"
 #include "content/skins/Skins.h"
 #include "engine/core/Scene.h"
 #include "level/data/LevelFile.h"
@@ -21,6 +22,7 @@ void InstallGame(engine::Application& app) {
     InstallBalls();
     InstallSkins();
     InstallCostumes();
+    InstallRankLadder();
     InstallRoadContent();
     LevelLoader::Instance().patternDatas = ReadLevelFolder("levels");
 

@@ -6,13 +6,13 @@
 #include "playtest/AimPlanner.h"
 #include "services/remote/RemoteValues.h"
 #include "session/balls/BallContainer.h"
-#include "session/hub/GameStatusHandler.h"
 #include "session/hub/Currency.h"
+#include "session/hub/GameStatusHandler.h"
+#include "session/throwing/MovementController.h"
 #include "session/upgrades/UpgradeConfigs.h"
 #include "ui/framework/PopupPanelController.h"
 #include "ui/framework/UIManager.h"
 #include "ui/upgrades/UpgradePanel.h"
-#include "session/throwing/MovementController.h"
 
 namespace vorrkal::playtest {
 namespace {
@@ -23,7 +23,10 @@ constexpr float kAimErrorDegrees = 3;
 constexpr int kMostLosses = 10;
 
 /// The buttons that lead on without an ad, the best first. A screen whose way on has another name adds it here.
-constexpr const char* kWaysOn[] = {"Claim", "EquipSkin", "Continue", "NoThanks", "Later", "Retry", "SkipLadder", "Close", "PopupBackground"};
+constexpr const char* kWaysOn[] = {
+    "Claim",          "EquipSkin",      "LeaveSkin", "LeagueClaim", "LeagueNoReward", "LeagueChangeSkip",
+    "LeagueContinue", "Continue",       "NoThanks",  "Later",       "Retry",          "SkipLadder",
+    "Close",          "PopupBackground"};
 /// By `UpgradeType`.
 constexpr const char* kUpgradeButtons[] = {"UpgradeCount", "UpgradeIncome", "UpgradeDirection"};
 

@@ -123,6 +123,10 @@ void AddGameUi(GameObject& root) {
     AddStartScreen(ui);
     AddUpgradeScreen(ui);
     AddUpgradeRewardScreen(ui);
+    AddSuccessScreens(ui);
+    AddFailScreens(ui);
+    AddSkinScreens(ui);
+    AddOfferPopups(ui);
 
     AddInputBlocker(ui);
     AddBannerArea(root);

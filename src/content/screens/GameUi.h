@@ -62,6 +62,10 @@ void AddComboCounter(GameUi& ui);
 void AddStartScreen(GameUi& ui);
 void AddUpgradeScreen(GameUi& ui);
 void AddUpgradeRewardScreen(GameUi& ui);
+void AddSuccessScreens(GameUi& ui);
+void AddFailScreens(GameUi& ui);
+void AddSkinScreens(GameUi& ui);
+void AddOfferPopups(GameUi& ui);
 void AddStage(GameUi& ui);
 
 }  // namespace vorrkal

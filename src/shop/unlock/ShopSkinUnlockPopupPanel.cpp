@@ -76,12 +76,13 @@ void ShopSkinUnlockPopupPanel::Grant() const {
 }
 
 void ShopSkinUnlockPopupPanel::OnClaimButtonClicked() {
-    ads.ShowRewarded({RewardedAdCategory::Cosmetic, RewardedAdSource::Shop, "skin_claim"}, [this](TBRewardedAdResult result) {
-        Analytics::SendRewardedResult("ball_skin_offer", result);
-        if (result != TBRewardedAdResult::Finished || !unlockedSkin) return;
-        Grant();
-        EquipAndHide(callNotAvailable);
-    });
+    ads.ShowRewarded({RewardedAdCategory::Cosmetic, RewardedAdSource::Shop, "skin_claim"},
+                     [this](TBRewardedAdResult result) {
+                         Analytics::SendRewardedResult("ball_skin_offer", result);
+                         if (result != TBRewardedAdResult::Finished || !unlockedSkin) return;
+                         Grant();
+                         EquipAndHide(callNotAvailable);
+                     });
 }
 
 void ShopSkinUnlockPopupPanel::EquipAndHide(bool raisesNotice) {

@@ -22,7 +22,8 @@ void SkinUpgradeOfferPopupPanel::OnShown() {
     const SkinValue& skin = SkinContainer::Instance().GetCurrentSkinValue();
     skinID = skin.itemID;
     oldIcon->sprite = newIcon->sprite = skin.itemImage;
-    oldLevel->text = fmt::format("<size=45>{}</size>\r\n<size=20>lvl</size>", ShopPrefManager::GetBallUpgradeLevel(skinID));
+    oldLevel->text =
+        fmt::format("<size=45>{}</size>\r\n<size=20>lvl</size>", ShopPrefManager::GetBallUpgradeLevel(skinID));
     newLevel->text = fmt::format("<size=60>{}</size>\r\n<size=30>lvl</size>", LevelOnOffer());
     close.ShowLater([this] { adIcons.Refresh(); });
 }

@@ -21,7 +21,9 @@ void RewardClaimPopupPanel::Initialize(UIManager& manager, PopupPanelController&
         coin = reward.coin;
         rewardText->text = std::to_string(coin);
         if (reward.giveReward) {
-            Owe([coins = float(coin)] { Currency::Instance().SetCurrency(Currency::Instance().CurrentCurrency() + coins); });
+            Owe([coins = float(coin)] {
+                Currency::Instance().SetCurrency(Currency::Instance().CurrentCurrency() + coins);
+            });
         }
         Owe(reward.onHide);
     });
@@ -35,11 +37,12 @@ void RewardClaimPopupPanel::OnShown() {
 void ShrineRewardPopupPanel::Initialize(UIManager& manager, PopupPanelController& controller) {
     TamberPopupPanel::Initialize(manager, controller);
     claimButton->onClick.Subscribe(this, [this] { HidePopup(); });
-    Bus().Subscribe<Events::OnShrineSkinRewardAvailable>(this, [this](const Events::OnShrineSkinRewardAvailable& reward) {
-        skinID = ToLower(reward.skinID);
-        Owe([] { UIShopPreview::Instance()->HidePreview(false); });
-        Owe(reward.onHide);
-    });
+    Bus().Subscribe<Events::OnShrineSkinRewardAvailable>(this,
+                                                         [this](const Events::OnShrineSkinRewardAvailable& reward) {
+                                                             skinID = ToLower(reward.skinID);
+                                                             Owe([] { UIShopPreview::Instance()->HidePreview(false); });
+                                                             Owe(reward.onHide);
+                                                         });
 }
 
 void ShrineRewardPopupPanel::OnShown() {
@@ -73,6 +76,22 @@ Routine NewReachableLevelEndPopupPanel::Unlock() {
     tween::Field(this, *lockParent, &CanvasGroup::alpha, 0, kFadeSeconds);
     co_await Seconds(kFadeSeconds + RemoteValues::GetVisibleTimeForCloseButton.fallback);
     continueText->SetActive(true);
+}
+
+void NewReachableLevelEndRewardPopupPanel::Initialize(UIManager& manager, PopupPanelController& controller) {
+    using Shown = Events::OnNewReachableLevelEndRewardPopupShown;
+    TamberPopupPanel::Initialize(manager, controller);
+    claimButton->onClick.Subscribe(this, [this] { HidePopup(); });
+    Bus().Subscribe<Shown>(this, [this](const Shown& record) {
+        rewards = record.Rewards;
+        Owe(record.OnClaimButtonClicked);
+    });
+}
+
+void NewReachableLevelEndRewardPopupPanel::OnShown() {
+    TamberPopupPanel::OnShown();
+    Analytics::SendEvent("shrine_reward_claim_popup_seen");
+    display->Show(rewards);
 }
 
 }  // namespace vorrkal

@@ -2,10 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
-#include "engine/canvas/Canvas.h"
-#include "roads/finish/ReachableLevelEndReward.h"
+#include "meta/rewards/RewardDisplay.h"
 #include "ui/framework/TamberPopupPanel.h"
 
 namespace vorrkal {
@@ -56,6 +56,20 @@ public:
 private:
     void OnShown() override;
     Routine Unlock();
+};
+
+/// The rewards of a reachable level end, which the opener grants once it is closed.
+class NewReachableLevelEndRewardPopupPanel : public TamberPopupPanel {
+public:
+    Ref<RewardDisplay> display;
+    Ref<Button> claimButton;
+
+    void Initialize(UIManager& manager, PopupPanelController& controller) override;
+
+private:
+    void OnShown() override;
+
+    RewardList rewards;
 };
 
 }  // namespace vorrkal

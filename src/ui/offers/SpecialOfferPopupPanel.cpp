@@ -27,7 +27,9 @@ std::vector<int> ShownLevels() {
     return levels;
 }
 
-bool HasThisLevel(const std::vector<int>& levels) { return std::ranges::count(levels, LevelSystem::GetLevelIndex()) > 0; }
+bool HasThisLevel(const std::vector<int>& levels) {
+    return std::ranges::count(levels, LevelSystem::GetLevelIndex()) > 0;
+}
 
 void AddShownIndex() {
     std::vector<int> levels = ShownLevels();

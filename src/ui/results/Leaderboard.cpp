@@ -89,9 +89,10 @@ void Leaderboard::Play(int passed) {
     playerRankItem->ShowOutline();
     Climb(passed).OnComplete([this] {
         scaleTween.Kill();
-        scaleTween = tween::Scale(this, playerContent->transform, 1, kEmphasisSeconds)
-                         .SetEase(Ease::InExpo)
-                         .OnComplete([this] { Settle(); });
+        scaleTween =
+            tween::Scale(this, playerContent->transform, 1, kEmphasisSeconds).SetEase(Ease::InExpo).OnComplete([this] {
+                Settle();
+            });
     });
     for (int tick = 1; tick < passed; ++tick)
         tween::DelayedCall(this, duration / float(passed) * float(tick), [] { SFXPlayer::Instance()->PlayRank(); });

@@ -28,7 +28,8 @@ void RatePopup::OnSkinNotAvailable() {
     const int levelsPassed = LevelSystem::GetLevelIndex() - 1;
     if (!GameStatusHandler::Instance()->IsWon() || levelsPassed < RemoteValues::GetRateUsLevel()) return;
     // The notice may come again while the popup is still waiting its turn.
-    if (kRateUsed.Get() == 0 && !std::exchange(isRequested, true)) uiManager->ShowPopup("RatePopup", OpenType::forced_open);
+    if (kRateUsed.Get() == 0 && !std::exchange(isRequested, true))
+        uiManager->ShowPopup("RatePopup", OpenType::forced_open);
 }
 
 void RatePopup::OnShown() {

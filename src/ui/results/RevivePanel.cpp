@@ -44,7 +44,8 @@ void RevivePanel::Show() {
         case LevelKind::Normal: return RemoteValues::GetNewLevelFailUIActive() ? newFailPanel->Show() : Offer();
         case LevelKind::Boss: return UIManager::Instance()->ShowBossLevelFailPanel();
         case LevelKind::Challenge:
-            Stored::SetChallengeLevelStatus(AfterLoss(Stored::GetChallengeLevelStatusData(special.GetChallangeLevelIndex())));
+            Stored::SetChallengeLevelStatus(
+                AfterLoss(Stored::GetChallengeLevelStatusData(special.GetChallangeLevelIndex())));
             return UIManager::Instance()->ShowChallengeLevelFailPanel();
         case LevelKind::Puzzle:
             Stored::SetPuzzleLevelStatus(AfterLoss(Stored::GetPuzzleLevelStatusData(special.GetPuzzleLevelIndex())));

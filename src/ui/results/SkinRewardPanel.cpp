@@ -17,7 +17,9 @@ void Leave() {
 
 }  // namespace
 
-void SkinRewardPanel::Init() { Bus().Subscribe<GameEvents::OnOldShopSkinAvailable>(this, &SkinRewardPanel::OnSkinAvailable); }
+void SkinRewardPanel::Init() {
+    Bus().Subscribe<GameEvents::OnOldShopSkinAvailable>(this, &SkinRewardPanel::OnSkinAvailable);
+}
 
 void SkinRewardPanel::OnSkinAvailable(const GameEvents::OnOldShopSkinAvailable& record) {
     targetSkinValue = record.NewSkin;

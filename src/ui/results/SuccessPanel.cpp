@@ -53,7 +53,8 @@ void Flash(Owner owner, Text& text) {
 bool SuccessPanel::IsLeaderboardActive() {
     const int64_t levelsSince = int64_t(LevelSystem::GetLevelIndex()) - RemoteValues::LeaderboardStartLevel();
     const int period = RemoteValues::LeaderboardFreqLevel();
-    return RemoteValues::GetLeaderboardActive() && levelsSince >= 0 && (period ? levelsSince % period : levelsSince) == 0;
+    return RemoteValues::GetLeaderboardActive() && levelsSince >= 0 &&
+           (period ? levelsSince % period : levelsSince) == 0;
 }
 
 bool SuccessPanel::IsNewLeaderboardActive() {
@@ -329,7 +330,8 @@ void AllInOneSuccessPanel::PlayProgressTween() {
 }
 
 void SuccessPanelSelector::Init() {
-    (ConfigVars::Instance().is_level_end_skin_animations_active ? AnimatedSkinsSuccessPanel : DefaultSuccessPanel)->Init();
+    (ConfigVars::Instance().is_level_end_skin_animations_active ? AnimatedSkinsSuccessPanel : DefaultSuccessPanel)
+        ->Init();
 }
 
 }  // namespace vorrkal

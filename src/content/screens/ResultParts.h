@@ -1,0 +1,33 @@
+#pragma once
+
+#include "content/ui/Kit.h"
+
+namespace vorrkal {
+
+class ChallengeLevelDynamicBar;
+
+// What the screens at a level's end have in common.
+
+/// A hidden group that fills its parent.
+GameObject& AddHidden(kit::Parent parent, std::string name);
+/// The ground of a result screen, which stops fingers. The road shows faintly through its top.
+void AddResultBackdrop(kit::Parent parent, Color color);
+/// A ribbon across the top of the screen that springs in. Returns its text.
+Text& AddHeadline(kit::Parent parent, std::string title, Color color, float y = 650);
+/// A window in a popup's card, with turning rays, for a prize.
+GameObject& AddShowcase(kit::Parent card, const kit::Place& place, Color color);
+/// Fired from both sides of the screen each time the parent is shown.
+void AddConfetti(kit::Parent parent);
+/// Its two texts are the screen's to set.
+ChallengeLevelDynamicBar& AddMultiplierBar(kit::Parent parent, Vec2 position);
+/// The colour of each of the bar's multipliers, from 1.
+inline constexpr Color kMultiplierColors[] = {theme::kBlue, theme::kYellow, theme::kPink};
+
+/// Wires a button to a method of its screen.
+template <class Screen, class Base>
+GameObject& OnClick(Button& button, Screen& screen, void (Base::*method)()) {
+    button.onClick.Subscribe(screen, [&screen, method] { (screen.*method)(); });
+    return button.gameObject;
+}
+
+}  // namespace vorrkal
