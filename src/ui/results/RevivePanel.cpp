@@ -35,6 +35,7 @@ ChallengeLevelStatusData AfterLoss(ChallengeLevelStatusData status) {
 
 void RevivePanel::Init() {
     Bus().Subscribe<GameEvents::OnGameLost>(this, [this] { Show(); });
+    Bus().Subscribe<GameEvents::OnGameRevive>(this, [this] { progressTween.Kill(); });
 }
 
 void RevivePanel::Show() {
