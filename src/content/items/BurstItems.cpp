@@ -207,7 +207,10 @@ void DressBox(BallBox& box, const BoxLook& look, float openSeconds, std::functio
     GameObject& root = box.gameObject;
     root.Add<Rigidbody>(BodySettings{.isKinematic = true});
     box.idleChest = root.AddChild("Closed");
-    box.idleChest->Add<BoxCollider>(WithY(look.baseSize, 3), kUp);
+    // The new balls follow the road at the ball that opened the box, so it must stay near; at rest it would end the
+    // throw.
+    box.idleChest->Add<BoxCollider>(WithY(look.baseSize, 3), kUp).material = {.bounciness = 0.15f,
+                                                                              .bounceCombine = Combine::Minimum};
     GameObject& closed = box.idleChest->AddChild("Model");
     AddBoxModel(closed, look);
     AddParticles(*box.idleChest, "Sparkle", fx::Sparkle(kYellow, 2), {kUp * 2.f});
