@@ -9,6 +9,7 @@
 #include "engine/debug/DebugConsole.h"
 #include "foundation/assets/ScriptableReferences.h"
 #include "foundation/util/TypeName.h"
+#include "meta/league/LeaderboardManager.h"
 #include "services/ads/AdvertisementHandler.h"
 #include "services/time/TimeEventController.h"
 #include "session/camera/CameraMovement.h"
@@ -36,12 +37,15 @@ T& AddObject(GameObject& root) {
 void AddStartUpObjects(GameObject& root) {
     AddObject<LoadingManager>(root).remoteValuesHelper = {
         .LevelFunnelJsonData = ReadAsset("remote/level_funnel.json"),
+        .LeaderboardData = ReadAsset("remote/league.json"),
         .PuzzleLevelsData = ReadAsset("remote/puzzle_levels.json"),
     };
     auto& controller = AddObject<GameController>(root);
     controller.challangeLevelController = AddObject<ChallengeLevelController>(controller.gameObject);
     controller.scriptableReferences = AddObject<ScriptableReferences>(controller.gameObject);
     AddObject<BossLevelsController>(root).skyTint = Color::Hex(0xF38686);
+    AddObject<LeaderboardManager>(root).leaderboardNames =
+        FromJsonText<LeaderboardNames>(ReadAsset("league/names.json"));
     AddObject<TimeEventController>(root);
     AddObject<DeviceQualityManager>(root);
 }

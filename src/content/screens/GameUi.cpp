@@ -127,6 +127,7 @@ void AddGameUi(GameObject& root) {
     AddFailScreens(ui);
     AddSkinScreens(ui);
     AddOfferPopups(ui);
+    AddLeagueScreen(ui);
 
     AddInputBlocker(ui);
     AddBannerArea(root);

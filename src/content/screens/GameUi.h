@@ -66,6 +66,7 @@ void AddSuccessScreens(GameUi& ui);
 void AddFailScreens(GameUi& ui);
 void AddSkinScreens(GameUi& ui);
 void AddOfferPopups(GameUi& ui);
+void AddLeagueScreen(GameUi& ui);
 void AddStage(GameUi& ui);
 
 }  // namespace vorrkal

@@ -134,9 +134,6 @@ void AddMainPanel(GameUi& ui) {
 
     panel.boosterParent = signs.transform;
     panel.boosterTemplate = {"BoosterIndicator", [](GameObject& root) { Put(root, Sized(108, 108)).Add<Image>(); }};
-    panel.powerPunch.sprite = Sprite::Icon("lightning");
-    panel.doubleShot.sprite = Sprite::Icon("double_shot");
-    panel.finishBall.sprite = Sprite::Icon("flag");
 
     panel.bottleThrowText = AddLabel(panel, "", At(0, 90, {640, 130}), kPrize.Size(96));
     panel.bottleThrowText->gameObject.SetActive(false);

@@ -6,18 +6,24 @@
 namespace vorrkal {
 
 struct LeaderboardUser {
+    static constexpr int PLAYER_ID = -1;
+
     int ID = 0;
     std::string Name;
     int Score = 0;
     int LeagueID = 0;
-    bool IsAFK = false;
-    bool IsEnemy = false;
+    bool IsAFK = false;    ///< Never scores.
+    bool IsEnemy = false;  ///< One of the player's rivals.
     bool HideContent = false;
-    int LeagueOrder = 0;
+    int LeagueOrder = 0;  ///< The place, from 1, when it was last noted.
+
+    bool IsMine() const { return ID == PLAYER_ID; }
+    void SetLeagueOrder(int place) { LeagueOrder = place; }
 
     void Fields(JsonFields& f) {
         f("ID", ID)("Name", Name)("Score", Score)("LeagueID", LeagueID)("IsAFK", IsAFK)("IsEnemy", IsEnemy);
         f("HideContent", HideContent)("LeagueOrder", LeagueOrder);
+        if (bool isMine = IsMine(); !f.IsReading()) f("IsMine", isMine);
     }
 };
 

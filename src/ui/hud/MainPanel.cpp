@@ -31,7 +31,7 @@ void MainPanel::ListenToBoosters() {
 void MainPanel::AddBoosterIndicator(Booster& booster, Ref<RectTransform> Created::*rect) {
     auto& indicator = boosterTemplate.Instantiate(boosterParent.Get()).Get<Image>();
     booster.indicator = indicator;
-    indicator.sprite = booster.sprite;
+    indicator.sprite = RewardManager::Instance()->GetBoosterSprite(booster.rewardID);
     indicator.gameObject.SetActive(levelStarted);
     if (levelStarted) {
         // Meanwhile the booster flies here from its button.

@@ -2,6 +2,7 @@
 
 #include "engine/Ui.h"
 #include "foundation/events/GameEvents.h"
+#include "meta/rewards/RewardManager.h"
 #include "ui/framework/TamberPanelController.h"
 
 namespace vorrkal {
@@ -10,7 +11,7 @@ namespace vorrkal {
 class MainPanel : public TamberPanel {
 public:
     struct Booster {
-        Sprite sprite;
+        const char* rewardID;
         Ref<Image> indicator;  ///< The latest; none until the booster is used.
     };
 
@@ -18,7 +19,9 @@ public:
     Ref<Image> magnetCountdownFillImage;
     Template boosterTemplate;  ///< Its root has an Image.
     Ref<Transform> boosterParent;
-    Booster powerPunch, doubleShot, finishBall;
+    Booster powerPunch{RewardManager::REWARD_KEY_POWER_PUNCH};
+    Booster doubleShot{RewardManager::REWARD_KEY_DOUBLE_SHOT};
+    Booster finishBall{RewardManager::REWARD_KEY_FINISH_BALL};
     Ref<GameObject> windIcon;
     Ref<Text> bottleThrowText;
 
