@@ -199,6 +199,14 @@ TEST_F(LeagueScreenTest, ASkinPrizeIsPresentedAndTheTableComesBack) {
     EXPECT_EQ(continuations, 0);
 }
 
+TEST_F(LeagueScreenTest, ARealWinLeadsThroughAPromotionWithASkinToTheNextLevel) {
+    StartWithScore(1999, 5);
+    Play("play 1");
+    EXPECT_EQ(Me().LeagueID, 1);
+    EXPECT_EQ(Reported("leaderboard_reward_claimed").size(), 1u);
+    EXPECT_TRUE(ShopPrefManager::IsBallSkinPurchased("fruit"));
+}
+
 TEST_F(LeagueScreenTest, APrizeIsPaidOnceHoweverThePlayerLeaves) {
     const std::function<void()> ways[] = {
         [&] {
