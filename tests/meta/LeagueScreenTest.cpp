@@ -307,7 +307,7 @@ TEST_F(LeagueScreenTest, AWinAfterTheSeasonsEndCountsInTheNewOneAndFillsTheTable
 }
 
 TEST_F(LeagueScreenTest, OpponentsPlayOnWhileThePlayerIsAwayAndTheBotGetsPastTheNews) {
-    Prefs::SetInt(LeaderboardManager::kRunningScore.key, 3000);
+    Prefs::SetInt(LeaderboardManager::kRunningScore.key, 4000);
     StartAndWait();
     const int place = Manager().Standings().PlaceOf(Me());
     ComeBackAfter(2 * kDay);
@@ -334,22 +334,22 @@ TEST_F(LeagueScreenTest, TheDebugConsoleAddsPointsAndMovesTheClock) {
 }
 
 TEST_F(LeagueScreenTest, DamagedSavesAndOddSettingsStillGiveATable) {
-    const std::string tiny = R"({"CloseAfterXSecond": 9, "Leagues": [{"ID": 7, "Name": "Tin", "MaxScore": 5050},
+    const std::string tiny = R"({"CloseAfterXSecond": 9, "Leagues": [{"ID": 7, "Name": "Tin", "MaxScore": 9050},
                                  {"ID": 9, "Name": "Zinc", "MaxScore": -1}]})";
     const std::pair<std::string, std::string> cases[] = {
         {"{", ""},
         {R"({"Users": [{"ID": 4}]})", ""},
-        {R"({"Users": [{"ID": -1, "Name": "YOU", "Score": 5000, "LeagueID": 77}], "CompleteLevelCount": -3})", ""},
+        {R"({"Users": [{"ID": -1, "Name": "YOU", "Score": 9000, "LeagueID": 77}], "CompleteLevelCount": -3})", ""},
         {"", tiny},
     };
     for (const auto& [stored, remote] : cases) {
         SCOPED_TRACE(stored + remote);
-        LeaderboardManager::kRunningScore.Set(5000);
+        LeaderboardManager::kRunningScore.Set(9000);
         PlayerPrefsController::SetLeaderboardData(stored);
         StartAndWait({{RemoteLeaderboardData::kKey, remote}});
         Win(100);
         game->Wait(2.4);
-        EXPECT_TRUE(Shows("YOU") && Shows("5100"));
+        EXPECT_TRUE(Shows("YOU") && Shows("9100"));
         if (stored == "{") Photograph("league-platinum");
     }
     Press("LeagueChangeSkip");

@@ -93,7 +93,7 @@ GameObject& AddFrame(Parent parent, const LeagueStyle& style) {
 
 void AddLeagueLooks(LeaderboardLeageUI& table) {
     constexpr float kPitch = 200;
-    GameObject& frames = AddGroup(table, "Frames");
+    GameObject& frames = AddGroup(table, "Frames").Add<Mask>().gameObject;
     AddBackdrop(frames);
     const LeagueLadder ladder = AddLeagueLadder(table, {444, kBoardAt.y}, kPitch);
     table.LeagueIconsMain = ladder.root;

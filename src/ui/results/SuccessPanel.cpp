@@ -103,7 +103,6 @@ void SuccessPanel::ShowLeaderboard() {
         Bus().Fire(GameEvents::OnShowLeaderboard{Hub().GetCollectedBallCountOnLevelEndEnter(), onHide});
     }});
     if (!ConfigVars::Instance().new_leaderboard_active) return;
-    if (!UIManager::Instance()->GetPopupPanel("LeaderboardPopup")) return OnLeagueHidden();
     UIManager::Instance()->ShowPopup("LeaderboardPopup", OpenType::self_open);
 }
 
