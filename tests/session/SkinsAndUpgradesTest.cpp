@@ -16,6 +16,7 @@
 #include "session/skins/SkinContainer.h"
 #include "session/startup/LoadingManager.h"
 #include "session/upgrades/UpgradeConfigs.h"
+#include "support/Pictures.h"
 #include "support/TestApp.h"
 
 using namespace vorrkal;
@@ -183,8 +184,7 @@ TEST_F(SkinTest, EverySkinAndCostumeHasAPicture) {
     RunFrames(1);
 
     const Capture capture = CaptureFrame();
-    if (const std::string folder = App().Setting("VORRKAL_TEST_PICTURES"); !folder.empty())
-        capture.picture.SavePng(folder + "/skins.png");
+    support::KeepPicture(capture.picture, "skins");
     for (const Sprite& picture : pictures) {
         const Bitmap pixels = picture.texture->ReadPixels();
         EXPECT_EQ(pixels.Pixel(pixels.width / 2, pixels.height * 2 / 3).a, 1);

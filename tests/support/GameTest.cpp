@@ -5,6 +5,7 @@
 #include "playtest/Script.h"
 #include "services/remote/SavedConfiguration.h"
 #include "session/levels/LevelLoader.h"
+#include "support/Pictures.h"
 
 namespace support {
 
@@ -58,8 +59,7 @@ std::vector<std::string> GameTest::AdsShown(std::string_view kind) const {
 }
 
 void GameTest::Photograph(const std::string& name) {
-    const std::filesystem::path folder = App().Setting("VORRKAL_TEST_PICTURES");
-    if (!folder.empty()) game->Shot(folder / (name + ".png"));
+    if (!PictureFolder().empty()) game->Shot(PictureFolder() / (name + ".png"));
 }
 
 }  // namespace support

@@ -6,6 +6,7 @@
 #include "engine/core/Assets.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Showcase.h"
+#include "support/Pictures.h"
 #include "support/TouchTest.h"
 
 namespace vorrkal::kit {
@@ -81,12 +82,10 @@ void BuildIconSheet(GameObject& root) {
 
 class KitTest : public support::TouchTest {
 protected:
-    /// Also saves the picture when VORRKAL_TEST_PICTURES names a folder.
     Capture Photograph(const std::string& name) {
         RunSeconds(0.5);
         Capture capture = CaptureFrame();
-        const std::filesystem::path folder = App().Setting("VORRKAL_TEST_PICTURES");
-        if (!folder.empty()) capture.picture.SavePng(folder / (name + ".png"));
+        support::KeepPicture(capture.picture, name);
         return capture;
     }
 

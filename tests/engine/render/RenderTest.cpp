@@ -1,6 +1,7 @@
 #include "engine/render/Capture.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Showcase.h"
+#include "support/Pictures.h"
 #include "support/TestApp.h"
 
 using namespace vorrkal;
@@ -16,11 +17,9 @@ MATCHER_P(IsColor, color, "") {
 
 class RenderTest : public support::AppTest {
 protected:
-    /// With VORRKAL_PICTURES naming a folder, the picture is kept there to be looked at.
     Capture Shoot(const std::string& name) {
         Capture capture = CaptureFrame();
-        const std::filesystem::path folder = app->Setting("VORRKAL_PICTURES");
-        if (!folder.empty()) capture.picture.SavePng(folder / (name + ".png"));
+        support::KeepPicture(capture.picture, name);
         return capture;
     }
     /// In a fresh picture.
