@@ -137,12 +137,12 @@ TEST_F(ResultsTest, TheLadderComesOnItsLevelsAndScoresOnAll) {
 
 TEST_F(ResultsTest, TheOtherSuccessPanelsPayAsWell) {
     const std::pair<const char*, Remote> variants[] = {
-        {"success-all-in-one", {{"new_success_ui_active", "true"}, {"new_leaderboard_active", "true"}}},
-        {"success-animated", {{"is_level_end_skin_animations_active", "true"}}}};
+        {"success-animated", {{"is_level_end_skin_animations_active", "true"}}},{"success-all-in-one", {{"new_success_ui_active", "true"}, {"new_leaderboard_active", "true"}}}};
     for (const auto& [name, remote] : variants) {
         Begin(1, remote);
         Win(120);
         game->WaitFor([&] { return CanTap("NoThanks"); }, 30);
+game->Wait(1);
         EXPECT_EQ(std::ranges::count(VisibleTexts(), "LEVEL COMPLETE!"), 1);
         Photograph(name);
         Play("tap NoThanks\nuntil OnNextLevelLoaded 5");

@@ -45,13 +45,13 @@ SpecialOfferPopupPanel::LevelTexts AddUpgradeLine(Parent card, float y, const ch
 
 void AddSpecialOffer(GameUi& ui) {
     auto& popup = ui.AddPopup<SpecialOfferPopupPanel>();
-    GameObject& card = AddPopupFrame(popup, "SPECIAL OFFER", {900, 940}, kPink).card;
-    popup.ballCountTexts = AddUpgradeLine(card, 215, "ball_heap", "MORE BALLS");
-    popup.incomeTexts = AddUpgradeLine(card, -35, "coin_pile", "INCOME");
-    const IconButton buy = AddPriceButton(card, "BuyOffer", "", At(0, -290, {540, 156}));
+    GameObject& card = AddPopupFrame(popup, "SPECIAL OFFER", {900, 1080}, kPink).card;
+    popup.ballCountTexts = AddUpgradeLine(card, 285, "ball_heap", "MORE BALLS");
+    popup.incomeTexts = AddUpgradeLine(card, 35, "coin_pile", "INCOME");
+    const IconButton buy = AddPriceButton(card, "BuyOffer", "", At(0, -205, {540, 156}));
     popup.claimButton = buy.button;
     popup.claimButtonText = buy.label;
-    popup.noThanksButton = AddLinkButton(popup, "NoThanks", "NO, THANKS", At(0, -580)).button;
+    popup.noThanksButton = AddButton(card, "NoThanks", "NO, THANKS", At(0, -385, {420, 120}), kGrey).button;
 }
 
 void AddCoinPrize(GameUi& ui) {
@@ -82,8 +82,10 @@ void AddPadlock(NewReachableLevelEndPopupPanel& popup, const Place& place) {
     popup.lockParent = disc.Add<CanvasGroup>();
     GameObject& padlock = AddGroup(disc, "Padlock", At(0, 0));
     GameObject& shackle = AddGroup(padlock, "Shackle", At(0, 0));
-    AddImage(AddImage(shackle, "Rim", Ring(kInk, 100, 54), At(0, 50, {200, 260})), "Steel", Ring(kSilver, 90, 34),
-             Inside(10));
+    GameObject& arch = AddGroup(shackle, "Arch", At(0, 110, {260, 170}));
+arch.Add<Mask>();
+AddImage(AddImage(shackle, "Leg", Flat(kInk), At(-73, -20, {54, 100})), "Steel", Flat(kSilver), Inside({10, 10, 0, 0}));
+AddImage(AddImage(arch, "Rim", Ring(kInk, 100, 54), At(0, -90, {200, 320})), "Steel", Ring(kSilver, 90, 34), Inside(10));
     Image& body = AddImage(padlock, "Body", Raised(kGold, 48), At(0, -64, {280, 220}));
     AddImage(body, "Hole", Flat(kInk, Shape::kRound), At(0, 20, {56, 56}));
     AddImage(body, "Slot", Flat(kInk, Shape::kRound), At(0, -14, {24, 80}));
@@ -95,8 +97,7 @@ void AddPadlock(NewReachableLevelEndPopupPanel& popup, const Place& place) {
         .Rotation(padlock.transform,
                   {{0.2f, {}}, {0.3f, tilt}, {0.42f, -tilt}, {0.54f, tilt}, {0.66f, -tilt}, {0.78f, {}}})
         .UniformScale(padlock.transform, {{0.7f, 1}, {0.82f, 0.9f}, {1.1f, 1.12f, Ease::OutBack}})
-        .Position(shackle.transform, {{0.82f, {}}, {1.05f, {0, 70, 0}, Ease::OutBack}})
-        .Rotation(shackle.transform, {{0.9f, {}}, {1.15f, {0, 0, -22}, Ease::OutBack}});
+        .Position(shackle.transform, {{0.82f, {}}, {1.05f, {0, 64, 0}, Ease::OutBack}});
 }
 
 void AddLevelEndUnlock(GameUi& ui) {

@@ -15,7 +15,7 @@ GameObject& AddHidden(Parent parent, std::string name) {
 }
 
 void AddResultBackdrop(Parent parent, Color color) {
-    AddBackdrop(parent).sprite = Shape{.top = Darker(color, 0.1f).WithAlpha(0.94f), .bottom = Darker(color, 0.8f)};
+    AddBackdrop(parent).sprite = Shape{.top = Darker(color, 0.04f), .bottom = Darker(color, 0.8f)};
 }
 
 Text& AddHeadline(Parent parent, std::string title, Color color, float y) {

@@ -48,7 +48,7 @@ void AddUnlockPopup(GameUi& ui) {
     popup.tierBorderImage = AddImage(frame.card, "Tier", {}, {window.position, window.size + 12.f});
     for (const Color tier : {kGrey, kBlue, kPink, kGold, kRed}) popup.tierBorders.emplace_back(Ring(tier, 38, 14));
     popup.ballName = AddLabel(frame.card, "", At(0, 20, {700, 150}), kTitle.Size(76));
-    popup.ballName->lineSpacing = 0.85f;
+    
     AddSkills(popup, frame.card);
 
     const Place claimPlace = At(0, -462, kClaimSize);
@@ -67,19 +67,19 @@ void AddUnlockPopup(GameUi& ui) {
 void AddSkinAtLevel(Parent parent, const Place& place, Color color, Ref<Image>& icon, Ref<Text>& level) {
     Image& disc = AddImage(parent, "Disc", Plate(kCream, Shape::kRound), place);
     icon = AddImage(disc, "Skin", {}, Inside({14, 14, 8, 20}));
-    const Vec2 tagSize = 0.3f * place.size + Vec2{40, 40};
-    Image& tag = AddImage(disc, "Level", Plate(color, 34), At(0, -10, tagSize, anchor::kBottom));
-    level = AddLabel(tag, "", Inside({.top = 2, .bottom = 14}));
-    level->lineSpacing = 0.8f;
+    const Vec2 tagSize = 0.3f * place.size + Vec2{56, 56};
+    Image& tag = AddImage(disc, "Level", Plate(color, 34), At(0, -24, tagSize, anchor::kBottom));
+    level = AddLabel(tag, "", At(0, 8));
+    level->transform.SetLocalScale(1.2f);
 }
 
 void AddUpgradeOffer(GameUi& ui) {
     auto& popup = ui.AddPopup<SkinUpgradeOfferPopupPanel>();
     GameObject& card = AddPopupFrame(popup, "BALL UPGRADE", {900, 1040}).card;
     GameObject& window = AddShowcase(card, At(0, 135, {760, 490}), kSky);
-    AddSkinAtLevel(window, At(-235, 20, {210, 214}), kGrey, popup.oldIcon, popup.oldLevel);
-    AddIcon(window, "arrow_right", At(-55, 20, {104, 104})).gameObject.Add<Pulse>(0.15f);
-    AddSkinAtLevel(window, At(180, 40, {320, 326}), kGreen, popup.newIcon, popup.newLevel);
+    AddSkinAtLevel(window, At(-235, 40, {210, 214}), kGrey, popup.oldIcon, popup.oldLevel);
+    AddIcon(window, "arrow_right", At(-55, 40, {104, 104})).gameObject.Add<Pulse>(0.15f);
+    AddSkinAtLevel(window, At(180, 60, {310, 316}), kGreen, popup.newIcon, popup.newLevel);
     AddLabel(card, "Make your ball stronger!", At(0, -185, {740, 90}), kBody.Size(56));
     const IconButton claim = AddAdButton(card, "UpgradeSkin", "UPGRADE", At(0, -345, kClaimSize));
     popup.claimButton = claim.button;
@@ -96,7 +96,7 @@ void AddSkinRewardPanel(GameUi& ui) {
     AddHeadline(panel, "NEW BALLS!", kOrange, 680);
     ui.AddStageView(panel, At(0, 280, {620, 620})).gameObject.Add<PopIn>();
     panel.skinNameText = AddLabel(panel, "", At(0, -60, {900, 210}), kTitle.Size(104));
-    panel.skinNameText->lineSpacing = 0.85f;
+    
     Image& bonus = AddCard(panel, At(0, -300, {720, 200}), kNavy);
     panel.bonusInformationText = AddLabel(bonus, "", Inside({30, 30, 12, 24}), kHeading.Tinted(kYellow));
 

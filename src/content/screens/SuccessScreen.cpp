@@ -15,7 +15,7 @@ using namespace theme;
 
 namespace {
 
-constexpr float kProgressY = -215, kBarY = -410, kClaimY = -590, kCloseY = -760;
+constexpr float kProgressY = -215, kBarY = -398, kClaimY = -600, kCloseY = -765;
 
 void AddHeader(SuccessPanel& panel, float y) {
     panel.logoContent = AddGroup(*panel.completeContent, "Logo");
@@ -64,7 +64,7 @@ void AddSkinProgress(SuccessPanel& panel) {
 }
 
 void AddMultiplierBadge(SuccessPanel& panel, Parent claim) {
-    panel.extraXContent = AddGroup(claim, "Multiplier", At(320, 62, {150, 96})).Get<RectTransform>();
+    panel.extraXContent = AddGroup(claim, "Multiplier", At(330, 98, {150, 96})).Get<RectTransform>();
     panel.extraXContent->transform.SetLocalEulerAngles({0, 0, -10});
     panel.extraXContentImage = AddImage(*panel.extraXContent, "Badge", Plate(kWhite, Shape::kRound));
     panel.extraXContentImage->color = kPink;
@@ -105,12 +105,12 @@ Panel& AddEmptyPanel(Parent parent, std::string name) {
 
 /// The ladder as a screen of its own, which a tap anywhere hurries on.
 void AddLadderScreen(const GameUi& ui, SuccessPanel& panel) {
-    Leaderboard& ladder = AddRankLadder(*panel.main, {0, -160}, 1);
+    Leaderboard& ladder = AddRankLadder(*panel.main, {0, -190}, 1);
     panel.leaderboard = ladder;
     AddRays(ladder, At(0, 650, {800, 800})).transform.SetSiblingIndex(0);
     ui.AddStageView(ladder, At(0, 660, {400, 400}));
     AddHeadline(ladder, "RANKING", kOrange, 380);
-    ladder.skipText = AddLabel(ladder, "TAP TO CONTINUE", At(0, -740), kHeading.Size(58)).gameObject;
+    ladder.skipText = AddLabel(ladder, "TAP TO CONTINUE", At(0, -750), kHeading.Size(58)).gameObject;
     ladder.skipText->SetActive(false);
     ladder.skipText->Add<Pulse>();
     OnClick(MakeButton(AddGroup(ladder, "SkipLadder")), ladder, &Leaderboard::SkipButtonClicked);
@@ -130,12 +130,12 @@ SuccessPanel& AddClassicPanel(const GameUi& ui, std::string name, float winnerSi
 
 AllInOneSuccessPanel& AddAllInOnePanel(const GameUi& ui) {
     auto& panel = AddEmptyPanel<AllInOneSuccessPanel>(ui.panels, "AllInOneSuccessPanel");
-    AddWinner(ui, *panel.completeContent, {-310, 350}, 290);
+    AddWinner(ui, *panel.completeContent, {-305, 340}, 270);
     AddHeader(panel, 700);
-    AddCoins(panel, At(-310, 90, {360, 130}));
+    AddCoins(panel, At(-305, 90, {360, 130}));
     AddSkinProgress(panel);
     AddButtons(panel);
-    panel.leaderboard = AddRankLadder(*panel.main, {205, 250}, 0.64f);
+    panel.leaderboard = AddRankLadder(*panel.main, {222, 245}, 0.6f);
     return panel;
 }
 
