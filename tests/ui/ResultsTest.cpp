@@ -282,7 +282,8 @@ TEST_F(ResultsTest, AGiftOfASkinBeforeTheWinStartsNoLevelEnd) {
 TEST_F(ResultsTest, TheOlderShopsSkinScreenLeadsOnToTheResult) {
     Begin(1, {{"newShop_active", "false"}});
     SkinContainer& skins = SkinContainer::Instance();
-    const SkinValue& next = skins.GetNextSkinValue();
+    skins.Purchase(0, true);
+const SkinValue& next = skins.GetNextSkinValue();
     skins.SetExp(skins.GetMaxExp() - 1);
     Win();
     game->Wait(3);
