@@ -1,9 +1,9 @@
 #include "../ui/ScreenTest.h"
+#include "meta/league/LeaderboardManager.h"
 #include "playtest/Bot.h"
 #include "session/hub/Currency.h"
 #include "session/levels/LevelSystem.h"
 #include "session/upgrades/UpgradeConfigs.h"
-#include "ui/results/RankContainer.h"
 
 namespace vorrkal {
 namespace {
@@ -13,17 +13,19 @@ using testing::ElementsAre;
 /// The game from level to level, by finger alone.
 class LoopTest : public ScreenTest {
 protected:
+    static const LeaderboardUser& InLeague() { return LeaderboardManager::Instance()->Standings().Player(); }
     static auto Progress() {
         UpgradeConfigs& upgrades = UpgradeConfigs::Instance();
         return std::tuple(LevelSystem::GetLevelIndex(), Currency::Instance().CurrentCurrency(),
                           upgrades.GetLevel(UpgradeType::Count), upgrades.GetLevel(UpgradeType::Income),
-                          RankContainer::GetScore());
+                          InLeague().LeagueID, InLeague().Score);
     }
     /// The screens that are off by default.
     static Remote Variants() {
         Remote remote{{"new_leaderboard_active", "false"}, {"newShop_active", "false"}};
-        for (const char* key : {"new_success_ui_active", "new_fail_ui_active", "dynamic_bar_active", "special_offer_mode",
-                                "is_level_end_skin_animations_active", "combo_mode", "directionUpgrade_enabled"})
+        for (const char* key :
+             {"new_success_ui_active", "new_fail_ui_active", "dynamic_bar_active", "special_offer_mode",
+              "is_level_end_skin_animations_active", "combo_mode", "directionUpgrade_enabled"})
             remote.emplace_back(key, "true");
         return remote;
     }
@@ -33,7 +35,7 @@ TEST_F(LoopTest, ANewPlayerWinsTenLevelsAndFindsAllOfItAfterARestart) {
     StartGame();
     Play("play 10");
     const auto progress = Progress();
-    const auto [level, coins, countLevel, incomeLevel, leagueScore] = progress;
+    const auto [level, coins, countLevel, incomeLevel, league, leagueScore] = progress;
     EXPECT_EQ(level, 11);
     EXPECT_TRUE(coins > 0 && countLevel > 1 && incomeLevel > 1 && leagueScore > 10);
     EXPECT_EQ(game->EventCount("OnShowLeaderboard"), 10);
@@ -42,7 +44,7 @@ TEST_F(LoopTest, ANewPlayerWinsTenLevelsAndFindsAllOfItAfterARestart) {
     StartAndWait();
     EXPECT_EQ(Progress(), progress);
     Play("play 1");
-    EXPECT_GT(RankContainer::GetScore(), leagueScore);
+    EXPECT_GT(InLeague().Score, leagueScore);
 }
 
 TEST_F(LoopTest, AThrowThatHitsNothingIsRevivedOrRetried) {

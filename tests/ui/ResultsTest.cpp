@@ -137,12 +137,13 @@ TEST_F(ResultsTest, TheLadderComesOnItsLevelsAndScoresOnAll) {
 
 TEST_F(ResultsTest, TheOtherSuccessPanelsPayAsWell) {
     const std::pair<const char*, Remote> variants[] = {
-        {"success-animated", {{"is_level_end_skin_animations_active", "true"}}},{"success-all-in-one", {{"new_success_ui_active", "true"}, {"new_leaderboard_active", "true"}}}};
+        {"success-animated", {{"is_level_end_skin_animations_active", "true"}}},
+        {"success-all-in-one", {{"new_success_ui_active", "true"}, {"new_leaderboard_active", "true"}}}};
     for (const auto& [name, remote] : variants) {
         Begin(1, remote);
         Win(120);
         game->WaitFor([&] { return CanTap("NoThanks"); }, 30);
-game->Wait(1);
+        game->Wait(1);
         EXPECT_EQ(std::ranges::count(VisibleTexts(), "LEVEL COMPLETE!"), 1);
         Photograph(name);
         Play("tap NoThanks\nuntil OnNextLevelLoaded 5");
@@ -283,7 +284,7 @@ TEST_F(ResultsTest, TheOlderShopsSkinScreenLeadsOnToTheResult) {
     Begin(1, {{"newShop_active", "false"}});
     SkinContainer& skins = SkinContainer::Instance();
     skins.Purchase(0, true);
-const SkinValue& next = skins.GetNextSkinValue();
+    const SkinValue& next = skins.GetNextSkinValue();
     skins.SetExp(skins.GetMaxExp() - 1);
     Win();
     game->Wait(3);
@@ -340,9 +341,18 @@ TEST_F(ResultsTest, HoweverAPrizePopupIsClosedItGivesAndGoesOnOnce) {
     const auto goOn = [&] { ++calls; };
     const RewardList rewards{{"skin", "magma"}, {"money", "500"}, {"power_punch", "2"}};
     const std::pair<const char*, std::function<void()>> popups[] = {
-        {"RewardClaimPopupPanel", [&] { Bus().Fire(E::OnClaimableRewardAvailable{75, true, goOn}); }},
-        {"ShrineRewardPopupPanel", [&] { Bus().Fire(E::OnShrineSkinRewardAvailable{"FRUIT", goOn}); }},
-        {"NewReachableLevelEndRewardPopupPanel", [&] { Bus().Fire(E::OnNewReachableLevelEndRewardPopupShown{rewards, goOn}); }},
+        {"RewardClaimPopupPanel",
+         [&] {
+             Bus().Fire(E::OnClaimableRewardAvailable{75, true, goOn});
+         }},
+        {"ShrineRewardPopupPanel",
+         [&] {
+             Bus().Fire(E::OnShrineSkinRewardAvailable{"FRUIT", goOn});
+         }},
+        {"NewReachableLevelEndRewardPopupPanel",
+         [&] {
+             Bus().Fire(E::OnNewReachableLevelEndRewardPopupShown{rewards, goOn});
+         }},
         {"NewReachableLevelEndPopupPanel", [&] { Bus().Fire(E::OnNewReachableLevelEndPopupShown{goOn}); }}};
     for (const auto& [popup, announce] : popups) {
         for (const bool isByButton : {true, false}) {

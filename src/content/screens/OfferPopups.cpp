@@ -83,9 +83,11 @@ void AddPadlock(NewReachableLevelEndPopupPanel& popup, const Place& place) {
     GameObject& padlock = AddGroup(disc, "Padlock", At(0, 0));
     GameObject& shackle = AddGroup(padlock, "Shackle", At(0, 0));
     GameObject& arch = AddGroup(shackle, "Arch", At(0, 110, {260, 170}));
-arch.Add<Mask>();
-AddImage(AddImage(shackle, "Leg", Flat(kInk), At(-73, -20, {54, 100})), "Steel", Flat(kSilver), Inside({10, 10, 0, 0}));
-AddImage(AddImage(arch, "Rim", Ring(kInk, 100, 54), At(0, -90, {200, 320})), "Steel", Ring(kSilver, 90, 34), Inside(10));
+    arch.Add<Mask>();
+    AddImage(AddImage(shackle, "Leg", Flat(kInk), At(-73, -20, {54, 100})), "Steel", Flat(kSilver),
+             Inside({10, 10, 0, 0}));
+    AddImage(AddImage(arch, "Rim", Ring(kInk, 100, 54), At(0, -90, {200, 320})), "Steel", Ring(kSilver, 90, 34),
+             Inside(10));
     Image& body = AddImage(padlock, "Body", Raised(kGold, 48), At(0, -64, {280, 220}));
     AddImage(body, "Hole", Flat(kInk, Shape::kRound), At(0, 20, {56, 56}));
     AddImage(body, "Slot", Flat(kInk, Shape::kRound), At(0, -14, {24, 80}));

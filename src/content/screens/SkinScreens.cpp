@@ -48,7 +48,7 @@ void AddUnlockPopup(GameUi& ui) {
     popup.tierBorderImage = AddImage(frame.card, "Tier", {}, {window.position, window.size + 12.f});
     for (const Color tier : {kGrey, kBlue, kPink, kGold, kRed}) popup.tierBorders.emplace_back(Ring(tier, 38, 14));
     popup.ballName = AddLabel(frame.card, "", At(0, 20, {700, 150}), kTitle.Size(76));
-    
+
     AddSkills(popup, frame.card);
 
     const Place claimPlace = At(0, -462, kClaimSize);
@@ -96,7 +96,7 @@ void AddSkinRewardPanel(GameUi& ui) {
     AddHeadline(panel, "NEW BALLS!", kOrange, 680);
     ui.AddStageView(panel, At(0, 280, {620, 620})).gameObject.Add<PopIn>();
     panel.skinNameText = AddLabel(panel, "", At(0, -60, {900, 210}), kTitle.Size(104));
-    
+
     Image& bonus = AddCard(panel, At(0, -300, {720, 200}), kNavy);
     panel.bonusInformationText = AddLabel(bonus, "", Inside({30, 30, 12, 24}), kHeading.Tinted(kYellow));
 
