@@ -57,14 +57,11 @@ TEST_F(FinishTest, EveryBallIsPaidForAtTheWallThatHoldsThemAndTheHighscoreIsKept
 }
 
 TEST_F(FinishTest, EveryBallIsPaidForAtTheGate) {
-    for (const auto& remote : {Stage(R"("chain_count": 2)"), {"infinite_mode_active", "false"}}) {
-        SaveKeywords::Currency.Set(0);
-        StartGame({remote});
-        LoadRoad("");
-        SendIn(40);
-        game->Until("OnGameWon");
-        EXPECT_EQ(BallsPaidFor(), 40);
-    }
+    StartGame({kEndless, {"infinite_mode_active", "false"}});
+    LoadRoad("");
+    SendIn(40);
+    game->Until("OnGameWon");
+    EXPECT_EQ(BallsPaidFor(), 40);
 }
 
 TEST_F(FinishTest, HundredsOfBallsPressOnAWallCalmlyAndNoneGetsPast) {

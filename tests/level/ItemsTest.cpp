@@ -2,6 +2,9 @@
 #include <numeric>
 
 #include "level/data/LevelPrefabList.h"
+#include "level/items/breakables/FractureObstacle.h"
+#include "level/items/forces/ButtonTrigger.h"
+#include "level/items/forces/GrassArea.h"
 #include "level/items/props/DOAnimationSetter.h"
 #include "level/triggers/JumpTrigger.h"
 #include "playtest/Bot.h"
@@ -61,6 +64,31 @@ const std::string kWaitingPaddle =
     R"({"type": "paddle", "uid": 7, "at": 60, "move": {"steps": [[3, 0, 0]], "loops": 1, "triggered": true}})";
 void StartsThePaddle(ItemTest& t) { EXPECT_NEAR(t.Item<DOAnimationSetter>().transform.Position().x, 3, 0.01); }
 
+Ball& Thrown() { return *BallContainer::Instance().GetPlayerBall(); }
+
+/// On an empty road it would have come to about 37.
+Check ThrownBallIsBetween(float from, float to) {
+    return [=](ItemTest&) {
+        EXPECT_GT(Thrown().transform.Position().z, from);
+        EXPECT_LT(Thrown().transform.Position().z, to);
+        EXPECT_NEAR(Thrown().transform.Position().y, Ball::kRadius, 0.01);
+    };
+}
+
+Check TakesBalls(int atLeast) {
+    return [=](ItemTest& t) { EXPECT_LE(t.BallsInPlay(), kBallsSent - atLeast); };
+}
+
+void TakesAnyButTheThrownBall(ItemTest& t) {
+    TakesBalls(1)(t);
+    EXPECT_TRUE(BallContainer::Instance().Contains(Thrown()));
+}
+
+void Shatters(ItemTest& t) {
+    EXPECT_FALSE(t.Item<FractureObstacleAnimation>().gameObject.IsActive());
+    ThrownBallIsBetween(kItemAt + 5, 60)(t);
+}
+
 std::vector<Case> Cases() {
     const auto hub = [] { return GameStatusHandler::Instance(); };
     // clang-format off
@@ -105,6 +133,40 @@ std::vector<Case> Cases() {
         {"block-long", R"("x": 2.7)", TurnsTheBallBack},
         {"barrier", R"("turn": 90, "settings": {"value": 1})", TurnsTheBallBack},
         {"post", R"("settings": 2)", TurnsTheBallBack},
+
+        {"coin", "", [=](ItemTest& t) { EXPECT_EQ(t.heard.pops, 1); EXPECT_GT(hub()->GetCollectedCurrency(), 0); }},
+        {"magnet", "", [](ItemTest& t) { EXPECT_EQ(t.heard.pops, 1); }, 2.5, 0, R"({"type": "ball", "at": 34, "x": 4})"},
+        {"side-pipes", R"("settings": {"spawnBallAmount": 3})", [](ItemTest& t) {
+            EXPECT_EQ(t.heard.bursts, (std::vector{3, 3}));
+            EXPECT_EQ(BallContainer::Instance().Clones().size(), 6u); }, 4.5},
+        {"vase", R"("settings": {"value": 14.9})", Bursts({14})},
+        {"vase-animated", "", Bursts({10})},
+        {"crate", "", Shatters},
+        {"crate-animated", "", Shatters},
+
+        {"lava", R"("settings": {"colorValue": "#802080", "intensity": 0.5})", TakesBalls(10), 4.5},
+        {"lava-cartoon", "", TakesBalls(10), 4.5},
+        {"lava-vent", "", TakesBalls(4), 4.5},
+        {"fish-trap", "", TakesAnyButTheThrownBall},
+        {"spike-trap", "", TakesAnyButTheThrownBall},
+        {"brick-wall", "", [](ItemTest& t) { EXPECT_EQ(t.BallsInPlay(), kBallsSent - 10 + 30); }, 3.5},
+        {"brick-wall-weak", "", [](ItemTest& t) { EXPECT_EQ(t.BallsInPlay(), kBallsSent - 3 + 12); }},
+        {"swamp", "", ThrownBallIsBetween(kItemAt, 31)},
+        {"jelly", "", [=](ItemTest&) { EXPECT_TRUE(hub()->IsSpreadShot() && Thrown().IsJelly()); }},
+        {"slow-strip", R"("settings": {"speedLimitValue": 4})", ThrownBallIsBetween(kItemAt, 31)},
+
+        {"road-bump", R"("settings": {"ReduceSpeedPercentage": 120})", ThrownBallIsBetween(kItemAt + 3, 35)},
+        {"bumper", "", TurnsTheBallBack},
+        {"mushroom", R"("settings": {"value": 5})", TurnsTheBallBack},
+        {"speeder", "", ThrownBallIsBetween(48, 80)},
+        {"fan", R"("x": -7, "turn": 90)", [](ItemTest&) { EXPECT_GT(Thrown().transform.Position().x, 2); }, 1.3},
+        {"vacuum", R"("x": 1.5)", ThrownBallIsBetween(kItemAt - 3, kItemAt + 3), 15},
+        {"pusher", "", ThrownBallIsBetween(48, 80)},
+        {"button", "", [](ItemTest& t) {
+            EXPECT_NEAR(t.Item<ButtonTrigger>().button.cap->LocalPosition().y, -0.45, 0.001);
+            ThrownBallIsBetween(35, 39)(t); }},
+        {"window", "", [](ItemTest& t) { EXPECT_FALSE(t.Reported("gate_hit").empty()); }},
+        {"grass", "", [](ItemTest& t) { EXPECT_TRUE(t.Item<GrassArea>().grassMat->materials[0]->mask); }},
     };
     // clang-format on
 }

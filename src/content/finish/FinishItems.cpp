@@ -4,6 +4,7 @@
 #include "content/art/Particles.h"
 #include "content/balls/BallTemplates.h"
 #include "content/finish/FinishModels.h"
+#include "content/finish/Shrine.h"
 #include "content/items/ChainItems.h"
 #include "content/road/RoadPieces.h"
 #include "content/ui/Theme.h"
@@ -124,7 +125,8 @@ void AddLevelEnd(Finish& finish) {
     finish.lavaFinish = AddLavaGate(gate);
     AddRoadEnd(gate);
     AddModel(gate, "Sill", mesh::RoundedBox({kRoadWidth + 1, 1, 5}, 0.3f), kWhite, {{0, -0.95f, 0}});
-    finish.reachableABModels.emplace_back(end.AddChild("Shrine"));
+    finish.defaultModels.emplace_back(gate);
+    finish.reachableABModels.emplace_back(AddShrine(end));
 }
 
 void BuildFinish(GameObject& root) {

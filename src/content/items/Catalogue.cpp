@@ -13,6 +13,10 @@
     X(AddGateItems)   /* 120 to 129 */ \
     X(AddBurstItems)  /* 130 to 139 */ \
     X(AddPropItems)   /* 140 to 159 */ \
+    X(AddPickupItems)    /* 300 to 309 */ \
+    X(AddBreakableItems) /* 310 to 319 */ \
+    X(AddHazardItems)    /* 320 to 339, and the road piece 60 */ \
+    X(AddForceItems)     /* 340 to 359 */ \
     /* end of the list */
 // clang-format on
 

@@ -51,6 +51,22 @@ void SetItemClips(SFXPlayer& sfx) {
     sfx.switchClip = {"Switch", Thud(520, 0.06f, 4000) + Melody(Triangle, {7, 0}, 0.07f, 0.25f, 0.2f)};
 }
 
+void SetHazardClips(SFXPlayer& sfx) {
+    sfx.sizzleClip = {"Sizzle", Tones{{Noise, 0, 0.5f, 7000, 2500, 0.2f, 0.02f}, {Sine, 0, 0.16f, 150, 70, 0.3f}}};
+    sfx.chompClip = {"Chomp", Thud(420, 0.06f, 5000) + Tones{{Sine, 0.07f, 0.16f, 260, 90, 0.45f}}};
+    sfx.splashClip = {"Splash",
+                      Tones{{Noise, 0, 0.25f, 1100, 300, 0.3f, 0.01f}, {Sine, 0.03f, 0.14f, 110, 280, 0.35f}}};
+    sfx.wobbleClip = {"Wobble", Tones{{Sine, 0, 0.1f, 240, 440, 0.3f},
+                                      {Sine, 0.08f, 0.1f, 420, 280, 0.24f},
+                                      {Sine, 0.16f, 0.16f, 290, 400, 0.18f}}};
+    sfx.whooshClip = {"Whoosh", Tones{{Noise, 0, 0.45f, 600, 4500, 0.26f, 0.1f}}};
+    sfx.humClip = {"Hum", Tones{{Square, 0, 0.6f, Pitch(-12), Pitch(0), 0.12f, 0.08f},
+                                {Triangle, 0, 0.6f, Pitch(-5), Pitch(7), 0.16f, 0.08f}}};
+    sfx.shatterClip = {"Shatter", Thud(240, 0.18f, 7000) + Melody(Bell, {36, 31, 38, 33}, 0.03f, 0.1f, 0.15f)};
+    sfx.fanfareClip = {"Fanfare", Melody(Square, {7, 7, 7, 12, 16, 19}, 0.09f, 0.1f, 0.7f) +
+                                      Melody(Bell, {19, 19, 19, 24, 28, 31}, 0.09f, 0.16f, 1)};
+}
+
 void SetResultClips(SFXPlayer& sfx) {
     const Tones chord{{Triangle, 0.4f, 1, Pitch(0), 0, 0.2f},
                       {Triangle, 0.4f, 1, Pitch(7), 0, 0.15f},
@@ -72,6 +88,7 @@ void AddSounds(GameObject& root) {
         *source = object.Add<AudioSource>();
     SetPlayClips(sfx);
     SetItemClips(sfx);
+    SetHazardClips(sfx);
     SetResultClips(sfx);
 }
 

@@ -14,6 +14,21 @@ Ball* RollingBallOf(const Collider& collider) {
     return ball && (ball->type == BallType::Ball || ball->type == BallType::Player) ? ball : nullptr;
 }
 
+Subscription OnBall(Subject<Collider&>& stream, Owner owner, std::function<void(Ball&)> callback) {
+    return stream.Subscribe(owner, [callback = std::move(callback)](Collider& other) {
+        if (Ball* ball = BallOf(other)) callback(*ball);
+    });
+}
+
+bool IsListed(const std::vector<Lease<Ball>>& balls, const Ball& ball) {
+    return std::find(balls.begin(), balls.end(), &ball) != balls.end();
+}
+
+void ListOnce(std::vector<Lease<Ball>>& balls, Ball& ball) {
+    std::erase_if(balls, [&](const auto& entry) { return !entry || entry == &ball; });
+    balls.emplace_back(ball);
+}
+
 void BallTrigger::OnTriggerEnter(Collider& other) {
     if (Ball* ball = other.GetComponent<Ball>(); ball && !ball->IsCloneBall()) OnTriggerBall(*ball);
 }

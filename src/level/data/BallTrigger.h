@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Subject.h"
 #include "foundation/Engine.h"
 
 namespace vorrkal {
@@ -11,6 +12,12 @@ class Ball;
 Ball* BallOf(const Collider& collider);
 /// The same, unless it is still waiting, as a clone or a level-end ball.
 Ball* RollingBallOf(const Collider& collider);
+/// Listens to a trigger's stream for balls of any type.
+Subscription OnBall(Subject<Collider&>& stream, Owner owner, std::function<void(Ball&)> callback);
+
+bool IsListed(const std::vector<Lease<Ball>>& balls, const Ball& ball);
+/// Also drops the entries of balls that have gone back to their pool.
+void ListOnce(std::vector<Lease<Ball>>& balls, Ball& ball);
 
 /// Reacts to every ball that enters its object's trigger, except clones.
 class BallTrigger : public Component {

@@ -3,9 +3,13 @@
 namespace vorrkal {
 
 struct MagnetAreaData {
-    float MagnetTime = 0;   ///< Seconds.
-    float MagnetRange = 0;  ///< Units around the leading ball.
-    float MagnetPower = 0;
+    static constexpr float kRemote = -1;  ///< Stands for the remote value.
+
+    float MagnetTime = kRemote;   ///< Seconds.
+    float MagnetRange = kRemote;  ///< Units around the leading ball.
+    float MagnetPower = kRemote;
+
+    void Fields(auto& f) { f("MagnetTime", MagnetTime)("MagnetRange", MagnetRange)("MagnetPower", MagnetPower); }
 };
 
 }  // namespace vorrkal

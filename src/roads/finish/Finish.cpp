@@ -32,14 +32,6 @@ constexpr int kFirstTallEndObject = 2;
 GameStatusHandler& Hub() { return *GameStatusHandler::Instance(); }
 bool IsReachable() { return ReachableLevelEnd::Instance().IsReachableLevelEndActive(); }
 
-void TakeOutOfPlay(Ball& ball) {
-    ball.SetFree(true);
-    ball.SetRigidbodyConstraints(Constraints::FreezeAll);
-    ball.SetIsKinematic(true);
-    ball.gameObject.SetActive(false);
-    ball.Remove(false);
-}
-
 }  // namespace
 
 bool Finish::EndsInChainWalls() {
@@ -104,7 +96,7 @@ void Finish::BuildEndlessRoad() {
 
 void Finish::OnBallEntered(Ball& ball) {
     if (!std::exchange(enterUsed, true)) OnFirstEntry(ball);
-    if (RemoteValues::IsInputPinBallActive()) return TakeOutOfPlay(ball);
+    if (RemoteValues::IsInputPinBallActive()) return ball.TakeOutOfPlay();
     ball.SetDontDestroy(true);
     if (!List(ball)) return;
     ++collectedFinishBallCount;
@@ -167,7 +159,7 @@ void Finish::LimitVisibleBalls(int spawnedCount) {
         if (chosen == balls.end()) chosen = balls.begin();
         Ball& ball = **chosen;
         balls.erase(chosen);
-        TakeOutOfPlay(ball);
+        ball.TakeOutOfPlay();
     }
 }
 

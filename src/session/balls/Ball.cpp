@@ -175,6 +175,14 @@ void Ball::Remove(bool isFail) {
     BallContainer::Instance().RemoveBall(this, isFail);
 }
 
+void Ball::TakeOutOfPlay() {
+    SetFree(true);
+    SetRigidbodyConstraints(Constraints::FreezeAll);
+    SetIsKinematic(true);
+    gameObject.SetActive(false);
+    Remove(false);
+}
+
 void Ball::RemoveFromList(bool isFail) { BallContainer::Instance().RemoveBallFromList(this, isFail); }
 
 void Ball::OnTriggerMoneyClaim(float removeDuration, float priceDuration) {

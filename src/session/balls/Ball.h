@@ -142,6 +142,8 @@ public:
 
     /// Back to its pool, if the registry lists it. `isFail`: a hazard took it.
     void Remove(bool isFail);
+    /// Stops and hides it, listed or not, and removes it without a loss.
+    void TakeOutOfPlay();
     /// Out of the registry, but not out of the scene.
     void RemoveFromList(bool isFail);
     /// Pays for the ball, then removes it. It pays even if the ball has gone by then.

@@ -131,7 +131,7 @@ void BallContainer::AddBall(Ball& ball, bool isReward) {
 }
 
 void BallContainer::AddBallToList(Ball& ball) {
-    emptyRoadWatch.Stop();
+    if (!ball.isPipeBall) emptyRoadWatch.Stop();
     if (!Contains(ball)) balls.emplace_back(ball);
 }
 
@@ -214,7 +214,13 @@ void BallContainer::RemoveBall(Ball* ball, bool isFail) {
     if (wasListed) Release(*ball);
     if (!IsEmpty()) return;
     if (isFail) return EmptyBallContainer();
-    if (wasListed && !Hub().isFinished) emptyRoadWatch = StartRoutine(road, LoseUnlessBallsReturn());
+    if (wasListed) WatchEmptyRoad();
+}
+
+void BallContainer::WatchEmptyRoad() {
+    if (!IsEmpty() || Hub().isFinished) return;
+    emptyRoadWatch.Stop();
+    emptyRoadWatch = StartRoutine(road, LoseUnlessBallsReturn());
 }
 
 void BallContainer::RemoveBallFromList(Ball* ball, bool isFail) {
@@ -267,8 +273,9 @@ void BallContainer::EmptyBallContainer() {
     Hub().LevelCompleted();
 }
 
+// A pipe's balls are never thrown, so with only those left nothing would ever happen.
 bool BallContainer::IsEmpty() const {
-    return std::ranges::none_of(balls, [](const auto& ball) { return bool(ball); });
+    return std::ranges::none_of(balls, [](const auto& ball) { return ball && !ball->isPipeBall; });
 }
 
 void BallContainer::PromiseBalls(Component& piece) {

@@ -75,6 +75,8 @@ public:
     void RemoveBallFromList(Ball* ball, bool isFail);
     /// Back to its pool, listed or not. It never ends the level.
     void ForceRemoveBall(Ball* ball);
+    /// Applies the rule of the last ball, for an item that has taken one by `ForceRemoveBall`.
+    void WatchEmptyRoad();
     /// Freezes and unlists the others; they stay in the scene.
     void RemoveAllBallsExcept(const std::vector<Ball*>& exceptBalls = {});
     void DestroyUseless();

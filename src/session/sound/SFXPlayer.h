@@ -35,6 +35,7 @@ public:
     AudioClip throwClip, spawnClip, claimClip, successClip, loseClip, buyClip, bumpClip, impactClip, chainBreakClip;
     AudioClip rankNextClip, rankCompletedClip;
     AudioClip gateClip, powerUpClip, unboxClip, burstClip, switchClip;
+    AudioClip sizzleClip, chompClip, splashClip, wobbleClip, whooshClip, humClip, shatterClip, fanfareClip;
     std::vector<AudioClip> woodImpactClips;
     float resetTime = 0.2f;  ///< Seconds of quiet after which the pitch falls back.
     float nextPitch = 0.05f;

@@ -167,6 +167,7 @@ void Thrower::ResumeWatch() {
 }
 
 void Thrower::WatchStep() {
+    if (isLevelEndShrineReached) return Dispose();  // The shrine ends the level, even if balls come to rest.
     Ball* farthest = Registry().SortFarthestBall();
     if (!farthest) return OnNoBallLeft();
     if (!AreBallsSlow(*farthest, isCloned ? kRestSpeedAfterPop : kRestSpeedWithoutPop)) return ResetTimers();
@@ -179,7 +180,6 @@ void Thrower::WatchStep() {
 }
 
 void Thrower::OnNoBallLeft() {
-    if (isLevelEndShrineReached) return Dispose();
     if (!Hub().isFinished || RemoteValues::IsPinballLevelEndActive()) return;
     Dispose();
     Hub().LevelCompleted();

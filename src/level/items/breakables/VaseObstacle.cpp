@@ -1,0 +1,53 @@
+#include "level/items/breakables/VaseObstacle.h"
+
+#include "foundation/events/EventAssets.h"
+#include "level/data/BallTrigger.h"
+#include "level/data/ItemSettings.h"
+#include "session/balls/BallPooling.h"
+
+namespace vorrkal {
+
+void VaseObstacle::OnCreate() {
+    fractureObstacleAnimation = GetComponent<FractureObstacleAnimation>();
+    if (fractureObstacleAnimation) fractureObstacleAnimation->SetCheckCollision(false);
+}
+
+std::string VaseObstacle::GetData() const { return ToJsonText(FloatData{float(spawnAmount)}); }
+
+void VaseObstacle::SetData(const std::string& data) {
+    spawnAmount = TruncateToInt(ReadItemSettings(data, FloatData{float(spawnAmount)}).value);
+}
+
+void VaseObstacle::OnTriggerEnter(Collider& other) {
+    Ball* ball = BallOf(other);
+    if (isUsed || !ball || ball->IsCloneBall()) return;
+    if (!fractureObstacleAnimation) {
+        const Vec3 centre = ball->transform.Position();
+        return Crash(centre + ClampLength(transform.Position() - centre, Ball::kRadius), *ball);
+    }
+    isUsed = true;
+    OnStopBehaviour.Emit();
+    fractureObstacleAnimation->Crash(*ball, [this, ball] { SpawnBalls(*ball); });
+}
+
+void VaseObstacle::Crash(Vec3 point, Ball& targetBall) {
+    if (std::exchange(isUsed, true)) return;
+    originalObject->SetActive(false);
+    OnStopBehaviour.Emit();
+    col->SetEnabled(false);
+    brokenObject->SetActive(true);
+    pieces.Blow(point);
+    UseBreakFeedback();
+    SpawnBalls(targetBall);
+    tween::DelayedCall(this, kPiecesSeconds, [this] { brokenObject->SetActive(false); });
+}
+
+void VaseObstacle::SpawnBalls(Ball& targetBall) {
+    insideBalls->SetActive(false);
+    Signals().onCloneRaised.Raise();
+    spawnAmount = BurstSize(spawnAmount).Punched().balls;
+    const Vec3 position = WithY(transform.Position(), targetBall.GetDownPosition());
+    BallPooling::Instance()->Burst(spawnAmount, {position, launch::AlongRoad(targetBall), true});
+}
+
+}  // namespace vorrkal

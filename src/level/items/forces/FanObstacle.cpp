@@ -1,0 +1,26 @@
+#include "level/items/forces/FanObstacle.h"
+
+#include "level/data/BallTrigger.h"
+#include "level/data/ItemSettings.h"
+
+namespace vorrkal {
+
+std::string FanObstacle::GetData() const { return ToJsonText(FloatData{windForce}); }
+
+void FanObstacle::SetData(const std::string& data) { windForce = ReadItemSettings(data, FloatData{windForce}).value; }
+
+void FanObstacle::OnEnable() {
+    balls.clear();
+    OnBall(windCollider->TriggerEntered(), listening, [this](Ball& ball) {
+        if (!ball.IsCloneBall()) ListOnce(balls, ball);
+    });
+    OnBall(windCollider->TriggerExited(), listening, [this](Ball& ball) { std::erase(balls, &ball); });
+}
+
+void FanObstacle::OnPhysicsStep() {
+    for (const auto& ball : balls) {
+        if (ball) ball->Body().AddForce(transform.Forward() * (windForce * 100 * kPhysicsStepSeconds));
+    }
+}
+
+}  // namespace vorrkal

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "level/data/ItemContracts.h"
+#include "level/items/MagnetAreaData.h"
+#include "session/balls/Ball.h"
+
+namespace vorrkal {
+
+/// The first rolling ball switches the magnet on for a while, and each that enters in that time becomes a magnet ball.
+class MagnetArea : public Component, public ICustomData {
+public:
+    MagnetAreaData magnet;
+    Ref<Collider> ballCollider;
+    Template magnetBallEnterFXPrefab;  ///< Pooled; it must go back by itself.
+    Subject<> onSwitchedOn, onSpent;
+
+    std::string GetData() const override;
+    /// A value of -1 takes the remote one.
+    void SetData(const std::string& data) override;
+
+private:
+    void OnStart() override;
+    void OnBallCollision(Collider& other);
+    void ShowEntry(Vec3 position) const;
+    Routine StartTimer();
+
+    std::vector<Lease<Ball>> enteredBalls;
+    bool firstTime = true;
+    bool canSetMagnet = true;
+};
+
+}  // namespace vorrkal
