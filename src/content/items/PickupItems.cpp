@@ -146,12 +146,12 @@ SidePipe& AddPipe(GameObject& root, float side, bool isLong) {
     GameObject& object = AddChild(root, "Pipe", {{side * kPipeX, 0, kHopperZ}});
     const std::vector<Vec3> line = PipeLine(length, -side);
     AddModel(object, "Tube", mesh::Sweep(mesh::CircleOutline(0.68f), mesh::PathThrough(line)),
-             look::Glass(kGreen, 0.35f));
-    Pieces frame{{mesh::Cylinder(1.2f, 2, 0.3f), kGreen, kUp * kPipeHeight},
+             look::Glass(kWhite, 0.4f));
+    Pieces frame{{mesh::Cylinder(1.2f, 2, 0.3f), kPurple, kUp * kPipeHeight},
                  {mesh::Torus(1.15f, 0.22f), kWhite, kUp * (kPipeHeight + 0.95f)},
-                 {mesh::Cylinder(0.6f, 0.4f, 0.18f), kGreen, kUp * (kPipeHeight + 4.05f)}};
+                 {mesh::Cylinder(0.6f, 0.4f, 0.18f), kPurple, kUp * (kPipeHeight + 4.05f)}};
     for (float z = 0; z < length - 2; z += 6) {
-        frame.push_back({mesh::Cylinder(0.82f, 0.6f, 0.15f), kGreen, {0, kPipeHeight, z}, {90, 0, 0}});
+        frame.push_back({mesh::Cylinder(0.82f, 0.6f, 0.15f), kPurple, {0, kPipeHeight, z}, {90, 0, 0}});
         frame.push_back({mesh::Cylinder(0.2f, kPipeHeight), kWhite, {0, kPipeHeight / 2 - 0.6f, z}});
         frame.push_back({mesh::RoundedBox({1.6f, 0.4f, 0.6f}), kWhite, {-side * 0.5f, -0.5f, z}});
     }
@@ -163,7 +163,7 @@ SidePipe& AddPipe(GameObject& root, float side, bool isLong) {
     pipe.exitParentTransform = exit.transform;
     pipe.exitTransform = AddChild(exit, "Exit", {{0, Ball::kRadius - line.back().y, 0.9f}}).transform;
     auto& mouth = AddModel(exit, "Mouth",
-                           {{mesh::Cylinder(1, 1.1f, 0.2f), kGreen, {}, {125, 0, 0}},
+                           {{mesh::Cylinder(1, 1.1f, 0.2f), kPurple, {}, {125, 0, 0}},
                             {mesh::Cylinder(0.72f, 1.14f), kInk, {}, {125, 0, 0}}});
     pipe.ballAnimator = AddHopper(object);
     pipe.animator = AnimateFlow(object, object.AddChild("Flow").Add<PipeFlow>(line), mouth.transform,
