@@ -1,6 +1,8 @@
 #include "../ui/ScreenTest.h"
 #include "meta/league/LeaderboardManager.h"
 #include "playtest/Bot.h"
+#include "session/balls/Ball.h"
+#include "session/balls/BallContainer.h"
 #include "session/hub/Currency.h"
 #include "session/levels/LevelSystem.h"
 #include "session/upgrades/UpgradeConfigs.h"
@@ -58,6 +60,14 @@ TEST_F(LoopTest, AThrowThatHitsNothingIsRevivedOrRetried) {
         EXPECT_EQ(LevelSystem::GetLevelIndex(), 1);
         Play("throw 0");
     }
+}
+
+TEST_F(LoopTest, BallsClimbHillsWithThePathOptimisationOn) {
+    StartLevel(R"("start", "up", "straight", "straight", "finish")", "", {{"new_path_optimization_on", "true"}});
+    const Ref<Transform> ball = BallContainer::Instance().GetPlayerBall()->transform;
+    const float foot = ball->Position().y;
+    Play("throw 0");
+    EXPECT_TRUE(game->WaitFor([&] { return ball->Position().y > foot + 1; }, 3));
 }
 
 TEST_F(LoopTest, TenMinutesOfMonkeyLeaveAGameThatPlays) {

@@ -306,7 +306,7 @@ void BallContainer::Measure(Ball& ball, const VertexPath& path, bool isOptimized
     const double now = Time::Now();
     if (ball.IsCapsuleRoadBall() || (isOptimized && ball.measuredAt == now)) return;
     ball.distance = path.GetClosestDistanceAlongTrimmedPath(ball.body->Position());
-    if (!isOptimized) ball.downValue = path.GetPointAtDistance(ball.distance).y + Ball::kRadius;
+    ball.downValue = path.GetPointAtDistance(ball.distance).y + Ball::kRadius;
     ball.measuredAt = now;
 }
 
@@ -330,7 +330,9 @@ void BallContainer::ReUpdatePositions() {
         const float speed = ball.GetSpeed();
         const bool isHeld = !ball.IsFree() && !ball.CastGroundRay();
         float damping = speed < kSlowFreeSpeed ? 1 : 0;
-        if (isHeld) damping = isOptimized ? DampingLadder(speed) : HoldOnRoad(ball, speed, path);
+        // Also when optimised: no floor can lift a ball whose height is frozen.
+        if (isHeld) damping = HoldOnRoad(ball, speed, path);
+        if (isHeld && isOptimized) damping = DampingLadder(speed);
         const Vec3 velocity = ball.body->Velocity() * (1 - damping * kPhysicsStepSeconds);
         ball.body->SetVelocity(isHeld && ball.clampSpeed ? ClampLength(velocity, limit) : velocity);
     });
