@@ -125,6 +125,21 @@ TEST_F(FunnelTest, AMissingLevelIsReplacedByOneThatExists) {
     EXPECT_EQ(log.Count("A Random level loaded"), 600);
 }
 
+TEST_F(FunnelTest, PinballBoardsComeInTheRemoteOrderWhateverIsStored) {
+    LevelLoader& loader = LevelLoader::Instance();
+    loader.PinballFinishDatas = {{.FinishID = 1}, {.FinishID = 3}, {.FinishID = 14}};
+    EXPECT_EQ(loader.GetFinishData(), nullptr);
+    Remote("level_end_mode", "1");
+    const std::tuple<const char*, int, int> cases[] = {
+        {"14,1,3,2,4", 7, 3}, {"3,1", -3, 3}, {"", 1, 1}, {"3,x", 0, 14}, {"99", 0, 0}};
+    for (const auto& [order, index, boardID] : cases) {
+        Remote("level_end_order", order);
+        PlayerPrefsController::SetPinballLevelEndCurrentIndex(index);
+        const PinballFinishData* board = loader.GetFinishData();
+        EXPECT_EQ(board ? board->FinishID : 0, boardID) << order << " at " << index;
+    }
+}
+
 TEST_F(FunnelTest, OffersEachBossThatIsNotBeatenInTurn) {
     auto& bosses = GameObject::Create("Bosses").Add<BossLevelsController>();
     const auto offersUpTo = [&](int from, int to) {

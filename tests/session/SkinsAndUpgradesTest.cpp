@@ -63,6 +63,10 @@ TEST_F(UpgradeTest, ValuesFollowTheLevelUpToTheMaximumAndPricesBeyond) {
     vars.is_new_economy_remotes_on = false;
     EXPECT_EQ(upgrades.Count().GetValue(), 30);
     EXPECT_EQ(upgrades.Count().GetValueUnclamped(), 108);
+
+    Remote("upgrade_costs", "0-2");  // No price at all.
+    upgrades.Init();
+    EXPECT_EQ(upgrades.Count().GetCurrency(), 37726);
 }
 
 TEST_F(UpgradeTest, AReturningPlayerLosesLevelsOnceARun) {

@@ -9,6 +9,8 @@
 #include "session/camera/CameraMovement.h"
 #include "session/camera/Follower.h"
 #include "session/hub/GameStatusHandler.h"
+#include "session/levels/ChallengeLevelController.h"
+#include "session/levels/LevelLoader.h"
 #include "session/sound/SFXPlayer.h"
 #include "session/throwing/IndicatorHandler.h"
 #include "session/throwing/MovementController.h"
@@ -133,6 +135,46 @@ TEST_F(Throwing, HoldingAFingerForcesTheNextAimInEachKindOfSlowMotion) {
         Touch(TouchPhase::Up, kOnRoad);
         EXPECT_EQ(Time::Scale(), 1);
     }
+}
+
+TEST_F(Throwing, SlowMotionNeverOutlastsItsAim) {
+    StartLevel(kLongRoad, kOneBall, {{"slow_mo_type", "1"}});
+    const auto throwAndHold = [&] {
+        Play("throw 0\nwait 0.4");
+        Touch(TouchPhase::Down, kOnRoad);
+        RunSeconds(1.1);
+    };
+    throwAndHold();
+    ASSERT_LT(Time::Scale(), 1);
+    LevelLoader& loader = LevelLoader::Instance();
+    loader.PuzzleLevels = {loader.patternDatas.at(0)};
+    ChallengeLevelController& special = *ChallengeLevelController::Instance();
+    special.PuzzleLevelsData = {.PuzzleLevelsActive = true, .PuzzleLevelsBallCount = 5};
+    special.SetGameForPuzzleLevel(0);
+    RunSeconds(1);
+    Touch(TouchPhase::Up, kOnRoad);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    throwAndHold();  // A puzzle has no early aim.
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Throwing, ThePowerPunchJumpLeavesTheAimOnAndTheBallWhereItWas) {
+    StartLevel(kLongRoad, kOneBall, {{"booster_powerPunch", "true"}});
+    Play("throw 0");
+    ASSERT_TRUE(game->WaitFor(Bot::CanAim, 8));
+    RunSeconds(0.1);
+    const Vec3 place = Player().transform.Position();
+    const int stops = game->EventCount("OnAimStopped");
+    Bus().Fire<GameEvents::OnSetNextThrowPowerPunch>();
+    RunSeconds(0.4);
+    EXPECT_GT(Player().transform.Position().y, place.y + 2);
+    Bus().Fire<GameEvents::OnSetNextThrowPowerPunch>();
+    RunSeconds(1);
+    EXPECT_EQ(game->EventCount("OnAimStopped"), stops);
+    EXPECT_LT(Distance(Player().transform.Position(), place), 0.01f);
+    EXPECT_FALSE(Player().IsFree());
+    EXPECT_TRUE(Controller().IsThrowable());
 }
 
 TEST_F(Throwing, APopDuringTheAimInterruptsItOnlyUntilTheBallsRest) {

@@ -79,6 +79,8 @@ public:
     bool IsSpiralRoadBall() const { return marks.isOnSpiralRoad; }
     bool CastGroundRay() const { return marks.castsGroundRay; }
     bool IsRoadBump() const { return marks.castsGroundRay && marks.isRoadBump; }
+    /// In the power punch's jump, during which the registry does not put it on the road.
+    bool IsJumping() const { return marks.isJumping; }
     bool IsJelly() const { return isJello; }
     bool IsMagnet() const { return isMagnet; }
     GameObject* Trail() const { return trail.Get(); }
@@ -161,6 +163,7 @@ public:
     void SetMagnet();
     /// One physics step of that pull, along the road's surface.
     static void PullTowards(Rigidbody& pulled, Rigidbody& magnetBody, const MagnetAreaData& magnet, float topSpeed);
+    void OnSpecialBallMagnet(IMagnetTarget& specialBall);
     void StopChainMagnet();
     void OpenMagnetTrail();
     void SetBallJello();
@@ -214,7 +217,7 @@ private:
         bool isDontDestroy = false, isFarthest = false;
         bool isOnCapsuleRoad = false, isOnSpiralRoad = false;
         bool castsGroundRay = false, isRoadBump = false;
-        bool isLava = false, isEffected = false;
+        bool isLava = false, isEffected = false, isJumping = false;
     } marks;
     bool isFree = false, isMagnet = false, isJello = false;
     /// Where it was last put on a slope.
@@ -236,6 +239,11 @@ private:
 
     Lease<GameObject> trail, magnetTrail, grassMaskTrail, powerPunchTrail, powerPunchModel;
     Lease<GameObject> jellySparkParticle, lavaBurnParticle, levelEndBallParticle, effectParticle;
+};
+
+/// Balls are alike when both exist and were made from one template.
+struct BallNameComparer {
+    bool operator()(const Ball* a, const Ball* b) const { return a && b && a->BallUniqueID() == b->BallUniqueID(); }
 };
 
 }  // namespace vorrkal

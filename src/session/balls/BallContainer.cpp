@@ -19,6 +19,7 @@
 #include "session/skins/SkinContainer.h"
 #include "session/throwing/Thrower.h"
 #include "session/upgrades/UpgradeConfigs.h"
+#include "ui/hud/UIHudSpawner.h"
 
 namespace vorrkal {
 namespace {
@@ -37,7 +38,7 @@ void Dress(Ball& ball) {
 }
 
 /// In physics steps' worth of speed lost: the slower a ball, the sooner it stops.
-float DampingLadder(float speed) {
+float GetABSlerpSpeed(float speed) {
     constexpr std::pair<float, float> kRungs[] = {{0.2f, 35}, {0.3f, 20}, {0.5f, 10}, {1, 6}, {kSlowSpeed, 3}};
     for (const auto& [below, steps] : kRungs) {
         if (speed < below) return steps;
@@ -62,6 +63,13 @@ float RewardPerBall() {
 }  // namespace
 
 BallContainer& BallContainer::Instance() { return App().Service<BallContainer>(); }
+
+MaterialPtr BallContainer::GetLavaMaterial() { return SkinContainer::Instance().lavaMat; }
+MaterialPtr BallContainer::GetMagnetMaterial() { return SkinContainer::Instance().magnetMat; }
+
+MaterialPtr BallContainer::GetJelloMat(bool isNoNoise) {
+    return isNoNoise ? SkinContainer::Instance().jelloNoNoiseMat : SkinContainer::Instance().jelloMat;
+}
 
 template <class Action>
 void BallContainer::ForEachBall(Action action, const Ball* except) {
@@ -161,7 +169,7 @@ void BallContainer::SetPlayerBall(Ball* ball, bool dontSleep) {
     ball->type = BallType::Player;
     ball->SetIsKinematic(!dontSleep);
     if (ball->IsRoadBump()) ball->SetRoadBump(false);
-    if (ball->IsJelly()) ball->SetJellyParticle(JellySparkParticle);
+    if (ball->IsJelly()) ball->SetJellyParticle(GetJellyParticle());
 }
 
 void BallContainer::SetFarhestBall(Ball& ball) {
@@ -328,11 +336,11 @@ void BallContainer::ReUpdatePositions() {
     const VertexPath& path = Path();
     ForEachBall([&](Ball& ball) {
         const float speed = ball.GetSpeed();
-        const bool isHeld = !ball.IsFree() && !ball.CastGroundRay();
+        const bool isHeld = !ball.IsFree() && !ball.CastGroundRay() && !ball.IsJumping();
         float damping = speed < kSlowFreeSpeed ? 1 : 0;
         // Also when optimised: no floor can lift a ball whose height is frozen.
         if (isHeld) damping = HoldOnRoad(ball, speed, path);
-        if (isHeld && isOptimized) damping = DampingLadder(speed);
+        if (isHeld && isOptimized) damping = GetABSlerpSpeed(speed);
         const Vec3 velocity = ball.body->Velocity() * (1 - damping * kPhysicsStepSeconds);
         ball.body->SetVelocity(isHeld && ball.clampSpeed ? ClampLength(velocity, limit) : velocity);
     });
@@ -422,7 +430,7 @@ void BallContainer::ShowRewardCurrency(Ball& ball) {
         Hub().CollectCurrency(amount);
         if (!Hub().isChestActive && !ConfigVars::Instance().is_new_economy_remotes_on)
             Currency::Instance().AddCurrency(amount);
-        if (earner) onRewardShown.Emit(*earner, amount);
+        if (earner) UIHudSpawner::Instance()->SpawnIncome(earner->transform, amount);
     });
 }
 

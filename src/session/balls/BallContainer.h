@@ -37,8 +37,13 @@ public:
     Template JellySparkParticle, LavaBurnParticle, LevelEndBallParticle;
     PhysicsMaterial noBounceMaterial;
     Ref<ISpiralRoad> spiralRoad;  ///< It sets this itself.
-    /// A new ball has earned this much; the HUD shows it over the ball.
-    Subject<Ball&, float> onRewardShown;
+
+    // The looks of a ball's special states.
+    const Template& GetJellyParticle() const { return JellySparkParticle; }
+    const Template& GetLavaParticle() const { return LavaBurnParticle; }
+    static std::shared_ptr<Material> GetLavaMaterial();
+    static std::shared_ptr<Material> GetMagnetMaterial();
+    static std::shared_ptr<Material> GetJelloMat(bool isNoNoise);
 
     /// Begins a level.
     void Init(RoadPathHandler& levelRoad);

@@ -5,7 +5,6 @@
 #include "session/balls/BallContainer.h"
 #include "session/effects/ShadowController.h"
 #include "session/hub/GameStatusHandler.h"
-#include "session/skins/SkinContainer.h"
 #include "session/throwing/MovementController.h"
 
 namespace vorrkal {
@@ -56,7 +55,7 @@ void Ball::SetEaten() {
 void Ball::SetMagnet() {
     magnetData = GameStatusHandler::Instance()->MagnetData();
     isMagnet = true;
-    Repaint(SkinContainer::Instance().magnetMat);
+    Repaint(BallContainer::GetMagnetMaterial());
     Detach(magnetTrail);
 }
 
@@ -84,11 +83,15 @@ void Ball::ResetMagnet() {
 void Ball::PullWithMagnet() {
     for (Collider* found : physics::OverlapSphere(body->Position(), magnetData->MagnetRange, LayerBit(BALL_LAYER))) {
         if (auto* target = found->GetComponent<IMagnetTarget>()) {
-            target->OnMagneted(*magnetData, *body);
+            OnSpecialBallMagnet(*target);
         } else if (Ball* other = found->GetComponent<Ball>(); other && other->IsCloneBall()) {
             Pull(*other);
         }
     }
+}
+
+void Ball::OnSpecialBallMagnet(IMagnetTarget& specialBall) {
+    if (magnetData) specialBall.OnMagneted(*magnetData, *body);
 }
 
 void Ball::Pull(Ball& waiting) {
@@ -111,8 +114,7 @@ void Ball::PullTowards(Rigidbody& pulled, Rigidbody& magnetBody, const MagnetAre
 
 void Ball::SetBallJello() {
     if (std::exchange(isJello, true)) return;
-    const SkinContainer& skins = SkinContainer::Instance();
-    Repaint(isNoNoiseJelly ? skins.jelloNoNoiseMat : skins.jelloMat);
+    Repaint(BallContainer::GetJelloMat(isNoNoiseJelly));
 }
 
 void Ball::ResetJello() {
@@ -123,8 +125,8 @@ void Ball::ResetJello() {
 
 void Ball::SetLavaBall() {
     if (std::exchange(marks.isLava, true)) return;
-    Repaint(SkinContainer::Instance().lavaMat);
-    SetLavaParticle(BallContainer::Instance().LavaBurnParticle);
+    Repaint(BallContainer::GetLavaMaterial());
+    SetLavaParticle(BallContainer::Instance().GetLavaParticle());
 }
 
 void Ball::OnEffected(const EffectData& effect) {
@@ -160,18 +162,19 @@ void Ball::SpawnPowerPunchModel() {
 
 void Ball::SetPowerPunchBall() {
     SpawnPowerPunchModel();
+    if (std::exchange(marks.isJumping, true)) return;
+    slope = {};
     MovementController& aim = GameStatusHandler::Instance()->MovementController();
     aim.PlayerBallAnimationStarted();
 
     Transform& pivot = GameObject::Create("temp").transform;
     pivot.SetPosition(transform.Position());
     const Ref<Transform> parent = transform.Parent();
-    const bool wasFree = std::exchange(isFree, true);  // Or the registry would pull it down in mid-jump.
     transform.SetParent(pivot);
-    PunchJump(pivot).OnComplete([ball = Lease(this), parent, wasFree, aim = Ref(aim)] {
+    PunchJump(pivot).OnComplete([ball = Lease(this), parent, aim = Ref(aim)] {
         if (ball) {
             ball->transform.SetParent(parent.Get());
-            ball->isFree = wasFree;
+            ball->marks.isJumping = false;
         }
         tween::DelayedCall(aim, 0.05f, [aim] { aim->PlayerBallAnimationEnded(); });
     });

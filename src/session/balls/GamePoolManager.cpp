@@ -35,6 +35,10 @@ void GamePoolManager::PreloadItem(const Template& source, int amount) {
     DespawnAll();
 }
 
+void GamePoolManager::PreloadObjects() {
+    for (const auto& [prefab, amount] : preloadPoolObjects) PreloadItem(prefab, amount);
+}
+
 void GamePoolManager::DespawnAll() { Pools::Instance().ReleaseAll(); }
 
 }  // namespace vorrkal

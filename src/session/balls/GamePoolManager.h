@@ -5,12 +5,18 @@
 
 namespace vorrkal {
 
+struct PreloadPoolObject {
+    Template Prefab;
+    int PreloadAmount = 0;
+};
+
 /// The front of the object pools. It outlives scenes, and takes everything back just before each reload.
 class GamePoolManager : public Component {
 public:
     static GamePoolManager* Instance();
 
     int ballPreloadAmount = 0;  ///< Of each template of the current skin, made at the start.
+    std::vector<PreloadPoolObject> preloadPoolObjects;
 
     /// An active child of the manager, at the template's own pose.
     GameObject& SpawnObj(const Template& source);
@@ -26,6 +32,8 @@ public:
     void DespawnObj(Component& component, float delay = 0) { DespawnObj(component.gameObject, delay); }
     /// Ends with `DespawnAll`, so it is no call for the middle of a level.
     void PreloadItem(const Template& source, int amount);
+    /// The same for every entry of `preloadPoolObjects`.
+    void PreloadObjects();
     void DespawnAll();
 
 private:

@@ -37,7 +37,7 @@ private:
     void ApplyCameraOffsets();
 
     Ref<RoadPathHandler> road;
-    Ref<Ball> forceTargetBall;
+    Lease<Ball> forceTargetBall;
     Subscription move;
     bool isFinished = false;
     bool controlCameraTarget = true;

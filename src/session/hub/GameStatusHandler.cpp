@@ -74,7 +74,7 @@ GameStatusHandler* GameStatusHandler::Instance() { return InstanceSlot<GameStatu
 void GameStatusHandler::OnCreate() {
     InstanceSlot<GameStatusHandler>() = this;
     cartoonArtActive = RemoteValues::CartoonArtActive();
-    if (uiManager) uiManager->Initialize();
+    uiManager->Initialize();
     frameRateOverlay->SetActive(RemoteValues::FpsCounterActive());
     FindRigAndRoad();
     ListenToSignals();
@@ -189,7 +189,7 @@ void GameStatusHandler::BallClaimed(Vec3 position) {
     PlayClaimFeedback();
     PoolingSystem::Instance()->InstantiateItem("MoneyClaimFX", position);
     Currency::Instance().AddCurrency(Income());
-    if (auto* coins = UICurrencyMovement::Instance()) coins->AddCurrency(position, kCoinsPerClaim);
+    UICurrencyMovement::Instance()->AddCurrency(position, kCoinsPerClaim);
     holeCheckTween = tween::DelayedCall(this, kClaimQuietSeconds, [this] { LevelCompleted(); });
 }
 
@@ -197,7 +197,7 @@ void GameStatusHandler::OnCoinCollected(Transform& coin, float income) {
     PlayClaimFeedback();
     CollectCurrency(Income());
     if (!ConfigVars::Instance().is_new_economy_remotes_on) Currency::Instance().AddCurrency(income);
-    if (auto* texts = UIHudSpawner::Instance()) texts->SpawnIncome(coin, income);
+    UIHudSpawner::Instance()->SpawnIncome(coin, income);
 }
 
 void GameStatusHandler::LevelCompleted() {
@@ -243,6 +243,7 @@ void GameStatusHandler::SetCartoonSkybox(const Zone& zone) {
     RenderSettings::Instance().skybox = cartoonSky;
 }
 
+LevelSystem& GameStatusHandler::GetLevelSystem() const { return LevelSystem::Instance(); }
 int GameStatusHandler::GetLevelID() const { return LevelLoader::Instance().activeLevelID; }
 SkinValue& GameStatusHandler::GetCurrentSkin() const { return SkinContainer::Instance().GetCurrentSkinValue(); }
 const std::string& GameStatusHandler::GetCurrentSkinName() const { return GetCurrentSkin().skinName; }

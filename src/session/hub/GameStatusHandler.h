@@ -21,6 +21,7 @@ class Finish;
 class Follower;
 class IndicatorHandler;
 class LevelOptimizer;
+class LevelSystem;
 class MovementController;
 class RoadHandler;
 class RoadMeshCreator;
@@ -116,6 +117,9 @@ public:
     void SetNextThrowPowerPunch(bool value);
     /// Places a second ball beside the player ball.
     void SetDoubleShotActive();
+    /// Neither has any effect: nothing disarms a booster, or weakens it, within a level.
+    void CloseDoubleShot() {}
+    void SetPowerPunchValue() {}
 
     // The road piece that holds the balls
     bool CapsuleRoadActive() const { return capsuleRoadActive; }
@@ -138,6 +142,7 @@ public:
     void SetCartoonSkybox(const Zone& zone);
     void UnloadCartoonSkyboxAssets() { cartoonSky.reset(); }
 
+    LevelSystem& GetLevelSystem() const;
     int GetLevelID() const;
     SkinValue& GetCurrentSkin() const;
     const std::string& GetCurrentSkinName() const;

@@ -83,19 +83,19 @@ void LevelLoader::RaiseNextLevelLoaded() {
 }
 
 void LevelLoader::LoadNextLevel() {
-    tween::KillAll();
+    KillTweens();
     LevelSystem::Instance().ProceedToNextLevel();
     Load();
 }
 
 void LevelLoader::LoadPreviousLevel() {
-    tween::KillAll();
+    KillTweens();
     LevelSystem::Instance().ProceedToPreviousLevel();
     Load();
 }
 
 void LevelLoader::LoadLevelScene() {
-    tween::KillAll();
+    KillTweens();
     Load();
 }
 

@@ -30,6 +30,8 @@ public:
     void LoadPuzzleLevel(int levelID);
     /// Makes it the active level. An unknown id is logged, and gives a random level.
     const PatternData& GetLevelData(int levelID);
+    /// The pinball board whose turn it is; null when there is no such board, or that level end is off.
+    const PinballFinishData* GetFinishData() const;
     void RaiseNextLevelLoaded();
 
     // These kill every tween, and reload the scene at the end of the frame.
@@ -46,8 +48,7 @@ public:
     std::string GetLevelList() const;
 
 private:
-    /// Null while the pinball level end is off.
-    const PinballFinishData* GetFinishData() const;
+    static void KillTweens() { tween::KillAll(); }
     void Load() const;
 };
 

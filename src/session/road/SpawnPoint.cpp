@@ -13,8 +13,7 @@ void SpawnPoint::SpawnBall() {
 }
 
 void SpawnPoint::RemoveBall() {
-    BallContainer& registry = BallContainer::Instance();
-    if (ball && ball != registry.GetPlayerBall()) registry.ForceRemoveBall(ball.Get());
+    if (ball && ball->type != BallType::Player) BallContainer::Instance().ForceRemoveBall(ball.Get());
 }
 
 void SpawnPoint::SetBallType() {

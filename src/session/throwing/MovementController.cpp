@@ -12,6 +12,7 @@
 #include "session/balls/BallPooling.h"
 #include "session/camera/Follower.h"
 #include "session/hub/GameStatusHandler.h"
+#include "session/levels/LevelKind.h"
 #include "session/throwing/AimMarkers.h"
 #include "session/throwing/IndicatorHandler.h"
 #include "session/throwing/Thrower.h"
@@ -73,6 +74,8 @@ void MovementController::ListenToPinball() {
 void MovementController::Dispose() {
     update.End();
     dragTimer.End();
+    // No throw will end the slow motion now, and the time scale outlasts the scene.
+    if (Time::Scale() == kSlowMoTimeScale) StopSlowMo();
     Input::Instance().onFingerDown.Clear();
     Input::Instance().onFingerUp.Clear();
 }
@@ -149,7 +152,7 @@ void MovementController::Throw() {
     if (hub.IsSpreadShot()) {
         thrower->SpreadThrow({indicator->Position(), leftIndicator->Position(), rightIndicator->Position()});
     } else if (hub.isDoubleShotActive) {
-        thrower->DoubleThrow(hub.doubleShotBall.Get(), indicator->Position(), rightIndicator->Position());
+        thrower->SpreadThrow(hub.doubleShotBall.Get(), indicator->Position(), rightIndicator->Position());
         hub.doubleShotBall = nullptr;
     } else if (hub.multipleShotActive) {
         thrower->MultipleThrow(indicator->Position());
@@ -205,7 +208,7 @@ void MovementController::RestartDragTimer() {
 bool MovementController::IsHoldingToRethrow() const {
     const Ball* farthest = Registry().GetFarthestBall();
     return !isThrowable && isFingerDown && isCloned && !lockManuelInput && !Hub().isFinished && farthest &&
-           !farthest->IsFree();
+           !farthest->IsFree() && CurrentLevelKind() != LevelKind::Puzzle;
 }
 
 void MovementController::CheckHoldToRethrow() {

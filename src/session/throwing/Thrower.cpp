@@ -92,14 +92,14 @@ void Thrower::SpreadThrow(const std::vector<Vec3>& positions) {
     for (const Vec3 position : std::span(positions).subspan(1)) {
         Ball* twin = SpawnTwin(player, player.transform.Position());
         if (!twin) continue;
-        if (player.IsJelly()) twin->SetJellyParticle(Registry().JellySparkParticle);
+        if (player.IsJelly()) twin->SetJellyParticle(Registry().GetJellyParticle());
         ThrowSingle(*twin, DirectionFrom(position));
         Registry().AddBall(*twin, false);
     }
     EndSpreadThrow();
 }
 
-void Thrower::DoubleThrow(Ball* placedBall, Vec3 position, Vec3 placedPosition) {
+void Thrower::SpreadThrow(Ball* placedBall, Vec3 position, Vec3 placedPosition) {
     Ball& player = PlayerBall();
     player.KillSpeedTween();
     ThrowSingle(player, Normalized(player.transform.Position() - position));

@@ -18,8 +18,8 @@ public:
     void Throw(Vec3 position);
     /// One ball for each position: the player ball, then new ones.
     void SpreadThrow(const std::vector<Vec3>& positions);
-    /// The player ball, and a twin of the placed one if there is one.
-    void DoubleThrow(Ball* placedBall, Vec3 position, Vec3 placedPosition);
+    /// The double shot: the player ball, and a twin of the placed one if there is one.
+    void SpreadThrow(Ball* placedBall, Vec3 position, Vec3 placedPosition);
     void MultipleThrow(Vec3 position);
 
     /// Ends the watch and selects that ball, or else the farthest.

@@ -37,14 +37,15 @@ void Zoning::ChangeZone() {
     Paint(*ground01Material, zone.groundColor, zone.groundTexture);
     Paint(*ground02Material, zone.otherGroundColor, zone.groundTexture);
     Paint(*outSideMaterial, zone.outSideColor, zone.outSideTexture);
-    if (GameStatusHandler* hub = GameStatusHandler::Instance())
-        usesCartoonSet ? hub->SetCartoonSkybox(zone) : hub->UnloadCartoonSkyboxAssets();
+    usesCartoonSet ? SetCartoonSkybox(zone) : GameStatusHandler::Instance()->UnloadCartoonSkyboxAssets();
     Signals().onZoneSelected.Raise(ZoningIndex());
 }
 
+void Zoning::SetCartoonSkybox(const Zone& zone) const { GameStatusHandler::Instance()->SetCartoonSkybox(zone); }
+
 void Zoning::SelectNextZone() {
     ClampZoneIndex();
-    SetExp(Exp() + 1);
+    IncreaseExp();
     if (Exp() < RemoteValues::GetChangeZonePerLevel()) return;
     SetExp(0);
     IncreaseIndex();

@@ -69,7 +69,9 @@ public:
 private:
     const std::vector<Zone>& InitializedZones() const { return usesCartoonSet ? cartoonZones : zones; }
     void ClampZoneIndex();
+    void IncreaseExp() { SetExp(TruncateToInt(Exp() + 1.0)); }
     void IncreaseIndex();
+    void SetCartoonSkybox(const Zone& zone) const;
 
     bool usesCartoonSet = false;
 };

@@ -3,8 +3,6 @@
 #include "engine/text/Numbers.h"
 #include "engine/text/WorldText.h"
 #include "foundation/Singleton.h"
-#include "session/balls/Ball.h"
-#include "session/balls/BallContainer.h"
 #include "session/effects/CameraBillboard.h"
 
 namespace vorrkal {
@@ -41,8 +39,6 @@ void UIHudSpawner::OnStart() {
         text.Initialize(*this);
         ReturnQueue(text);
     }
-    BallContainer::Instance().onRewardShown.Subscribe(
-        this, [this](Ball& ball, float amount) { SpawnIncome(ball.transform, amount); });
 }
 
 void UIHudSpawner::SpawnText(const Transform& target, Vec3 offset, std::string message) {

@@ -15,6 +15,7 @@
 #include "session/balls/BallPooling.h"
 #include "session/balls/Cloner.h"
 #include "session/balls/CustomBall.h"
+#include "session/balls/GamePoolTester.h"
 #include "session/effects/LevelOptimizer.h"
 #include "session/effects/PoolingSystem.h"
 #include "session/effects/ShadowController.h"
@@ -361,6 +362,19 @@ TEST_F(BallsTest, TheEffectPoolsOwnListsReuseAndRunOut) {
     while (pool.InstantiateItem("GreenUpFX")) continue;
     game->Wait(1.2);
     EXPECT_EQ(pool.InstantiateItem("GreenUpFX"), first);
+}
+
+TEST_F(BallsTest, ReleasedClonesAreReusedByTheirOwnPoolOnly) {
+    Start();
+    int made = 0;
+    auto& tester = GameObject::Create("Tester").Add<GamePoolTester>();
+    tester.prefab1 = {"First", [&](GameObject&) { ++made; }};
+    tester.prefab2 = {"Second", [&](GameObject&) { ++made; }};
+    tester.CreatePool();
+    tester.DespawnPool1();
+    made = 0;
+    tester.CreatePool();
+    EXPECT_EQ(made, 50);
 }
 
 TEST_F(BallsTest, FiftyReloadsLeaveNothingBehind) {
