@@ -26,7 +26,7 @@ constexpr int kMostLosses = 10;
 constexpr const char* kWaysOn[] = {
     "Claim",           "EquipSkin",      "LeaveSkin",      "LeagueClaim", "LeagueNoReward", "LeagueChangeSkip",
     "LeagueInfoClose", "LeagueContinue", "Continue",       "NoThanks",    "Later",          "Retry",
-    "SkipLadder",      "Close",          "PopupBackground"};
+    "SkipLadder",      "Close", "CloseShop",          "PopupBackground"};
 /// By `UpgradeType`.
 constexpr const char* kUpgradeButtons[] = {"UpgradeCount", "UpgradeIncome", "UpgradeDirection"};
 

@@ -22,6 +22,8 @@ public:
     void Aim(float degrees);
     void Release();
     void Throw(float degrees);
+    /// Taps through whatever covers the road.
+    void ClearTheView();
     /// Clears what covers the road, plays until the level is won or lost, and leaves the result on the screen.
     Outcome PlayLevel();
     /// Wins that many more levels, and stops at the start of the next. It retries losses, buys the upgrades that it can
@@ -30,7 +32,6 @@ public:
 
 private:
     bool TapWayOn();
-    void ClearTheView();
     void ReachTheRoad();
     void BuyUpgrades();
 

@@ -3,6 +3,7 @@
 #include "content/screens/PublisherScreens.h"
 #include "content/screens/Splash.h"
 #include "ui/common/UISafeArea.h"
+#include "ui/common/WarningIcon.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/LoadingPanel.h"
 #include "ui/hud/StartPanel.h"
@@ -16,7 +17,8 @@ namespace {
 using namespace kit;
 using namespace theme;
 
-constexpr int kBannerAreaOrder = 100, kLoadingOrder = 200;
+/// Full screens may use the orders below the popups'.
+constexpr int kPopupOrder = 10, kOverlayOrder = 20, kBannerAreaOrder = 100, kLoadingOrder = 200;
 constexpr int kStagePixels = 512;
 
 GameObject& AddSafeGroup(Parent parent, std::string name) {
@@ -31,7 +33,7 @@ GameObject& AddSideColumn(Parent parent, Vec2 corner) {
 }
 
 GameObject& AddPopupLayer(Parent canvas, UIManager& manager) {
-    auto& controller = AddGroup(canvas, "Popups").Add<PopupPanelController>();
+    auto& controller = AddGroup(canvas, "Popups").Add<Canvas>(kPopupOrder).gameObject.Add<PopupPanelController>();
     Button& background = MakeButton(AddImage(controller, "PopupBackground", Flat(kDim)));
     background.squashes = false;
     background.gameObject.SetActive(false);
@@ -56,7 +58,7 @@ GameUi AddLayers(GameObject& root) {
             .panels = AddGroup(canvas, "Panels"),
             .balance = AddSafeGroup(canvas, "Balance"),
             .popups = AddPopupLayer(canvas, manager),
-            .overlay = AddGroup(canvas, "Overlay"),
+            .overlay = AddGroup(canvas, "Overlay").Add<Canvas>(kOverlayOrder).gameObject,
             .leftColumn = AddSideColumn(startScreen, anchor::kBottomLeft),
             .rightColumn = AddSideColumn(startScreen, anchor::kBottomRight),
             .stage = Texture::RenderTarget(kStagePixels, kStagePixels)};
@@ -115,6 +117,12 @@ AdIcons AddLoadingSign(Image& videoSign) {
     return {videoSign.gameObject, loading};
 }
 
+WarningIcon& AddWarningIcon(Parent parent) {
+    GameObject& badge = AddBadge(parent).transform.Parent()->gameObject;
+    badge.SetActive(false);
+    return badge.Add<WarningIcon>();
+}
+
 void AddGameUi(GameObject& root) {
     GameUi ui = AddLayers(root);
     AddStage(ui);
@@ -126,6 +134,7 @@ void AddGameUi(GameObject& root) {
     AddSuccessScreens(ui);
     AddFailScreens(ui);
     AddSkinScreens(ui);
+    AddShopScreen(ui);
     AddOfferPopups(ui);
     AddLeagueScreen(ui);
 

@@ -11,6 +11,7 @@ namespace vorrkal {
 class StartPanel;
 class UIEventHandler;
 class UIHandler;
+class WarningIcon;
 
 /// The game scene's interface while it is being built: what each screen's recipe hangs itself on.
 struct GameUi {
@@ -55,6 +56,8 @@ void AddGameUi(GameObject& root);
 
 /// Gives the video sign of an ad button a twin that turns while no ad is ready.
 AdIcons AddLoadingSign(Image& videoSign);
+/// A badge on the parent's top right corner, switched off.
+WarningIcon& AddWarningIcon(kit::Parent parent);
 
 // The screens, each in a file of its own.
 void AddHud(GameUi& ui);
@@ -65,6 +68,7 @@ void AddUpgradeRewardScreen(GameUi& ui);
 void AddSuccessScreens(GameUi& ui);
 void AddFailScreens(GameUi& ui);
 void AddSkinScreens(GameUi& ui);
+void AddShopScreen(GameUi& ui);
 void AddOfferPopups(GameUi& ui);
 void AddLeagueScreen(GameUi& ui);
 void AddStage(GameUi& ui);

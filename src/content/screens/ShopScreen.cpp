@@ -30,7 +30,7 @@ void AddHeader(ShopPanel& shop) {
     constexpr float kRow = -88;
     GameObject& header = AddGroup(shop, "Header").Add<UISafeArea>().gameObject;
     shop.backButton = AddIconButton(header, "CloseShop", "arrow_left", At(kMargin + 60, kRow, {120, 126}, anchor::kTopLeft), kRed).button;
-    shop.skinNameText = AddLabel(header, "", At(0, kRow, {420, 110}, anchor::kTop), kTitle);
+    shop.skinNameText = AddLabel(header, "", At(0, kRow, {380, 110}, anchor::kTop), kTitle);
     shop.currencyText = AddPill(header, "coin", "", At(-kMargin - 130, kRow, {260, 84}, anchor::kTopRight)).label;
 }
 
@@ -48,17 +48,21 @@ void AddReactions(ShopPanel& shop, Image& stage) {
             (SFXPlayer::Instance()->*sound)();
         });
     };
-    celebrate(shop.onSkinClaimed, fx::Confetti(), &SFXPlayer::PlaySuccess);
-    celebrate(shop.onSkinUpgraded, fx::Stars(kYellow, 16), &SFXPlayer::PlayBuy);
+    ParticleSettings confetti = fx::Confetti(), stars = fx::Stars(kYellow, 18);
+    confetti.speed = {6, 14};
+    confetti.spread = 70;
+    stars.speed = {12, 22};
+    celebrate(shop.onSkinClaimed, confetti, &SFXPlayer::PlaySuccess);
+    celebrate(shop.onSkinUpgraded, stars, &SFXPlayer::PlayBuy);
 }
 
 void AddPreview(GameUi& ui, ShopPanel& shop) {
     shop.topPanelBG = AddImage(shop, "Top", shop.tierSprites.front().TopPanelBG, Strip(anchor::kTop, kTopHeight));
     Image& top = *shop.topPanelBG;
     top.gameObject.Add<Mask>();
-    AddRays(top, At(0, -40, {1300, 1300}), kWhite.WithAlpha(0.5f));
-    AddImage(top, "Pedestal", Flat(kInk.WithAlpha(0.2f), Shape::kRound), At(0, -200, {420, 420})).transform.SetLocalScale({1, 0.16f, 1});
-    AddReactions(shop, ui.AddStageView(top, At(0, 6, {560, 560})));
+    AddRays(top, At(0, -60, {1300, 1300}), kWhite.WithAlpha(0.5f));
+    AddImage(top, "Pedestal", Flat(kInk.WithAlpha(0.2f), Shape::kRound), At(0, -210, {380, 380})).transform.SetLocalScale({1, 0.16f, 1});
+    AddReactions(shop, ui.AddStageView(top, At(0, -34, {490, 490})));
 }
 
 void AddPages(ShopPanel& shop) {
@@ -115,7 +119,7 @@ IconLabel AddUpgradeFace(Parent button, Color color, std::string caption, const 
 
 void AddUpgradeButton(ShopPanel& shop, Parent card) {
     const auto faceOf = [](const IconLabel& line) -> GameObject& { return line.root.transform.Parent()->gameObject; };
-    Button& button = MakeButton(AddGroup(card, "UpgradeBall", At(248, -114, {476, 170})));
+    Button& button = MakeButton(AddGroup(card, "UpgradeBall", At(248, -118, {476, 164})));
     button.greysOut = false;
     shop.upgradeButton = button;
 
@@ -127,10 +131,9 @@ void AddUpgradeButton(ShopPanel& shop, Parent card) {
     shop.upgradeAdIcons = AddLoadingSign(free.icon);
     shop.upgradeButtonMaxContent = faceOf(AddUpgradeFace(button, kPurple, "FULLY UPGRADED", "crown", "MAX"));
 
-    const Place corner = At(-24, -16, {80, 80}, anchor::kTopRight);
     shop.upgradeButtonLockedImage = AddImage(button, "Locked", Flat(Darker(kGrey, 0.5f).WithAlpha(0.68f), 46)).gameObject;
-    AddIcon(*shop.upgradeButtonLockedImage, "lock", corner);
-    shop.upgradeButtonTween = AddIcon(button, "sparkle", corner).gameObject.Add<Pulse>(0.3f).gameObject;
+    AddIcon(*shop.upgradeButtonLockedImage, "lock", At(62, 6, {80, 80}, anchor::kLeft));
+    shop.upgradeButtonTween = AddIcon(button, "sparkle", At(-52, -48, {46, 46}, anchor::kTopRight)).gameObject.Add<Pulse>(0.3f).gameObject;
 }
 
 void AddUpgradeCard(ShopPanel& shop) {

@@ -26,19 +26,19 @@ void BuildTab(GameObject& root) {
     tab.button->squashes = false;
 
     // The unselected tabs form one bar, with round ends and a line between two.
-    const auto addBorder = [&](Vec2 side, Vec2 size) -> Image& {
-        Image& border = AddImage(root, "Border", {}, At(0, 0, size, side));
+    const auto addBorder = [&](Vec2 side, Vec2 size, float x = 0) -> Image& {
+        Image& border = AddImage(root, "Border", {}, At(x, 0, size, side));
         border.gameObject.SetActive(false);
         return border;
     };
     tab.leftOutsideBorder = addBorder(anchor::kLeft, {56, kShopTabSize.y});
     tab.rightOutsideBorder = addBorder(anchor::kRight, {56, kShopTabSize.y});
     tab.unselectedImage = AddImage(root, "Unselected", {}, Inside({-1, -1, 0, 0}));
-    tab.leftInsideBorder = addBorder(anchor::kLeft, {6, 52});
-    tab.rightInsideBorder = addBorder(anchor::kRight, {6, 52});
-    tab.selectedImage = AddImage(root, "Selected", {}, Inside({-8, -8, -8, -10}));
+    tab.leftInsideBorder = addBorder(anchor::kLeft, {4, 52}, -4);
+    tab.rightInsideBorder = addBorder(anchor::kRight, {4, 52}, -4);
+    tab.selectedImage = AddImage(root, "Selected", {}, Inside({2, 2, -8, -10}));
     tab.selectedImage->gameObject.SetActive(false);
-    tab.tabNameText = AddLabel(root, "", At(0, -25, {kShopTabSize.x - 34, 64}, {0.5f, 0.77f}), kLabel.Size(38));
+    tab.tabNameText = AddLabel(root, "", At(0, -25, {kShopTabSize.x - 48, 64}, {0.5f, 0.77f}), kLabel.Size(38));
 
     tab.warningIcon = AddWarningIcon(root);
     auto& warning = tab.warningIcon->gameObject.Add<Canvas>(kTabOrder + 1);
@@ -57,11 +57,15 @@ void BuildPage(GameObject& root) {
 
 /// What the tile says along its foot: one of these at most.
 void AddTileStates(ShopButton& tile) {
-    const Place foot = At(0, 56, {250, 62}, anchor::kBottom);
-    tile.unlockButton = AddImage(tile, "Unlock", Flat(kInk.WithAlpha(0.88f), Shape::kRound), foot).gameObject;
-    tile.unlockButtonText = AddIconLabel(*tile.unlockButton, "lock", "LEVEL <lvl>", Inside({14, 14, 0, 2}), kCaption).label;
+    const auto addLock = [&](Ref<GameObject>& sign, std::string text) -> Text& {
+        const Place foot = At(0, 54, {250, 62}, anchor::kBottom);
+        sign = AddImage(tile, "Lock", Flat(kInk.WithAlpha(0.88f), Shape::kRound), foot).gameObject;
+        return AddIconLabel(*sign, "lock", std::move(text), Inside({14, 14, 0, 2}), kCaption).label;
+    };
+    tile.unlockButtonText = addLock(tile.unlockButton, "LEVEL <lvl>");
+    addLock(tile.rewardOnlySign, "REWARD");
 
-    Button& claim = AddBlankButton(tile, "Claim_", At(0, 62, {264, 92}, anchor::kBottom), kRewardedAd);
+    Button& claim = AddBlankButton(tile, "Claim_", At(0, 56, {256, 84}, anchor::kBottom), kRewardedAd);
     claim.gameObject.Add<Pulse>();
     const IconLabel face = AddFace(claim, "video_ad", "GET IT");
     tile.claimRWButton = claim;
@@ -82,8 +86,8 @@ void BuildTile(GameObject& root) {
     tile.selectedBorder->SetActive(false);
     tile.bg = AddImage(root, "Ground", {});
     tile.ornamentParent = AddGroup(root, "Ornament").transform;
-    tile.itemImage = AddImage(root, "Skin", {}, At(0, 26, {226, 226}));
-    tile.lockedColor = Color::Hex(0x9488AC);
+    tile.itemImage = AddImage(root, "Skin", {}, At(0, 30, {208, 208}));
+    tile.lockedColor = Color::Hex(0xA89CBA);
     AddTileStates(tile);
 
     tile.upgradeLevelTextParent = AddImage(root, "Level", Plate(kNavy, 24), At(52, -58, {76, 90}, anchor::kTopLeft)).gameObject;

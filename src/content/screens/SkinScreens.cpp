@@ -1,6 +1,6 @@
 #include "content/screens/GameUi.h"
 #include "content/screens/ResultParts.h"
-#include "foundation/GameConstants.h"
+#include "content/screens/SkinLooks.h"
 #include "shop/unlock/ShopSkinUnlockPopupPanel.h"
 #include "shop/unlock/SkinUpgradeOfferPopupPanel.h"
 #include "ui/hud/UIEventHandler.h"
@@ -15,19 +15,9 @@ namespace {
 
 constexpr Vec2 kClaimSize{620, 160};
 
-struct SkillLook {
-    const char *id, *icon, *name;
-    Color color;
-};
-
-constexpr SkillLook kSkills[] = {{GameConstants::BALL_SKILL_SPEED, "speed", "SPEED", kSky},
-                                 {GameConstants::BALL_SKILL_INCOME, "income", "INCOME", kYellow},
-                                 {GameConstants::BALL_SKILL_BALL_COUNT, "ball_count", "BALLS", kPink},
-                                 {GameConstants::BALL_SKILL_LUCK, "clover", "LUCK", kGreen}};
-
 void AddSkills(ShopSkinUnlockPopupPanel& popup, Parent card) {
     GridLayout& grid = AddGrid(card, At(0, -220, {780, 240}), 2, {376, 110}, 16);
-    for (const SkillLook& skill : kSkills) {
+    for (const SkillLook& skill : {kSpeedLook, kIncomeLook, kBallsLook, kLuckLook}) {
         GameObject& cell = AddImage(grid, skill.name, Sunken()).gameObject;
         AddIcon(cell, skill.icon, At(56, 0, {80, 80}, anchor::kLeft));
         AddLabel(cell, skill.name, At(48, 26, {240, 44}), kBody.Size(34).Left());
@@ -46,7 +36,7 @@ void AddUnlockPopup(GameUi& ui) {
     popup.purpleBG = AddShowcase(frame.card, window, kPurple);
     ui.AddStageView(frame.card, At(0, 275, {640, 640}));
     popup.tierBorderImage = AddImage(frame.card, "Tier", {}, {window.position, window.size + 12.f});
-    for (const Color tier : {kGrey, kBlue, kPink, kGold, kRed}) popup.tierBorders.emplace_back(Ring(tier, 38, 14));
+    for (const Color tier : kTierColors) popup.tierBorders.emplace_back(Ring(tier, 38, 14));
     popup.ballName = AddLabel(frame.card, "", At(0, 20, {700, 150}), kTitle.Size(76));
 
     AddSkills(popup, frame.card);

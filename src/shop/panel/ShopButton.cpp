@@ -38,6 +38,7 @@ void ShopButton::OnShown() {
     bg->color = itemImage->color = isOwned || isClaimable ? Color{} : lockedColor;
     claimRWButton->gameObject.SetActive(isClaimable);
     unlockButton->SetActive(!isOwned && !isReached);
+    rewardOnlySign->SetActive(!isOwned && unlockLevel == kNoUnlockLevel);
     unlockButtonText->text = ReplaceAll(unlockButtonText->text, "<lvl>", std::to_string(unlockLevel));
     upgradeLevelTextParent->SetActive(isOwned);
     upgradeLevelText->text =

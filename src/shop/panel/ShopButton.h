@@ -16,6 +16,7 @@ public:
     Ref<Transform> ornamentParent;
     Ref<GameObject> unlockButton;  ///< Tells the level that unlocks it.
     Ref<Text> unlockButtonText;    ///< "<lvl>" stands for that level.
+    Ref<GameObject> rewardOnlySign;  ///< In its place, when no level does.
     Ref<Text> claimText;
     AdIcons adIcons;
     Ref<GameObject> equippedBorder, selectedBorder, upgradeLevelTextParent;
