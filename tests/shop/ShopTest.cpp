@@ -65,7 +65,7 @@ protected:
         return std::ranges::any_of(SkinContainer::Instance().GetSkin(id)->MaterialHolders,
                                    [&](const MaterialHolder& look) { return look.MaterialsByObject[0] == worn; });
     }
-    /// How many balls one pop leaves, and what one ball pays at the finish.
+    /// How many balls one pop leaves, and what each of them pays.
     std::pair<int, float> PopAndPay() {
         LevelFunnelController::SetVirtualLevelIndex(0);
         StartLevel(R"("start", "straight", "finish")", R"({"type": "ball", "at": 12})");
@@ -130,8 +130,8 @@ TEST_F(ShopTest, ASkinIsClaimedUpgradedAndSeenOnTheRoadAndItsSkillsCount) {
     EXPECT_TRUE(RoadShows("fruit"));
 
     const auto [swarm, pay] = PopAndPay();
-    EXPECT_EQ(swarm, plainSwarm + 6);        // Skill 4, at 1.6 balls each.
-    EXPECT_NEAR(pay, plainPay + 0.2f, 1e-4);  // Skill 4, at 0.05 each.
+    EXPECT_EQ(swarm, plainSwarm + 6);         // Skill 4, at 1.6 balls each.
+    EXPECT_NEAR(pay, plainPay + 0.4f, 1e-4);  // Skill 4, at 0.05 each in the income, and again on top of it.
 }
 
 TEST_F(ShopTest, AnAdThatDoesNotFinishChangesNothingAndCanBeTriedAgain) {
@@ -199,7 +199,8 @@ TEST_F(ShopTest, TheUpgradeOfferLiesOverTheShopAndRefreshesIt) {
 
 TEST_F(ShopTest, TheSpecialTabListsOnlyOwnedSkinsWithoutTheChests) {
     Own("magma");
-    const Remote noChests{{"reachable_level_end_data_v2", R"({"is_reachable_level_end_active": false, "LevelEndDatas": [{}]})"}};
+    const Remote noChests{
+        {"reachable_level_end_data_v2", R"({"is_reachable_level_end_active": false, "LevelEndDatas": [{}]})"}};
     OpenAt(4, 0, noChests);
     Press("SPECIAL");
     EXPECT_TRUE(CanTap("Skin_magma") && !CanTap("Skin_prism"));

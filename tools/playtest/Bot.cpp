@@ -24,9 +24,9 @@ constexpr int kMostLosses = 10;
 
 /// The buttons that lead on without an ad, the best first. A screen whose way on has another name adds it here.
 constexpr const char* kWaysOn[] = {
-    "Claim",           "EquipSkin",      "LeaveSkin",      "LeagueClaim", "LeagueNoReward", "LeagueChangeSkip",
-    "LeagueInfoClose", "LeagueContinue", "Continue",       "NoThanks",    "Later",          "Retry",
-    "SkipLadder",      "Close", "CloseShop",          "PopupBackground"};
+    "Claim",           "EquipSkin",      "LeaveSkin", "LeagueClaim",    "LeagueNoReward", "LeagueChangeSkip",
+    "LeagueInfoClose", "LeagueContinue", "Continue",  "NoThanks",       "Later",          "Retry",
+    "SkipLadder",      "Close",          "CloseShop", "PopupBackground"};
 /// By `UpgradeType`.
 constexpr const char* kUpgradeButtons[] = {"UpgradeCount", "UpgradeIncome", "UpgradeDirection"};
 

@@ -29,7 +29,9 @@ constexpr float kCardHeight = 462, kCardBottom = kBannerHeight + 18;
 void AddHeader(ShopPanel& shop) {
     constexpr float kRow = -88;
     GameObject& header = AddGroup(shop, "Header").Add<UISafeArea>().gameObject;
-    shop.backButton = AddIconButton(header, "CloseShop", "arrow_left", At(kMargin + 60, kRow, {120, 126}, anchor::kTopLeft), kRed).button;
+    shop.backButton =
+        AddIconButton(header, "CloseShop", "arrow_left", At(kMargin + 60, kRow, {120, 126}, anchor::kTopLeft), kRed)
+            .button;
     shop.skinNameText = AddLabel(header, "", At(0, kRow, {380, 110}, anchor::kTop), kTitle);
     shop.currencyText = AddPill(header, "coin", "", At(-kMargin - 130, kRow, {260, 84}, anchor::kTopRight)).label;
 }
@@ -61,12 +63,14 @@ void AddPreview(GameUi& ui, ShopPanel& shop) {
     Image& top = *shop.topPanelBG;
     top.gameObject.Add<Mask>();
     AddRays(top, At(0, -60, {1300, 1300}), kWhite.WithAlpha(0.5f));
-    AddImage(top, "Pedestal", Flat(kInk.WithAlpha(0.2f), Shape::kRound), At(0, -210, {380, 380})).transform.SetLocalScale({1, 0.16f, 1});
+    AddImage(top, "Pedestal", Flat(kInk.WithAlpha(0.2f), Shape::kRound), At(0, -210, {380, 380}))
+        .transform.SetLocalScale({1, 0.16f, 1});
     AddReactions(shop, ui.AddStageView(top, At(0, -34, {490, 490})));
 }
 
 void AddPages(ShopPanel& shop) {
-    shop.scroll = AddScroller<ScrollSnap>(shop, "Pages", Inside({.top = kPagesTop, .bottom = kCardBottom + kCardHeight}));
+    shop.scroll =
+        AddScroller<ScrollSnap>(shop, "Pages", Inside({.top = kPagesTop, .bottom = kCardBottom + kCardHeight}));
     shop.scroll->turnsByDrag = false;
     shop.swipeDetector = shop.gameObject.Add<UISwipeDetector>();
     shop.swipeDetector->swipeArea = shop.scroll->rect;
@@ -131,9 +135,11 @@ void AddUpgradeButton(ShopPanel& shop, Parent card) {
     shop.upgradeAdIcons = AddLoadingSign(free.icon);
     shop.upgradeButtonMaxContent = faceOf(AddUpgradeFace(button, kPurple, "FULLY UPGRADED", "crown", "MAX"));
 
-    shop.upgradeButtonLockedImage = AddImage(button, "Locked", Flat(Darker(kGrey, 0.5f).WithAlpha(0.68f), 46)).gameObject;
+    shop.upgradeButtonLockedImage =
+        AddImage(button, "Locked", Flat(Darker(kGrey, 0.5f).WithAlpha(0.68f), 46)).gameObject;
     AddIcon(*shop.upgradeButtonLockedImage, "lock", At(62, 6, {80, 80}, anchor::kLeft));
-    shop.upgradeButtonTween = AddIcon(button, "sparkle", At(-52, -48, {46, 46}, anchor::kTopRight)).gameObject.Add<Pulse>(0.3f).gameObject;
+    shop.upgradeButtonTween =
+        AddIcon(button, "sparkle", At(-52, -48, {46, 46}, anchor::kTopRight)).gameObject.Add<Pulse>(0.3f).gameObject;
 }
 
 void AddUpgradeCard(ShopPanel& shop) {

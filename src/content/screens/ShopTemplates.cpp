@@ -51,7 +51,8 @@ void BuildPage(GameObject& root) {
     page.verticalScroll = root.Add<ScrollView>();
     page.gridLayoutGroup = FillWithGrid(*page.verticalScroll, 3, kTileSize, kTileGap);
     const Place line = At(0, -42, {960, 60}, anchor::kTop);
-    page.specialTabInfoText = AddLabel(*page.gridLayoutGroup, "Win these from the chests at the finish!", line, kLabel.Size(44)).gameObject;
+    page.specialTabInfoText =
+        AddLabel(*page.gridLayoutGroup, "Win these from the chests at the finish!", line, kLabel.Size(44)).gameObject;
     page.specialTabInfoText->Add<LayoutElement>().ignoreLayout = true;
 }
 
@@ -75,7 +76,8 @@ void AddTileStates(ShopButton& tile) {
 
     tile.equippedBorder = AddHidden(tile, "Equipped");
     AddImage(*tile.equippedBorder, "Ring", Ring(kGreen, kTileRadius, 12));
-    Image& tag = AddImage(*tile.equippedBorder, "Tag", Plate(kGreen, Shape::kRound), At(0, 56, {262, 70}, anchor::kBottom));
+    Image& tag =
+        AddImage(*tile.equippedBorder, "Tag", Plate(kGreen, Shape::kRound), At(0, 56, {262, 70}, anchor::kBottom));
     AddIconLabel(tag, "check", "EQUIPPED", Inside({18, 18, 0, 10}), kCaption);
 }
 
@@ -90,7 +92,8 @@ void BuildTile(GameObject& root) {
     tile.lockedColor = Color::Hex(0xA89CBA);
     AddTileStates(tile);
 
-    tile.upgradeLevelTextParent = AddImage(root, "Level", Plate(kNavy, 24), At(52, -58, {76, 90}, anchor::kTopLeft)).gameObject;
+    tile.upgradeLevelTextParent =
+        AddImage(root, "Level", Plate(kNavy, 24), At(52, -58, {76, 90}, anchor::kTopLeft)).gameObject;
     tile.upgradeLevelText = AddLabel(*tile.upgradeLevelTextParent, "", Inside({8, 8, 4, 12}), kLabel.Size(46));
     tile.upgradeLevelText->lineSpacing = 0.75f;
 }
@@ -122,7 +125,8 @@ ShopUIPanelSprites TierSprites(int rank) {
             .BallCountStatBG = stat,
             .IncomeStatBG = stat,
             .LuckStatBG = stat,
-            .ShopButtonOrnament = {"ShopOrnament" + std::to_string(rank), [rank](GameObject& root) { BuildOrnament(root, rank); }}};
+            .ShopButtonOrnament = {"ShopOrnament" + std::to_string(rank),
+                                   [rank](GameObject& root) { BuildOrnament(root, rank); }}};
 }
 
 }  // namespace

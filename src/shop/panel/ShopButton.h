@@ -14,8 +14,8 @@ public:
     Ref<Button> button, claimRWButton;
     Ref<Image> bg, itemImage;
     Ref<Transform> ornamentParent;
-    Ref<GameObject> unlockButton;  ///< Tells the level that unlocks it.
-    Ref<Text> unlockButtonText;    ///< "<lvl>" stands for that level.
+    Ref<GameObject> unlockButton;    ///< Tells the level that unlocks it.
+    Ref<Text> unlockButtonText;      ///< "<lvl>" stands for that level.
     Ref<GameObject> rewardOnlySign;  ///< In its place, when no level does.
     Ref<Text> claimText;
     AdIcons adIcons;

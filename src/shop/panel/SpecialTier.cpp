@@ -11,7 +11,8 @@ bool SpecialTier::Is(std::string_view tier) { return EqualsIgnoreCase(tier, kNam
 
 bool SpecialTier::IsTabActive() {
     std::vector<std::string> ownedTiers;
-    for (const SkinValue* skin : SkinContainer::Instance().GetPurchasedSkins()) ownedTiers.push_back(ToUpper(skin->tier));
+    for (const SkinValue* skin : SkinContainer::Instance().GetPurchasedSkins())
+        ownedTiers.push_back(ToUpper(skin->tier));
     return ShopPrefManager::IsShopSpecialTabActive(IsObtainable(), ownedTiers);
 }
 

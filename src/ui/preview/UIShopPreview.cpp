@@ -34,7 +34,7 @@ void SetPose(Transform& model, const ShopTransforms& pose) {
 
 void PreviewPoint::SetTurning(bool turns) {
     isTurning = turns;
-    if (!turns) transform.SetLocalRotation({});
+    transform.SetLocalRotation({});  // Or a new model could arrive with its back turned.
 }
 
 void PreviewPoint::OnUpdate() {

@@ -17,7 +17,7 @@ class PreviewPoint : public Component {
 public:
     Vec3 degreesPerSecond;
 
-    /// When it stops, it faces the front again.
+    /// Either way, it faces the front again.
     void SetTurning(bool turns);
 
 private:
