@@ -177,6 +177,24 @@ TEST_F(Throwing, ThePowerPunchJumpLeavesTheAimOnAndTheBallWhereItWas) {
     EXPECT_TRUE(Controller().IsThrowable());
 }
 
+TEST_F(Throwing, AFreedBallNeverLeavesThePlayerWithoutAnAim) {
+    StartLevel(kLongRoad, kOneBall, {{"slow_mo_type", "1"}});
+    Play("throw 0\nwait 0.4");
+    Touch(TouchPhase::Down, kOnRoad);
+    RunSeconds(1.1);
+    Player().ConstraintFree();  // As if it had rolled into a gift box in slow motion.
+    RunFrames(2);
+    Touch(TouchPhase::Up, kOnRoad);
+    EXPECT_FALSE(Controller().IsThrowable());
+    EXPECT_TRUE(game->WaitFor(Bot::CanAim, 8));
+
+    Player().OnTriggerFree();
+    Hub().LevelFail();
+    Hub().Revive();
+    RunSeconds(1.5);
+    EXPECT_TRUE(Controller().IsThrowable());
+}
+
 TEST_F(Throwing, APopDuringTheAimInterruptsItOnlyUntilTheBallsRest) {
     StartLevel(kLongRoad, kOneBall);
     Tap(kOnRoad);

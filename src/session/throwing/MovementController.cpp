@@ -29,6 +29,7 @@ constexpr PrefBool kPinballTutorialCompleted{"pinball_tutorial_completed_key"};
 
 GameStatusHandler& Hub() { return *GameStatusHandler::Instance(); }
 BallContainer& Registry() { return BallContainer::Instance(); }
+bool IsInSlowMo() { return Time::Scale() == kSlowMoTimeScale; }
 int SlowMo() { return Hub().CanSlowMo() ? RemoteValues::SlowMoType() : kNoSlowMo; }
 
 void UpdateRegistry() {
@@ -75,7 +76,7 @@ void MovementController::Dispose() {
     update.End();
     dragTimer.End();
     // No throw will end the slow motion now, and the time scale outlasts the scene.
-    if (Time::Scale() == kSlowMoTimeScale) StopSlowMo();
+    if (IsInSlowMo()) StopSlowMo();
     Input::Instance().onFingerDown.Clear();
     Input::Instance().onFingerUp.Clear();
 }
@@ -98,10 +99,20 @@ void MovementController::OnGameStart() {
 
 void MovementController::OnFrame() {
     if (disableMovementInput) return;
-    if (aimingBall && aimingBall->IsFree()) StopAim();
+    if (aimingBall && aimingBall->IsFree()) OnAimedBallFreed();
     const bool isTimeRunning = Time::Scale() > 0;
     if (isThrowable && isTimeRunning && Input::Instance().Fingers().size() <= 1) TurnAim();
     CheckHoldToRethrow();
+}
+
+/// A ball that is aimed in slow motion rolls on, and an item may take it. It then counts as thrown.
+void MovementController::OnAimedBallFreed() {
+    const bool wasRolling = IsInSlowMo();
+    StopAim();
+    if (!wasRolling) return;
+    follower->MovePath();
+    ResetAngle();
+    thrower->ResumeWatch();
 }
 
 void MovementController::TurnAim() {
@@ -274,7 +285,10 @@ void MovementController::Revive() {
         if (ball) Registry().AddBall(*ball, false);
         Registry().SetPlayerBall(ball, false);
     }
-    if (ball) transform.SetPosition(ball->transform.Position());
+    if (ball) {
+        ball->SetFree(false);  // The aim lets go of a free ball.
+        transform.SetPosition(ball->transform.Position());
+    }
     ResetAngle();
     thrower->ForceStop(ball, false);
     Registry().SleepBalls(false);

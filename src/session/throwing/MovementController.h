@@ -64,6 +64,7 @@ private:
     void OnFingerUp(const Finger& finger);
     void OnCloneRaised();
 
+    void OnAimedBallFreed();
     void TurnAim();
     void PlaceRoots();
     void ResetAngle();
