@@ -6,6 +6,7 @@
 #include "playtest/Bot.h"
 #include "session/balls/BallContainer.h"
 #include "session/hub/Currency.h"
+#include "session/hub/GameStatusHandler.h"
 #include "session/skins/SkinContainer.h"
 #include "shop/panel/MainPanelShopButton.h"
 #include "shop/panel/ShopPanel.h"
@@ -69,10 +70,10 @@ protected:
     std::pair<int, float> PopAndPay() {
         LevelFunnelController::SetVirtualLevelIndex(0);
         StartLevel(R"("start", "straight", "finish")", R"({"type": "ball", "at": 12})");
-        float pay = 0;
-        BallContainer::Instance().onRewardShown.Subscribe(*game, [&](auto&&, float amount) { pay = amount; });
-        const int swarm = playtest::Bot(*game).PlayLevel().largestSwarm;
-        return {swarm, pay};
+        Play("throw 0\nwait 1.2");
+        const int swarm = int(BallContainer::Instance().Balls().size());
+        const int earners = swarm - 2;  // Not the thrown ball, nor the one it hit.
+        return {swarm, GameStatusHandler::Instance()->GetCollectedCurrency() / float(earners)};
     }
 };
 
