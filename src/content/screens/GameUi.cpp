@@ -34,6 +34,8 @@ GameObject& AddSideColumn(Parent parent, Vec2 corner) {
 
 GameObject& AddPopupLayer(Parent canvas, UIManager& manager) {
     auto& controller = AddGroup(canvas, "Popups").Add<Canvas>(kPopupOrder).gameObject.Add<PopupPanelController>();
+    auto& controller = AddGroup(canvas, "Popups").Add<PopupPanelController>();
+    controller.gameObject.Add<Canvas>(GameUi::kPopupsOrder);
     Button& background = MakeButton(AddImage(controller, "PopupBackground", Flat(kDim)));
     background.squashes = false;
     background.gameObject.SetActive(false);
@@ -59,6 +61,7 @@ GameUi AddLayers(GameObject& root) {
             .balance = AddSafeGroup(canvas, "Balance"),
             .popups = AddPopupLayer(canvas, manager),
             .overlay = AddGroup(canvas, "Overlay").Add<Canvas>(kOverlayOrder).gameObject,
+            .overlay = AddGroup(canvas, "Overlay").Add<Canvas>(GameUi::kOverlayOrder).gameObject,
             .leftColumn = AddSideColumn(startScreen, anchor::kBottomLeft),
             .rightColumn = AddSideColumn(startScreen, anchor::kBottomRight),
             .stage = Texture::RenderTarget(kStagePixels, kStagePixels)};
@@ -137,6 +140,7 @@ void AddGameUi(GameObject& root) {
     AddShopScreen(ui);
     AddOfferPopups(ui);
     AddLeagueScreen(ui);
+    AddTaskScreen(ui);
 
     AddInputBlocker(ui);
     AddBannerArea(root);

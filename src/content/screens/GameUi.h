@@ -17,6 +17,8 @@ class WarningIcon;
 struct GameUi {
     /// The size of a button in either column.
     static constexpr Vec2 kSideButton{156, 164};
+    /// Sorting orders; the other layers have 0. A level's offers wait behind the task panel.
+    static constexpr int kPopupsOrder = 10, kTasksOrder = 20, kOverlayOrder = 30;
 
     GameObject& root;  ///< The scene's, for what is not on the canvas.
     UIManager& manager;
@@ -71,6 +73,7 @@ void AddSkinScreens(GameUi& ui);
 void AddShopScreen(GameUi& ui);
 void AddOfferPopups(GameUi& ui);
 void AddLeagueScreen(GameUi& ui);
+void AddTaskScreen(GameUi& ui);
 void AddStage(GameUi& ui);
 
 }  // namespace vorrkal

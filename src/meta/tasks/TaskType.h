@@ -25,4 +25,6 @@ enum class TaskType {
     Unlock_Level_End_Chest,
 };
 
+inline constexpr int kTaskTypeCount = int(TaskType::Unlock_Level_End_Chest) + 1;
+
 }  // namespace vorrkal
