@@ -4,6 +4,7 @@
 #include "foundation/prefs/ShopPrefManager.h"
 #include "meta/tasks/TaskController.h"
 #include "meta/tasks/TaskQueue.h"
+#include "playtest/Bot.h"
 #include "session/hub/Currency.h"
 #include "session/hub/GameStatusHandler.h"
 #include "ui/ScreenTest.h"
@@ -43,6 +44,7 @@ protected:
     void ComeBackAfter(double seconds) {
         *options.startUnixTime += seconds;
         StartAndWait();
+        playtest::Bot(*game).Play(0);  // Gets past the news that the league has after an absence.
     }
     /// Starts again from what is on the disk this instant, as after a power cut.
     void CrashAndRestart() {
@@ -275,7 +277,8 @@ TEST_F(TasksTest, BadRemoteAndStoredValuesFallBack) {
                                                            {"daily_tasks0", "currency"}};
     for (const auto& [from, to] : damages) {
         SCOPED_TRACE(to);
-        Prefs::SetString("daily_tasks", std::string(sound).replace(sound.find(from), from.size(), to));
+        const size_t at = sound.find(from);
+        Prefs::SetString("daily_tasks", sound.substr(0, at) + to + sound.substr(at + from.size()));
         Prefs::SetString("task_queue", to == "?" ? "oops" : "[-1, 99, 9]");
         StartAndWait({{"task_rewards", "{oops"}, {"weekly_task_reset_day_of_week", "40"}});
         EXPECT_NE(Prefs::GetString("daily_tasks"), sound);

@@ -20,10 +20,10 @@ constexpr float kPageWidth = 904;
 constexpr Color kBoard = Color::Hex(0x5B49D6);
 
 /// By `TaskType`.
-constexpr const char* kTaskIcons[] = {
-    "flag",        "chain",       "fire",        "medal_gold", "skull",       "puzzle",       "coin_pile",
-    "shop",        "random_skin", "video_ad",    "ball_count", "income",      "special_ball", "lightning",
-    "power_punch", "double_shot", "finish_ball", "portal",     "chest_closed"};
+constexpr const char* kTaskIcons[] = {"flag",        "chain",       "fire",         "medal_gold",  "skull",
+                                      "puzzle",      "coin_pile",   "shop",         "random_skin", "video_ad",
+                                      "ball_count",  "income",      "special_ball", "lightning",   "power_punch",
+                                      "double_shot", "finish_ball", "portal",       "chest_closed"};
 static_assert(std::size(kTaskIcons) == kTaskTypeCount);
 
 struct ChestLook {
@@ -31,7 +31,7 @@ struct ChestLook {
     float side;
 };
 
-const ChestLook kChests[] = {{"chest", 136}, {"chest_silver", 152}, {"chest_royal", 172}};
+const ChestLook kChests[] = {{"chest", 136}, {"chest_silver", 152}, {"chest_royal", 164}};
 
 // Rows
 
@@ -46,7 +46,9 @@ Shape RowPlate(Color color) {
 void AddRowButtons(TaskDisplayUI& row) {
     const Place place = At(-128, 4, {220, 108}, anchor::kRight);
     row.skipButton = AddAdButton(row, "TaskSkip", "SKIP", place).button;
-    row.collectButton = AddButton(row, "TaskCollect", "COLLECT", place).button;
+    const TextButton collect = AddButton(row, "TaskCollect", "COLLECT", place);
+    collect.label.fontSize = 42;
+    row.collectButton = collect.button;
     row.collectButton->gameObject.Add<Pulse>(0.04f);
     row.skipButton->greysOut = row.collectButton->greysOut = false;
 }
@@ -98,7 +100,7 @@ TaskUIController::Chest AddChest(Parent bar, int index, float share) {
     chest.picture = AddIcon(root, icon + "_closed", Inside());
     chest.tick = AddGroup(root, "Claimed");
     AddIcon(*chest.tick, icon + "_open", Inside());
-    AddIcon(*chest.tick, "check", At(-18, 34, {84, 84}, anchor::kBottomRight)).gameObject.Add<PopIn>();
+    AddIcon(*chest.tick, "check", At(-16, 48, {76, 76}, anchor::kBottomRight)).gameObject.Add<PopIn>();
     chest.currencyText = AddTag(bar, "", At(0, 0, {88, 68}, mark), kOrange);
     return chest;
 }
@@ -107,7 +109,7 @@ void AddChestBoard(TaskUIController& panel, Parent page) {
     Shape plate = Plate(kBoard, 40);
     plate.top = Color::Hex(0x8E6BFF);
     Image& board = AddImage(page, "Board", plate, At(0, 372, {kPageWidth, 324}));
-    const Bar bar = AddBar(board, At(-6, -62, {700, 50}), kYellow);
+    const Bar bar = AddBar(board, At(-12, -62, {672, 50}), kYellow);
     panel.ChestProgressFill = bar.fill;
     const std::vector<int> thresholds = TimedTaskGroup().chests;
     for (int i = 0; i < TimedTaskGroup::kChestCount; ++i) {
@@ -161,7 +163,7 @@ void AddRewardPanel(TaskUIController& panel) {
     rewards.rewardArea = area;
     rewards.tiles = RewardCards(250);
     rewards.tiles.noAdsTemplate = {};
-    rewards.tiles.boosterSign = "X";
+    rewards.tiles.boosterSign = 'X';
     rewards.claimButton = AddButton(card, "Claim", "CLAIM", At(0, 164, {}, anchor::kBottom)).button;
     AddConfetti(rewards);
 }
@@ -179,7 +181,8 @@ void AddTabs(TaskUIController& panel, Parent card) {
 }
 
 void AddWeeklyCover(TaskUIController& panel, Parent card) {
-    const Shape veil{.radius = 40, .top = Darker(kBoard, 0.3f), .bottom = kInk, .outline = kOutline, .outlineColor = kInk};
+    const Shape veil{
+        .radius = 40, .top = Darker(kBoard, 0.3f), .bottom = kInk, .outline = kOutline, .outlineColor = kInk};
     GameObject& cover = AddImage(card, "Locked", veil, At(0, -90, {kPageWidth + 4, 1252})).gameObject;
     cover.Add<TouchArea>();
     AddRays(cover, At(0, 190, {820, 820}), kPink.WithAlpha(0.6f));
