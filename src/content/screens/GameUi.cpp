@@ -17,8 +17,7 @@ namespace {
 using namespace kit;
 using namespace theme;
 
-/// Full screens may use the orders below the popups'.
-constexpr int kPopupOrder = 10, kOverlayOrder = 20, kBannerAreaOrder = 100, kLoadingOrder = 200;
+constexpr int kBannerAreaOrder = 100, kLoadingOrder = 200;
 constexpr int kStagePixels = 512;
 
 GameObject& AddSafeGroup(Parent parent, std::string name) {
@@ -33,9 +32,8 @@ GameObject& AddSideColumn(Parent parent, Vec2 corner) {
 }
 
 GameObject& AddPopupLayer(Parent canvas, UIManager& manager) {
-    auto& controller = AddGroup(canvas, "Popups").Add<Canvas>(kPopupOrder).gameObject.Add<PopupPanelController>();
-    auto& controller = AddGroup(canvas, "Popups").Add<PopupPanelController>();
-    controller.gameObject.Add<Canvas>(GameUi::kPopupsOrder);
+    auto& controller =
+        AddGroup(canvas, "Popups").Add<Canvas>(GameUi::kPopupsOrder).gameObject.Add<PopupPanelController>();
     Button& background = MakeButton(AddImage(controller, "PopupBackground", Flat(kDim)));
     background.squashes = false;
     background.gameObject.SetActive(false);
@@ -60,7 +58,6 @@ GameUi AddLayers(GameObject& root) {
             .panels = AddGroup(canvas, "Panels"),
             .balance = AddSafeGroup(canvas, "Balance"),
             .popups = AddPopupLayer(canvas, manager),
-            .overlay = AddGroup(canvas, "Overlay").Add<Canvas>(kOverlayOrder).gameObject,
             .overlay = AddGroup(canvas, "Overlay").Add<Canvas>(GameUi::kOverlayOrder).gameObject,
             .leftColumn = AddSideColumn(startScreen, anchor::kBottomLeft),
             .rightColumn = AddSideColumn(startScreen, anchor::kBottomRight),

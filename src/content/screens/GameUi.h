@@ -17,7 +17,7 @@ class WarningIcon;
 struct GameUi {
     /// The size of a button in either column.
     static constexpr Vec2 kSideButton{156, 164};
-    /// Sorting orders; the other layers have 0. A level's offers wait behind the task panel.
+    /// Sorting orders; full screens may use those below the popups'. A level's offers wait behind the task panel.
     static constexpr int kPopupsOrder = 10, kTasksOrder = 20, kOverlayOrder = 30;
 
     GameObject& root;  ///< The scene's, for what is not on the canvas.

@@ -205,7 +205,7 @@ void AddOpenButton(GameUi& ui, TaskUIController& panel) {
         AddIconButton(ui.rightColumn, "Tasks", "tasks", At(0, 0, GameUi::kSideButton), kPurple, "TASKS").button;
     button.gameObject.SetActive(false);
     panel.OpenUIButton = button;
-    panel.WarningIcon = AddBadge(button).transform.Parent()->gameObject.Add<WarningIcon>();
+    panel.WarningIcon = AddWarningIcon(button);
 }
 
 }  // namespace
