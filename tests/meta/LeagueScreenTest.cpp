@@ -180,6 +180,7 @@ TEST_F(LeagueScreenTest, APromotionIsCelebratedAndPaidBeforeTheLevelGoesOn) {
 }
 
 TEST_F(LeagueScreenTest, ASkinPrizeIsPresentedAndTheTableComesBack) {
+    Prefs::SetBool("is_daily_unlocked", true);  // Or the task panel opens over the league.
     StartWithScore(1900, 5);
     std::string title;
     Bus().Subscribe<GameEvents::OnNewSkinAvailable>(
