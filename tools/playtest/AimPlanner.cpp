@@ -1,6 +1,9 @@
 #include "playtest/AimPlanner.h"
 
 #include "engine/physics/Queries.h"
+#include "level/data/LevelEditorItem.h"
+#include "level/items/WallMultiplier.h"
+#include "level/items/gates/GateController.h"
 #include "session/GameConfigs.h"
 #include "session/balls/BallContainer.h"
 #include "session/hub/GameStatusHandler.h"
@@ -12,19 +15,100 @@ namespace {
 constexpr int kWidestAim = 70;
 constexpr int kSteadiness = 4;  // Degrees to each side over which an aim should stay good.
 constexpr float kReach = 34;    // How far a ball rolls.
-constexpr float kStride = 2;    // Short enough to follow a slope.
+constexpr float kStride = 1.5f;  // Short enough to follow a slope, and not to step over a gate.
 
-/// A ball as a player imagines it: level with the road, and bouncing like the aim line.
+// Worths are in waiting balls.
+constexpr float kWorthOfNotLosing = 8;
+constexpr float kBallsPerPop = 10;
+constexpr float kSwarmReach = 12, kSwarmHalfAngleCosine = 0.8f;
+
+/// What a player makes of an item.
+struct Opinion {
+    float worth = 0;
+    bool isPop = false;      ///< The throw is no longer lost.
+    bool endsRoll = false;   ///< Nobody can tell where the ball goes from there, if anywhere.
+};
+
+/// By the items' feature names.
+const std::map<std::string_view, Opinion> kOpinions = {
+    {"coin", {0.4f, true}},
+    {"road_bump", {0, true}},
+    {"side_pipes", {3, true}},
+    {"vase", {1.5f, true}},
+    {"gift_box", {2.5f, true}},
+    {"chest_box", {2, true}},
+    {"special_ball", {1, true, true}},
+    {"multiplier_ball", {3, true, true}},
+    {"walking_golem", {1}},
+    {"magnet", {3}},
+    {"jello", {1}},
+    {"speeder", {1}},
+    {"fish_trap", {-1}},
+    {"spike_trap", {-1}},
+    {"swamp", {-2, false, true}},
+    {"vacuum", {-6, false, true}},
+    {"hidden_wall", {-6, false, true}},
+    {"lava", {-12, false, true}},
+};
+
+float WorthOf(const GateData& gate) {
+    if (gate.isRandomGate) return 3;
+    if (gate.gateType == GateType::Add) return float(gate.gateValue) / kBallsPerPop;
+    return gate.gateType == GateType::Multiply ? float(gate.gateValue) : 2;
+}
+
+Opinion OpinionOf(const LevelEditorItem& item) {
+    if (const auto* gate = item.GetComponent<GateController>()) return {WorthOf(*gate), true};
+    if (const auto* wall = item.GetComponent<WallMultiplier>(); wall && wall->HitsLeft() > 0)
+        return {2 * float(wall->spawnAmount) / kBallsPerPop, true};
+    const auto known = kOpinions.find(item.FeatureName);
+    return known == kOpinions.end() ? Opinion{} : known->second;
+}
+
+/// The waiting balls that a swarm leaving there that way would run into.
+float BallsInFan(Vec3 position, Vec3 direction) {
+    return float(std::ranges::count_if(physics::OverlapSphere(position, kSwarmReach, LayerBit(layer::kPlayer)),
+                                       [&](const Collider* collider) {
+        const Ball* ball = collider->GetComponent<Ball>();
+        return ball && ball->IsCloneBall() &&
+               glm::dot(Normalized(ball->transform.Position() - position), direction) > kSwarmHalfAngleCosine;
+    }));
+}
+
+/// A ball as a player imagines it: level with the road, and bouncing like the aim line. Moving things stand still.
 struct ImaginedBall {
     Vec3 position, direction;
     float rolled = 0;
     float worth = 0;
+    bool hasPopped = false;
+    std::vector<const LevelEditorItem*> met = {};
 
-    /// A hit is worth more the sooner it comes, and the more it sends the new balls down the road.
-    void Pop(const RaycastHit& hit) {
-        const float onward = glm::dot(-hit.normal, BallContainer::Instance().GetDirection(hit.point));
-        worth += 10 + 3 * onward - 0.1f * rolled;
+    /// The sooner the first pop comes, the surer it is.
+    void Pop() {
+        if (!std::exchange(hasPopped, true)) worth += kWorthOfNotLosing - 0.1f * rolled;
+    }
+
+    void HitWaitingBall(const RaycastHit& hit) {
+        const Vec3 road = BallContainer::Instance().GetDirection(hit.point);
+        Pop();
+        worth += 1 + glm::dot(-hit.normal, road) + 0.5f * BallsInFan(hit.point, Normalized(road - hit.normal));
         rolled = kReach;
+    }
+
+    void Meet(const Collider& collider) {
+        const auto* item = collider.GetComponentInParent<LevelEditorItem>();
+        if (!item || std::ranges::count(met, item) > 0) return;
+        met.push_back(item);
+        const Opinion opinion = OpinionOf(*item);
+        worth += opinion.worth;
+        if (opinion.isPop) Pop();
+        if (opinion.endsRoll) rolled = kReach;
+    }
+
+    void LookAround() {
+        for (const Collider* collider : physics::OverlapSphere(position, Ball::kRadius, ~LayerBit(layer::kRoadOptimization))) {
+            if (collider->isTrigger) Meet(*collider);
+        }
     }
 
     void Stride() {
@@ -34,11 +118,15 @@ struct ImaginedBall {
         const float length = hit ? hit->distance : kStride;
         position += direction * length;
         rolled += std::max(length, 0.2f);
-        if (!hit) return;
+        LookAround();
+        if (hit && rolled < kReach) Bounce(*hit);
+    }
 
-        const Ball* ball = hit->collider->GetComponent<Ball>();
-        if (ball && (ball->IsCloneBall() || ball->Type() == BallType::LevelEndBall)) return Pop(*hit);
-        direction = Normalized(WithY(glm::reflect(direction, hit->normal), 0));
+    void Bounce(const RaycastHit& hit) {
+        const Ball* ball = hit.collider->GetComponent<Ball>();
+        if (ball && (ball->IsCloneBall() || ball->Type() == BallType::LevelEndBall)) return HitWaitingBall(hit);
+        if (hit.collider->gameObject.Layer() != layer::kWall) Meet(*hit.collider);
+        direction = Normalized(WithY(glm::reflect(direction, hit.normal), 0));
         worth -= 0.5f;
         if (ball) rolled += kReach / 2;
     }

@@ -34,6 +34,23 @@ constexpr const char* kUpgradeButtons[] = {"UpgradeCount", "UpgradeIncome", "Upg
 Vec2 RoadPoint() { return Screen::Instance().CanvasSize() * Vec2{0.5f, 0.55f}; }
 MovementController& Controller() { return GameStatusHandler::Instance()->MovementController(); }
 
+/// The figures by which levels and the economy are tuned.
+Json Describe(const Bot::Outcome& outcome, int levelId, float coinsBefore) {
+    const GameStatusHandler& hub = *GameStatusHandler::Instance();
+    const float coins = Currency::Instance().CurrentCurrency() - coinsBefore;
+    return Json::Object()
+        .Set("level_id", levelId)
+        .Set("won", outcome.isWon)
+        .Set("throws", outcome.throws)
+        .Set("seconds", RoundToInt(outcome.seconds))
+        .Set("largest_swarm", outcome.largestSwarm)
+        .Set("reached", RoundToInt(BallContainer::Instance().GetLastPercentPoint()))
+        .Set("score", hub.GetCollectedBallCountOnLevelEndEnter())
+        .Set("coins", RoundToInt(coins))
+        .Set("coins_in_balls", RoundToInt(coins / UpgradeConfigs::Instance().Income().GetValue()))
+        .Set("balls_per_pop", UpgradeConfigs::Instance().Count().GetValue());
+}
+
 }  // namespace
 
 bool Bot::CanAim() {
@@ -115,6 +132,7 @@ Bot::Outcome Bot::PlayLevel() {
     Outcome outcome;
     const int levelId = GameStatusHandler::Instance()->GetLevelID();
     const double start = Time::RealNow();
+    const float coinsBefore = Currency::Instance().CurrentCurrency();
     const int winsBefore = driver.EventCount("OnGameWon"), endsBefore = driver.EventCount("OnGameEnded");
     const auto hasEnded = [&] { return driver.EventCount("OnGameEnded") > endsBefore; };
     const auto isPlayersTurn = [&] {
@@ -132,12 +150,7 @@ Bot::Outcome Bot::PlayLevel() {
     }
     outcome.isWon = driver.EventCount("OnGameWon") > winsBefore;
     outcome.seconds = Time::RealNow() - start;
-    driver.Print(Json::Object().Set("played", Json::Object()
-                                                  .Set("level_id", levelId)
-                                                  .Set("won", outcome.isWon)
-                                                  .Set("throws", outcome.throws)
-                                                  .Set("seconds", RoundToInt(outcome.seconds))
-                                                  .Set("largest_swarm", outcome.largestSwarm)));
+    driver.Print(Json::Object().Set("played", Describe(outcome, levelId, coinsBefore)));
     return outcome;
 }
 
