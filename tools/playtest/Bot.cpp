@@ -74,11 +74,15 @@ void Bot::Aim(float degrees) {
 
 void Bot::Release() { driver.Touch(TouchPhase::Up, finger); }
 
-void Bot::Throw(float degrees) {
+bool Bot::TryThrow(float degrees) {
     Aim(degrees);
     const int throwsBefore = driver.EventCount("OnBallThrowed");
     Release();
-    if (driver.EventCount("OnBallThrowed") == throwsBefore) throw Failure("the ball was not thrown");
+    return driver.EventCount("OnBallThrowed") > throwsBefore;
+}
+
+void Bot::Throw(float degrees) {
+    if (!TryThrow(degrees) && !TryThrow(degrees)) throw Failure("the ball was not thrown");
 }
 
 bool Bot::TapWayOn() {
@@ -141,12 +145,10 @@ Bot::Outcome Bot::PlayLevel() {
         if (!hasEnded() && UIManager::Instance()->popupPanelController->ActivePopup()) TapWayOn();
         return hasEnded() || CanAim();
     };
-    while (!hasEnded()) {
-        Aim(BestAim() + driver.random.Range(-kAimErrorDegrees, kAimErrorDegrees));
-        Release();
-        ++outcome.throws;
+    for (int tries = 0; !hasEnded(); ++tries) {
+        outcome.throws += TryThrow(BestAim() + driver.random.Range(-kAimErrorDegrees, kAimErrorDegrees));
         if (!driver.WaitFor(isPlayersTurn, kPatienceSeconds)) throw Failure("a throw did not come to an end");
-        if (outcome.throws > 100) throw Failure("the level did not come to an end");
+        if (tries > 100) throw Failure("the level did not come to an end");
     }
     outcome.isWon = driver.EventCount("OnGameWon") > winsBefore;
     outcome.seconds = Time::RealNow() - start;

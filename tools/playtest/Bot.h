@@ -31,6 +31,8 @@ public:
     void Play(int levels);
 
 private:
+    /// False when the aim gave way to a late pop, such as that of a box which takes a moment to open.
+    bool TryThrow(float degrees);
     bool TapWayOn();
     void ReachTheRoad();
     void BuyUpgrades();

@@ -1,0 +1,67 @@
+#include "../ui/ScreenTest.h"
+#include "engine/core/Assets.h"
+#include "foundation/prefs/SaveKeywords.h"
+
+namespace vorrkal {
+namespace {
+
+using testing::Each;
+using testing::IsSubsetOf;
+
+constexpr int kLargestSwarm = 1500;
+constexpr int kLastUpgradeLevel = 20;
+
+std::vector<int> LevelFileIds() {
+    std::vector<int> ids;
+    for (const auto& file : std::filesystem::directory_iterator(AssetPath("levels"))) {
+        if (file.path().extension() == ".json") ids.push_back(std::stoi(file.path().stem()));
+    }
+    std::ranges::sort(ids);
+    return ids;
+}
+
+/// The game's own levels, played by the bot.
+class LevelsTest : public ScreenTest {
+protected:
+    /// That figure of each try at a level.
+    std::vector<int> Played(const char* figure) const {
+        std::vector<int> figures;
+        for (const Json& line : output) {
+            if (line.Has("played")) figures.push_back(line["played"].Get(figure, 0));
+        }
+        return figures;
+    }
+};
+
+TEST_F(LevelsTest, TheFunnelListsOnlyLevelsThatExist) {
+    const Json funnel = Json::Parse(ReadAsset("remote/level_funnel.json"));
+    for (const char* list : {"LevelFunnel", "LoopLevelFunnel"})
+        EXPECT_THAT(funnel.Get(list, std::vector{0}), IsSubsetOf(LevelFileIds())) << list;
+}
+
+TEST_F(LevelsTest, ANewPlayerWinsTwentyLevelsAndMeetsTheFirstShrineOnTheWay) {
+    StartGame();
+    Play("play 3");
+    EXPECT_EQ(game->EventCount("OnLevelEndShrineReached"), 0);
+    Play("play 17");
+    EXPECT_THAT(game->EventCount("OnLevelEndShrineReached"), testing::AllOf(testing::Ge(1), testing::Le(4)));
+    EXPECT_THAT(Played("largest_swarm"), Each(testing::Lt(kLargestSwarm)));
+    EXPECT_GT(std::ranges::max(Played("largest_swarm")), 300);
+}
+
+class EachLevelTest : public LevelsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EachLevelTest, TheBotWinsItFromAFittingSave) {
+    // A player buys about one ball-count upgrade a level.
+    const int id = GetParam(), level = std::min(id, kLastUpgradeLevel);
+    SaveKeywords::CountSaveKey.Set(level);
+    StartAt(level, 0, {{"level_funnel_json_2", fmt::format(R"({{"LevelFunnel": [{0}], "LoopLevelFunnel": [{0}]}})", id)}});
+    Play("play 1");
+    EXPECT_THAT(Played("level_id"), testing::AllOf(Each(id), testing::SizeIs(testing::Le(3))));
+    EXPECT_THAT(Played("largest_swarm"), Each(testing::Lt(kLargestSwarm)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EachLevelTest, testing::ValuesIn(LevelFileIds()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace vorrkal
