@@ -181,7 +181,7 @@ TEST_F(LeagueRulesTest, WithTheBuiltInDataANewPlayerClimbsAfterEveryWinAndSoonRa
         int wins = 0, climbs = 0;
         for (bool isPromoted = false; !isPromoted;) {
             const int before = league->PlaceOf(league->Player());
-            league->PlayRound(60 + 20 * wins++);
+            league->PlayRound(150 + 40 * wins++);  // About what the first levels give.
             isPromoted = league->UpdateStandings();
             climbs += isPromoted || league->PlaceOf(league->Player()) < before;
         }

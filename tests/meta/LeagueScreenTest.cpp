@@ -82,12 +82,12 @@ protected:
 TEST_F(LeagueScreenTest, ANewPlayersWinIsCountedShownAndKept) {
     StartAndWait();
     EXPECT_EQ(Popup(), "");
-    Win(45);
+    Win(150);
     game->Wait(3);
     Photograph("league-first-win");
-    EXPECT_TRUE(Shows("Bronze League") && Shows("YOU") && Shows("45"));
+    EXPECT_TRUE(Shows("Bronze League") && Shows("YOU") && Shows("150"));
     const Json seen = Reported("leaderboard_seen").at(0);
-    EXPECT_EQ(seen.Get("added_score", 0), 45);
+    EXPECT_EQ(seen.Get("added_score", 0), 150);
     EXPECT_LT(seen.Get("current_rank_order", 0), seen.Get("previous_rank_order", 0));
     game->Wait(3);
     EXPECT_EQ(Popup(), "");
@@ -102,8 +102,8 @@ TEST_F(LeagueScreenTest, ANewPlayersWinIsCountedShownAndKept) {
     const std::string before = everyone();
     ComeBackAfter(60);
     EXPECT_EQ(everyone(), before);
-    EXPECT_EQ(Me().Score, 45);
-    EXPECT_EQ(LeaderboardManager::GetScore(), 45);
+    EXPECT_EQ(Me().Score, 150);
+    EXPECT_EQ(LeaderboardManager::GetScore(), 150);
 
     StartAndWait({{"new_leaderboard_active", "false"}});
     EXPECT_FALSE(LeaderboardManager::Instance());

@@ -55,7 +55,8 @@ TEST_P(EachLevelTest, TheBotWinsItFromAFittingSave) {
     // A player buys about one ball-count upgrade a level.
     const int id = GetParam(), level = std::min(id, kLastUpgradeLevel);
     SaveKeywords::CountSaveKey.Set(level);
-    StartAt(level, 0, {{"level_funnel_json_2", fmt::format(R"({{"LevelFunnel": [{0}], "LoopLevelFunnel": [{0}]}})", id)}});
+    StartAt(level, 0,
+            {{"level_funnel_json_2", fmt::format(R"({{"LevelFunnel": [{0}], "LoopLevelFunnel": [{0}]}})", id)}});
     Play("play 1");
     EXPECT_THAT(Played("level_id"), testing::AllOf(Each(id), testing::SizeIs(testing::Le(3))));
     EXPECT_THAT(Played("largest_swarm"), Each(testing::Lt(kLargestSwarm)));

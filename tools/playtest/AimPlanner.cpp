@@ -13,8 +13,8 @@ namespace vorrkal::playtest {
 namespace {
 
 constexpr int kWidestAim = 70;
-constexpr int kSteadiness = 4;  // Degrees to each side over which an aim should stay good.
-constexpr float kReach = 34;    // How far a ball rolls.
+constexpr int kSteadiness = 4;   // Degrees to each side over which an aim should stay good.
+constexpr float kReach = 34;     // How far a ball rolls.
 constexpr float kStride = 1.5f;  // Short enough to follow a slope, and not to step over a gate.
 
 // Worths are in waiting balls.
@@ -25,8 +25,8 @@ constexpr float kSwarmReach = 12, kSwarmHalfAngleCosine = 0.8f;
 /// What a player makes of an item.
 struct Opinion {
     float worth = 0;
-    bool isPop = false;      ///< The throw is no longer lost.
-    bool endsRoll = false;   ///< Nobody can tell where the ball goes from there, if anywhere.
+    bool isPop = false;     ///< The throw is no longer lost.
+    bool endsRoll = false;  ///< Nobody can tell where the ball goes from there, if anywhere.
 };
 
 /// By the items' feature names.
@@ -67,12 +67,12 @@ Opinion OpinionOf(const LevelEditorItem& item) {
 
 /// The waiting balls that a swarm leaving there that way would run into.
 float BallsInFan(Vec3 position, Vec3 direction) {
-    return float(std::ranges::count_if(physics::OverlapSphere(position, kSwarmReach, LayerBit(layer::kPlayer)),
-                                       [&](const Collider* collider) {
-        const Ball* ball = collider->GetComponent<Ball>();
-        return ball && ball->IsCloneBall() &&
-               glm::dot(Normalized(ball->transform.Position() - position), direction) > kSwarmHalfAngleCosine;
-    }));
+    return float(std::ranges::count_if(
+        physics::OverlapSphere(position, kSwarmReach, LayerBit(layer::kPlayer)), [&](const Collider* collider) {
+            const Ball* ball = collider->GetComponent<Ball>();
+            return ball && ball->IsCloneBall() &&
+                   glm::dot(Normalized(ball->transform.Position() - position), direction) > kSwarmHalfAngleCosine;
+        }));
 }
 
 /// A ball as a player imagines it: level with the road, and bouncing like the aim line. Moving things stand still.
@@ -106,7 +106,8 @@ struct ImaginedBall {
     }
 
     void LookAround() {
-        for (const Collider* collider : physics::OverlapSphere(position, Ball::kRadius, ~LayerBit(layer::kRoadOptimization))) {
+        for (const Collider* collider :
+             physics::OverlapSphere(position, Ball::kRadius, ~LayerBit(layer::kRoadOptimization))) {
             if (collider->isTrigger) Meet(*collider);
         }
     }
