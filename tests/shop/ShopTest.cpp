@@ -1,6 +1,7 @@
 #include "../ui/ScreenTest.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Strings.h"
+#include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/prefs/ShopPrefManager.h"
 #include "playtest/Bot.h"
@@ -15,6 +16,7 @@
 #include "ui/framework/TamberPanelController.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/StartPanel.h"
+#include "ui/preview/UIShopPreview.h"
 
 namespace vorrkal {
 namespace {
@@ -196,6 +198,20 @@ TEST_F(ShopTest, TheUpgradeOfferLiesOverTheShopAndRefreshesIt) {
     EXPECT_FALSE(CanTap("RARE"));
     Press("UpgradeSkin");
     EXPECT_TRUE(Shows("3/10"));
+}
+
+TEST_F(ShopTest, ItTakesTurnsOnTheStageWithANewSkinsPopup) {
+    StartAt(4, 0);
+    Bus().Fire(GameEvents::OnNewSkinAvailable{.NewSkin = SkinContainer::Instance().GetSkin("fruit")});
+    UIManager::Instance()->ShowPopup("ShopSkinUnlockPopupPanel", OpenType::self_open);
+    UIManager::Instance()->ShowShopPanel();
+    game->Wait(1);
+    const UIShopPreview& stage = *UIShopPreview::Instance();
+    EXPECT_TRUE(stage.newShopGlow->IsActive());
+    Press("EquipSkin");
+    EXPECT_TRUE(stage.previewPoints[0]->gameObject.IsActive() && !stage.newShopGlow->IsActive());
+    Press("CloseShop");
+    EXPECT_TRUE(RoadShows("fruit"));
 }
 
 TEST_F(ShopTest, TheSpecialTabListsOnlyOwnedSkinsWithoutTheChests) {

@@ -280,6 +280,19 @@ TEST_F(ResultsTest, AGiftOfASkinBeforeTheWinStartsNoLevelEnd) {
     EXPECT_FALSE(Shows("LEVEL COMPLETE!"));
 }
 
+TEST_F(ResultsTest, TwoGiftsAtOnceAreShownOneAfterTheOther) {
+    Begin(2);
+    Open("RatePopup");
+    for (const char* id : {"fruit", "magma"}) {
+        Bus().Fire(E::OnNewSkinAvailable{.NewSkin = SkinContainer::Instance().GetSkin(id)});
+        Open("ShopSkinUnlockPopupPanel");
+    }
+    Play("tap Later\nwait 1\ntap EquipSkin\nwait 1\ntap LeaveSkin");
+    EXPECT_EQ(Reported("skin_popup_seen").size(), 2u);
+    EXPECT_EQ(ShopPrefManager::GetEquippedBallID(), "fruit");
+    EXPECT_TRUE(ShopPrefManager::IsBallSkinPurchased("magma"));
+}
+
 TEST_F(ResultsTest, TheOlderShopsSkinScreenLeadsOnToTheResult) {
     Begin(1, {{"newShop_active", "false"}});
     SkinContainer& skins = SkinContainer::Instance();

@@ -67,6 +67,15 @@ TEST_F(UpgradeScreenTest, TheFreeOfferGrantsItsLevelsOnlyForAFinishedAd) {
     EXPECT_EQ(AdsShown("rewarded").back(), "income_upgrade");
 }
 
+TEST_F(UpgradeScreenTest, TheLocksFollowABalanceThatOtherScreensChange) {
+    StartAt(3, 5000);
+    const auto isOpen = [] { return Scene::Current().Find<UpgradePanel>()->ButtonOf(Count).unLockIcon->IsActive(); };
+    Currency::Instance().SetCurrency(0);
+    EXPECT_FALSE(isOpen());
+    Currency::Instance().AddCurrency(Price(Count));
+    EXPECT_TRUE(isOpen());
+}
+
 TEST_F(UpgradeScreenTest, AnOfferFromTheBusChargesItsOwnPrice) {
     StartAt(3, 100, {{"dynamicUpgradeFX_enabled", "false"}});
     Bus().Fire(GameEvents::OnUpgradeBallCount{1, 4, 45});

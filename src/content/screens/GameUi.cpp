@@ -31,10 +31,27 @@ GameObject& AddSideColumn(Parent parent, Vec2 corner) {
     return column.gameObject;
 }
 
+/// Fades its image in and out after another object, so that the few frames between two popups do not flash.
+class Shade : public Component {
+public:
+    Ref<GameObject> leader;
+
+private:
+    void OnUpdate() override {
+        constexpr float kStep = kFrameSeconds / 0.2f;
+        auto& image = gameObject.Get<Image>();
+        image.color.a = Clamp01(image.color.a + (leader->IsActiveSelf() ? kStep : -kStep));
+        image.SetEnabled(image.color.a > 0);
+    }
+};
+
 GameObject& AddPopupLayer(Parent canvas, UIManager& manager) {
     auto& controller =
         AddGroup(canvas, "Popups").Add<Canvas>(GameUi::kPopupsOrder).gameObject.Add<PopupPanelController>();
-    Button& background = MakeButton(AddImage(controller, "PopupBackground", Flat(kDim)));
+    Image& shade = AddImage(controller, "Shade", Flat(kDim));
+    shade.color.a = 0;
+    Button& background = MakeButton(AddGroup(controller, "PopupBackground"));
+    shade.gameObject.Add<Shade>().leader = background.gameObject;
     background.squashes = false;
     background.gameObject.SetActive(false);
     controller.popupBackground = background.gameObject;

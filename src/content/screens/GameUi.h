@@ -30,7 +30,7 @@ struct GameUi {
     GameObject& inGame;       ///< Hidden at a win.
     GameObject& startScreen;  ///< Hidden once the level starts.
     GameObject& panels;       ///< For full screens.
-    GameObject& balance;      ///< It stays over those, in the top right 310 x 150.
+    GameObject& balance;      ///< It stays over those, in the top right 310 x 150; so do the flying coins.
     GameObject& popups;       ///< Over the shared background; see `AddPopup`.
     GameObject& overlay;
 

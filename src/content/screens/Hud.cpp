@@ -37,7 +37,7 @@ void AddLevelProgress(GameUi& ui) {
 void AddBalance(GameUi& ui) {
     const IconLabel pill = AddPill(ui.balance, "coin", "", At(-kPillX, kTopRow, kPillSize, anchor::kTopRight));
     ui.handler.currencyText = pill.label;
-    auto& coins = AddGroup(ui.overlay, "FlyingCoins").Add<UICurrencyMovement>();
+    auto& coins = AddGroup(ui.balance, "FlyingCoins").Add<UICurrencyMovement>();
     coins.target = pill.icon.rect;
     coins.animatedCoinPrefab = {"FlyingCoin",
                                 [](GameObject& root) { Put(root, Sized(76, 76)).Add<Image>(Sprite::Icon("coin")); }};
@@ -56,9 +56,14 @@ void AddRestartButton(GameUi& ui) {
     ui.handler.restartRW = AddIcon(restart, "video_ad", At(-6, 10, {64, 64}, anchor::kBottomRight)).gameObject;
 }
 
-Button& AddOutputToggle(Parent parent, std::string name, const std::string& icon, Subject<bool>& changed) {
+void OnSwitch(Owner owner, Subject<>& on, Subject<>& off, const std::function<void(bool)>& show) {
+    on.Subscribe(owner, [show] { show(true); });
+    off.Subscribe(owner, [show] { show(false); });
+}
+
+Button& AddOutputToggle(Parent parent, std::string name, const std::string& icon, Subject<>& on, Subject<>& off) {
     const TwoStateButton toggle = AddIconToggle(parent, std::move(name), icon, At(0, 0, kSmallButton));
-    changed.Subscribe(toggle.button, [toggle](bool isOn) {
+    OnSwitch(toggle.button, on, off, [toggle](bool isOn) {
         toggle.on.SetActive(isOn);
         toggle.off.SetActive(!isOn);
     });
@@ -72,14 +77,15 @@ void AddSettings(GameUi& ui) {
     tray.Add<PopIn>();
     tray.SetActive(false);
     HorizontalLayout& row = AddRow(tray, Inside({.left = 136, .bottom = 4}), 22);
-    handler.soundButton = AddOutputToggle(row, "Sound", "sound", handler.onSoundChanged);
-    handler.hapticButton = AddOutputToggle(row, "Vibration", "vibration", handler.onHapticChanged);
+    handler.soundButton = AddOutputToggle(row, "Sound", "sound", handler.onEnableSound, handler.onDisableSound);
+    handler.hapticButton =
+        AddOutputToggle(row, "Vibration", "vibration", handler.onEnableHaptic, handler.onDisableHaptic);
     AddIconButton(row, "Privacy", "shield", At(0, 0, kSmallButton), kPurple)
         .button.onClick.Subscribe(handler, [&handler] { handler.OnPrivacyButtonClicked(); });
 
     handler.settingButton =
         AddIconButton(ui.inGame, "Settings", "gear", At(kFirstButtonX, kTopRow, kSmallButton, anchor::kTopLeft)).button;
-    handler.onSettingsChanged.Subscribe(tray, [&tray, &panel = ui.startPanel](bool isOpen) {
+    OnSwitch(tray, handler.onEnableSettings, handler.onDisableSettings, [&tray, &panel = ui.startPanel](bool isOpen) {
         tray.SetActive(isOpen);
         for (const auto& covered : {panel.levelText, panel.progressBar})
             covered->GetOrAdd<CanvasGroup>().alpha = isOpen ? 0 : 1;

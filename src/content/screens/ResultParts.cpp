@@ -14,8 +14,10 @@ GameObject& AddHidden(Parent parent, std::string name) {
     return group;
 }
 
-void AddResultBackdrop(Parent parent, Color color) {
-    AddBackdrop(parent).sprite = Shape{.top = Darker(color, 0.04f), .bottom = Darker(color, 0.8f)};
+Image& AddResultBackdrop(Parent parent, Color color) {
+    Image& backdrop = AddBackdrop(parent);
+    backdrop.sprite = Shape{.top = Darker(color, 0.04f), .bottom = Darker(color, 0.8f)};
+    return backdrop;
 }
 
 Text& AddHeadline(Parent parent, std::string title, Color color, float y) {

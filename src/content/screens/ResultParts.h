@@ -11,7 +11,7 @@ class ChallengeLevelDynamicBar;
 /// A hidden group that fills its parent.
 GameObject& AddHidden(kit::Parent parent, std::string name);
 /// The ground of a result screen, which stops fingers.
-void AddResultBackdrop(kit::Parent parent, Color color);
+Image& AddResultBackdrop(kit::Parent parent, Color color);
 /// A ribbon across the top of the screen that springs in. Returns its text.
 Text& AddHeadline(kit::Parent parent, std::string title, Color color, float y = 650);
 /// A window in a popup's card, with turning rays, for a prize.

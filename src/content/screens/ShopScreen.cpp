@@ -169,6 +169,8 @@ void AddShopScreen(GameUi& ui) {
     auto& controller = AddGroup(ui.panels, "ShopController").Add<ShopPanelController>();
     auto& shop = AddHidden(controller, "ShopPanel").Add<ShopPanel>();
     shop.gameObject.Add<Canvas>(kShopOrder);
+    shop.gameObject.Add<CanvasGroup>();
+    shop.gameObject.Add<FadeIn>();
     controller.panels = {shop};
     ui.manager.shopPanelController = controller;
 

@@ -189,6 +189,7 @@ void AddStage(GameUi& ui) {
 
     auto& preview = stage.Add<UIShopPreview>();
     preview.uiCameraRenderer = renderer;
+    preview.renderTexture = ui.stage;
     preview.newShopGlow = renderer.newShopGlow;
     AddPreviewPoints(stage, preview);
 }

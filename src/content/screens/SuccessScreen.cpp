@@ -17,6 +17,11 @@ namespace {
 
 constexpr float kProgressY = -215, kBarY = -398, kClaimY = -600, kCloseY = -765;
 
+/// It comes with the result or the ladder: the popups before them lie over the finish.
+void AddWinBackdrop(Parent parent) {
+    AddResultBackdrop(parent, Lerp(kBlue, kPurple, 0.45f)).transform.SetSiblingIndex(0);
+}
+
 void AddHeader(SuccessPanel& panel, float y) {
     panel.logoContent = AddGroup(*panel.completeContent, "Logo");
     AddHeadline(*panel.logoContent, "LEVEL COMPLETE!", kPink, y);
@@ -98,8 +103,8 @@ template <class Panel>
 Panel& AddEmptyPanel(Parent parent, std::string name) {
     auto& panel = AddGroup(parent, std::move(name)).Add<Panel>();
     panel.main = AddHidden(panel, "Main");
-    AddResultBackdrop(*panel.main, Lerp(kBlue, kPurple, 0.45f));
     panel.completeContent = AddHidden(*panel.main, "Result");
+    AddWinBackdrop(*panel.completeContent);
     return panel;
 }
 
@@ -108,6 +113,7 @@ void AddLadderScreen(const GameUi& ui, SuccessPanel& panel) {
     Leaderboard& ladder = AddRankLadder(*panel.main, {0, -190}, 1);
     panel.leaderboard = ladder;
     AddRays(ladder, At(0, 650, {800, 800})).transform.SetSiblingIndex(0);
+    AddWinBackdrop(ladder);
     ui.AddStageView(ladder, At(0, 660, {400, 400}));
     AddHeadline(ladder, "RANKING", kOrange, 380);
     ladder.skipText = AddLabel(ladder, "TAP TO CONTINUE", At(0, -750), kHeading.Size(58)).gameObject;

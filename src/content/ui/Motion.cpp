@@ -1,5 +1,6 @@
 #include "content/ui/Motion.h"
 
+#include "engine/Ui.h"
 #include "engine/core/Time.h"
 
 namespace vorrkal::kit {
@@ -13,6 +14,11 @@ void PopIn::Pose(float seconds) {
     if (seconds > kSeconds + 2 * kFrameSeconds) return;
     const float left = 1 - Clamp01(seconds / kSeconds);
     transform.SetLocalScale(1 - (1 - kStartScale) * left * left * ((kOvershoot + 1) * left - kOvershoot));
+}
+
+void FadeIn::Pose(float seconds) {
+    constexpr float kSeconds = 0.25f, kStartAlpha = 0.12f;
+    gameObject.Get<CanvasGroup>().alpha = Lerp(kStartAlpha, 1.f, std::pow(Clamp01(seconds / kSeconds), 3.f));
 }
 
 void Pulse::Pose(float seconds) { transform.SetLocalScale(1 + amount * (1 - std::cos(seconds * 2 * kPi)) / 2); }

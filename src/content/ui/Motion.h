@@ -21,6 +21,11 @@ class PopIn : public Motion {
     void Pose(float seconds) override;
 };
 
+/// Appears, slowly at first: a screen has a moment to arrange itself. Its object needs a CanvasGroup.
+class FadeIn : public Motion {
+    void Pose(float seconds) override;
+};
+
 /// Breathes, to draw the eye.
 class Pulse : public Motion {
 public:

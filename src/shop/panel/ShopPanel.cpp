@@ -102,10 +102,14 @@ void ShopPanel::OnShown() {
     if (std::exchange(firstTimeShown, false)) {
         for (const auto& page : shopTabPages) page->OrderDatas();
     }
+    oldSkinValue = EquippedSkin();
     UpdateInfos();
+    // The popup of a new skin may come and go over the shop.
+    stageReturns = UICameraRenderer::Instance()->onGivenBack.Subscribe(this, [this] { UpdateInfos(); });
 }
 
 void ShopPanel::OnHide() {
+    stageReturns.End();
     delayedSelection.Kill();
     Analytics::SendEvent("shop_closed");
     Bus().Fire<GameEvents::OnShopDisabled>();
@@ -116,12 +120,13 @@ void ShopPanel::OnHide() {
 }
 
 void ShopPanel::UpdateInfos() {
-    oldSkinValue = EquippedSkin();
     ShowBalance();
     RefreshShopButtons();
     delayedSelection.Kill();
     // A closed shop leaves the stage to others; it selects when it opens.
-    if (gameObject.IsActive()) delayedSelection = tween::DelayedCall(this, 0.1f, [this] { SelectEquippedSkin(); });
+    if (!gameObject.IsActive()) return;
+    if (const SkinValue* skin = EquippedSkin()) ShowSkin(*skin);  // Or the screen would be stale meanwhile.
+    delayedSelection = tween::DelayedCall(this, 0.1f, [this] { SelectEquippedSkin(); });
 }
 
 void ShopPanel::ShowBalance() { currencyText->text = FormatFixed(Currency::Instance().CurrentCurrency(), 1); }
@@ -179,12 +184,17 @@ void ShopPanel::OnShopButtonSelect(ShopButton& button) {
     if (button.IsOwned()) ShopPrefManager::SetEquippedBallID(skin.itemID);
     for (const auto& each : shopButtons) each->SetSelected(each.Get() == &button);
     topPanelBG->sprite = SpritesOfPage(size_t(scroll->Page())).TopPanelBG;
-    skinNameText->text = skin.skinName;
-    UICameraRenderer::Instance()->DisableModels();
-    UIShopPreview::Instance()->ShowNewShopSkinPreview(skin, false, 1);
-    SetStats(skin.itemID);
+    ShowSkin(skin);
     ShowUpgradeButton(button);
     onSkinSelected.Emit();
+}
+
+void ShopPanel::ShowSkin(const SkinValue& skin) {
+    skinNameText->text = skin.skinName;
+    SetStats(skin.itemID);
+    if (UICameraRenderer::Instance()->IsBorrowed()) return;
+    UICameraRenderer::Instance()->DisableModels();
+    UIShopPreview::Instance()->ShowNewShopSkinPreview(skin, false, 1);
 }
 
 }  // namespace vorrkal

@@ -67,6 +67,7 @@ private:
     void ShowBalance();
     void RefreshShopButtons();
     void SelectEquippedSkin();
+    void ShowSkin(const SkinValue& skin);
     void DeselectTab(size_t index);
     void OnScrollPanelSelected(int index);
     void OnSwipe(SwipeDetectorDirection direction);
@@ -89,10 +90,10 @@ private:
     std::vector<Ref<ShopButton>> shopButtons;
     Ref<ShopButton> currentSelectedShopButton;
     float currentSelectedItemUpgradeCost = 0;
-    const SkinValue* oldSkinValue = nullptr;  ///< Equipped at the last refresh.
+    const SkinValue* oldSkinValue = nullptr;  ///< Equipped as it opened.
     bool firstTimeShown = true;
     Tween delayedSelection;
-    Subscription updates;
+    Subscription updates, stageReturns;
     AdFlow ads{this};
 };
 

@@ -7,10 +7,19 @@
 #include "foundation/prefs/ShopPrefManager.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
 #include "session/skins/SkinContainer.h"
+#include "ui/framework/PopupPanelController.h"
 #include "ui/preview/UICameraRenderer.h"
 #include "ui/preview/UIShopPreview.h"
 
 namespace vorrkal {
+namespace {
+
+void Grant(const SkinValue& skin) {
+    skin.UnLock();
+    ShopPrefManager::SetBallSkinPurchase(skin.itemID);
+}
+
+}  // namespace
 
 void ShopSkinUnlockPopupPanel::Initialize(UIManager& manager, PopupPanelController& controller) {
     TamberPopupPanel::Initialize(manager, controller);
@@ -25,28 +34,36 @@ void ShopSkinUnlockPopupPanel::Initialize(UIManager& manager, PopupPanelControll
 
 void ShopSkinUnlockPopupPanel::OnNewSkinAvailable(const GameEvents::OnNewSkinAvailable& record) {
     log::Info("OnNewSkinAvailable");
+    if (record.NewSkin && !record.IsRewarded) Grant(*record.NewSkin);
+    // A record for which the popup was never asked to open gives way.
+    if (waiting.size() > popupPanelController->QueuedCount(*this)) waiting.pop_back();
+    waiting.push_back(record);
+}
+
+void ShopSkinUnlockPopupPanel::TakeNextRecord() {
+    if (waiting.empty()) return;
+    const GameEvents::OnNewSkinAvailable record = std::move(waiting.front());
+    waiting.pop_front();
     Owe(record.OnHide);
-    if (!record.NewSkin) return;
     unlockedSkin = record.NewSkin;
     isRewardedOpen = record.IsRewarded;
     callNotAvailable = record.CallNotAvailable;
     owesNotice = true;
-
     claimButton->gameObject.SetActive(isRewardedOpen);
     claimFreeButton->gameObject.SetActive(!isRewardedOpen);
     purpleBG->SetActive(!isRewardedOpen);
     closeButtonText->text = isRewardedOpen ? "LOSE IT" : "CONTINUE";
     titleText->text = !record.Title.empty() ? record.Title : isRewardedOpen ? "UNLOCKED!" : "CHEST UNLOCKED!";
-    if (!isRewardedOpen) Grant();
 }
 
 void ShopSkinUnlockPopupPanel::OnShown() {
     TamberPopupPanel::OnShown();
     ads.Reset();
+    TakeNextRecord();
     if (!unlockedSkin) return HidePopup();
     Analytics::SendEvent("skin_popup_seen", {{"skin", unlockedSkin->itemID}});
     ShowTier();
-    UICameraRenderer::Instance()->DisableModels();
+    UICameraRenderer::Instance()->Borrow();
     UIShopPreview::Instance()->ShowNewShopSkinPreview(*unlockedSkin, true, 0.7f);
     ballName->text = ToUpper(unlockedSkin->itemID) + "\r\n<size=40> BALLS </size>";
     adIcons.Refresh();
@@ -70,17 +87,12 @@ void ShopSkinUnlockPopupPanel::ShowSkills() {
     }
 }
 
-void ShopSkinUnlockPopupPanel::Grant() const {
-    unlockedSkin->UnLock();
-    ShopPrefManager::SetBallSkinPurchase(unlockedSkin->itemID);
-}
-
 void ShopSkinUnlockPopupPanel::OnClaimButtonClicked() {
     ads.ShowRewarded({RewardedAdCategory::Cosmetic, RewardedAdSource::Shop, "skin_claim"},
                      [this](TBRewardedAdResult result) {
                          Analytics::SendRewardedResult("ball_skin_offer", result);
                          if (result != TBRewardedAdResult::Finished || !unlockedSkin) return;
-                         Grant();
+                         Grant(*unlockedSkin);
                          EquipAndHide(callNotAvailable);
                      });
 }
@@ -95,7 +107,7 @@ void ShopSkinUnlockPopupPanel::OnHide() {
     if (!std::exchange(unlockedSkin, nullptr)) return;
     // Before the notice, since the screen that follows puts its own model on the stage.
     UIShopPreview::Instance()->HidePreview(false);
-    UICameraRenderer::Instance()->DisableModels();
+    UICameraRenderer::Instance()->GiveBack();
     if (owesNotice) Signals().onNewSkinNotAvailable.Raise();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "foundation/events/GameEvents.h"
@@ -9,7 +11,7 @@
 
 namespace vorrkal {
 
-/// Presents the skin of the last `OnNewSkinAvailable`: an offer to be claimed with a rewarded ad, or a gift, which is
+/// Presents the skin of an `OnNewSkinAvailable`: an offer to be claimed with a rewarded ad, or a gift, which is
 /// owned from that event on. With no skin to present it closes at once; the opener's `OnHide` runs in any case.
 class ShopSkinUnlockPopupPanel : public TamberPopupPanel {
 public:
@@ -34,13 +36,14 @@ private:
     void OnShown() override;
     void OnHide() override;
     void OnNewSkinAvailable(const GameEvents::OnNewSkinAvailable& record);
+    void TakeNextRecord();
     void ShowTier();
     void ShowSkills();
-    void Grant() const;
     void OnClaimButtonClicked();
     void EquipAndHide(bool raisesNotice);
 
     AdFlow ads{this};
+    std::deque<GameEvents::OnNewSkinAvailable> waiting;  ///< One for each request to open it.
     const SkinValue* unlockedSkin = nullptr;
     bool isRewardedOpen = false, callNotAvailable = false;
     bool owesNotice = false;  ///< That no new skin follows, on which the level's end goes on.

@@ -47,6 +47,11 @@ TamberPopupPanel* PopupPanelController::GetPopupPanel(std::string_view key) cons
     return row == popupPanelDatas.end() ? nullptr : row->PopupPanel.Get();
 }
 
+size_t PopupPanelController::QueuedCount(const TamberPopupPanel& popup) const {
+    return size_t(
+        std::ranges::count_if(popupQueue, [&](const auto& request) { return request.popup.Get() == &popup; }));
+}
+
 std::string PopupPanelController::ActivePopupKey() const {
     const auto row = std::ranges::find(popupPanelDatas, activePopupPanel, &PopupPanelData::PopupPanel);
     return activePopupPanel && row != popupPanelDatas.end() ? row->PopupKey : "";

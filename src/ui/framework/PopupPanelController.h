@@ -27,6 +27,8 @@ public:
     /// Null for an unknown key.
     TamberPopupPanel* GetPopupPanel(std::string_view key) const;
     TamberPopupPanel* ActivePopup() const { return activePopupPanel.Get(); }
+    /// How many requests for that popup are waiting their turn.
+    size_t QueuedCount(const TamberPopupPanel& popup) const;
     /// Empty while no popup is on screen.
     std::string ActivePopupKey() const;
 

@@ -74,7 +74,7 @@ void ComboCounter::EndAfter(float seconds, bool fliesOut, void (ComboCounter::*o
 }
 
 void ComboCounter::UpdateCombo() {
-    content->gameObject.SetActive(true);
+    SetActiveContent(true);
     content->SetAnchoredPosition(contentDefaultPos);
     content->transform.SetLocalScale(1);
     Write(*countText, std::to_string(count), GetComboInfo(count));
@@ -88,7 +88,7 @@ void ComboCounter::UpdateCombo() {
 void ComboCounter::EndCombo() {
     PopMessage();
     Bus().Fire(GameEvents::OnComboPointBreak{count});
-    content->gameObject.SetActive(false);
+    SetActiveContent(false);
 }
 
 void ComboCounter::PopMessage() {
@@ -102,8 +102,8 @@ void ComboCounter::UpdateComboModeCombo() {
     constexpr float kFaintest = 0.55f;
     const int limit = RemoteValues::ComboModeBarLimit.Positive();
     const float share = Clamp01(float(count) / float(limit));
-    comboModeContent->gameObject.SetActive(true);
-    comboModeContent->alpha = RemoteValues::ComboModeBarStartAlpha() == 1 ? 1 : Lerp(kFaintest, 1.f, share);
+    SetActiveComboModeContent(true);
+    SetComboModeAlpha(RemoteValues::ComboModeBarStartAlpha() == 1 ? 1 : Lerp(kFaintest, 1.f, share));
     fillTween.Kill();
     fillTween = tween::Value(this, comboBarFill->FillAmount(), share, kStepSeconds, [this](float now) { SetBar(now); });
     if (count >= limit) OnBarFull();
@@ -113,7 +113,12 @@ void ComboCounter::UpdateComboModeCombo() {
 
 void ComboCounter::SetBar(float share) {
     comboBarFill->SetFillAmount(share);
-    indicator->SetPosition(Lerp(indicatorStartPos->Position(), indicatorEndPos->Position(), share));
+    UpdateIndicator();
+}
+
+void ComboCounter::UpdateIndicator() {
+    indicator->SetPosition(
+        Lerp(indicatorStartPos->Position(), indicatorEndPos->Position(), comboBarFill->FillAmount()));
 }
 
 void ComboCounter::OnBarFull() {
@@ -136,7 +141,7 @@ void ComboCounter::BlinkBorders() {
 }
 
 void ComboCounter::EndComboMode() {
-    comboModeContent->gameObject.SetActive(false);
+    SetActiveComboModeContent(false);
     SetBar(0);
     canComboModeActivate = true;
     Bus().Fire<GameEvents::OnFeverModeEnded>();

@@ -21,6 +21,12 @@ public:
     std::vector<Ref<Image>> comboBarWhiteBorders;
     Ref<Transform> indicator, indicatorStartPos, indicatorEndPos;
 
+    void SetComboModeAlpha(float alpha) { comboModeContent->alpha = alpha; }
+    void SetActiveComboModeContent(bool isActive) { comboModeContent->gameObject.SetActive(isActive); }
+    void SetActiveContent(bool isActive) { content->gameObject.SetActive(isActive); }
+    /// Puts the marker where the bar's fill ends.
+    void UpdateIndicator();
+
 private:
     void OnCreate() override;
     void OnDestroy() override;

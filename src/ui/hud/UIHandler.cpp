@@ -96,11 +96,14 @@ void UIHandler::UpdateCoinText() {
     currencyText->text = FormatFixed(shownBalance, 1);
 }
 
-void UIHandler::SetSettingsOpen(bool isOpen) { onSettingsChanged.Emit(settingsIsEnabled = isOpen); }
+void UIHandler::SetSettingsOpen(bool isOpen) {
+    settingsIsEnabled = isOpen;
+    (isOpen ? onEnableSettings : onDisableSettings).Emit();
+}
 
-void UIHandler::RaiseSoundEvent() { onSoundChanged.Emit(SFXPlayer::IsActive()); }
+void UIHandler::RaiseSoundEvent() { (SFXPlayer::IsActive() ? onEnableSound : onDisableSound).Emit(); }
 
-void UIHandler::RaiseHapticEvent() { onHapticChanged.Emit(HapticFeedback::IsActive()); }
+void UIHandler::RaiseHapticEvent() { (HapticFeedback::IsActive() ? onEnableHaptic : onDisableHaptic).Emit(); }
 
 void UIHandler::ShowChallengeButton(bool isShown) {
     if (challengeLevelButton) challengeLevelButton->gameObject.SetActive(isShown);

@@ -23,8 +23,8 @@ public:
     Ref<Button> challengeLevelButton;
     Ref<GameObject> adminPanelShowButton;
 
-    /// Whether the settings are open, and whether each output is on.
-    Subject<bool> onSettingsChanged, onHapticChanged, onSoundChanged;
+    /// For the scene to show the state of the three toggles.
+    Subject<> onEnableSettings, onDisableSettings, onEnableHaptic, onDisableHaptic, onEnableSound, onDisableSound;
 
     void RaiseSettingsEvent() { SetSettingsOpen(!settingsIsEnabled); }
     void SetSettingsOpen(bool isOpen);

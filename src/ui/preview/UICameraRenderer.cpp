@@ -19,13 +19,26 @@ void UICameraRenderer::SwitchOff() {
     DisableModels();
 }
 
+void UICameraRenderer::Borrow() {
+    isBorrowed = true;
+    DisableModels();
+}
+
+void UICameraRenderer::GiveBack() {
+    isBorrowed = false;
+    DisableModels();
+    onGivenBack.Emit();
+}
+
+void UICameraRenderer::SetActiveFaces(const Faces& faces, int targetIndex) {
+    for (int i = 0; i < int(faces.size()); ++i) {
+        if (const auto& face = faces[size_t(i)]) face->SetActive(i == targetIndex);
+    }
+}
+
 void UICameraRenderer::DisableModels() {
     const Faces fixedModels{shopPreviewModel, newShopGlow, shopModel, reviveModel, leaderboardModel};
-    for (const Faces& models : {fixedModels, successFaces, failFaces}) {
-        for (const auto& model : models) {
-            if (model) model->SetActive(false);
-        }
-    }
+    for (const Faces& models : {fixedModels, successFaces, failFaces}) SetActiveFaces(models, -1);
 }
 
 void UICameraRenderer::ShowModel(const Ref<GameObject>& model) {

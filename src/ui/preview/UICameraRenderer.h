@@ -18,6 +18,16 @@ public:
     /// A stage may lack any of these.
     Ref<GameObject> shopModel, reviveModel, leaderboardModel, chestModels, shopPreviewModel, newShopGlow;
 
+    /// The screen under a popup that has borrowed the stage may put its own model back.
+    Subject<> onGivenBack;
+
+    /// For a popup: clears the stage, which screens then leave alone until it is given back.
+    void Borrow();
+    void GiveBack();
+    bool IsBorrowed() const { return isBorrowed; }
+
+    /// Shows that one alone; -1 hides them all.
+    static void SetActiveFaces(const Faces& faces, int targetIndex);
     /// All but the chests.
     void DisableModels();
     void SetActiveCamera(bool isActive) { uiCamera->SetActive(isActive); }
@@ -35,6 +45,8 @@ private:
     void OnCreate() override;
     void SwitchOff();
     void ShowModel(const Ref<GameObject>& model);
+
+    bool isBorrowed = false;
 };
 
 }  // namespace vorrkal

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core.h"
+#include "engine/render/Texture.h"
 #include "foundation/Engine.h"
 
 namespace vorrkal {
@@ -36,6 +37,7 @@ public:
     std::vector<Ref<GameObject>> fakePreviewModels;  ///< One for each point, shown in place of a missing skin.
     Ref<GameObject> costumeMockModel;
     Ref<GameObject> newShopGlow;
+    TexturePtr renderTexture;  ///< The stage's picture.
 
     void HidePreview(bool disableCamera);
     void ShowSkinPreview(const SkinValue* skin);
@@ -44,6 +46,12 @@ public:
     void ShowNewShopSkinWinFail(bool isWin, float size);
     void ShowCostumePreview(const CostumeValue* costume);
     void ShowCostumePreviewInChest(const CostumeValue* costume, Transform& chestTransform);
+
+    /// For making artwork: the stage as it was last drawn.
+    static Bitmap ToTexture2D(const Texture& picture) { return picture.ReadPixels(); }
+    void SaveTexture(const std::filesystem::path& file = "assets/preview.png") const {
+        ToTexture2D(*renderTexture).SavePng(file);
+    }
 
 private:
     void OnCreate() override;

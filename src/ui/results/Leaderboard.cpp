@@ -16,8 +16,6 @@ constexpr float kEmphasisSeconds = 0.5f;
 
 int CollectedBalls() { return GameStatusHandler::Instance()->GetCollectedBallCountOnLevelEndEnter(); }
 
-int ScoreAfter(int gain) { return int(std::min<int64_t>(int64_t(RankContainer::GetScore()) + gain, INT32_MAX)); }
-
 }  // namespace
 
 void RankItem::Init(int sort, const Sprite& flag, const std::string& userName, int score) {
@@ -39,7 +37,7 @@ void RankItem::ShowNumbers(int sort, int score) {
     countText->text = std::to_string(score);
 }
 
-void Leaderboard::AddScore() { RankContainer::SetScore(ScoreAfter(CollectedBalls())); }
+void Leaderboard::AddScore() { RankContainer::SetScore(RankContainer::ScoreAfter(CollectedBalls())); }
 
 void Leaderboard::Show(std::function<void()> onCompleted) {
     onActionCompleted = std::move(onCompleted);
@@ -58,11 +56,12 @@ bool Leaderboard::IsAtTheTop() const { return newRank <= kNeighbours; }
 std::optional<int> Leaderboard::CreateRankItems(int gain) {
     const RankContainer& ladder = RankContainer::Instance();
     const int count = ladder.GetRankCount(), score = ladder.GetScore();
-    const int from = ladder.GetScoreIndex(score), to = ladder.GetScoreIndex(ScoreAfter(gain));
+    const auto [from, below, above] = ladder.GetLeaderboardIndexes(gain, kNeighbours);
+    const int to = above - kNeighbours;
     newRank = to == 0 ? 1 : count - to + 1;
 
-    const int rows = 2 * kNeighbours + (IsAtTheTop() ? 0 : to - from);
-    const int lowest = IsAtTheTop() ? count - rows : from - kNeighbours;
+    const int rows = IsAtTheTop() ? 2 * kNeighbours : above - below;
+    const int lowest = IsAtTheTop() ? count - rows : below;
     const int lowestSort = count - lowest - (IsAtTheTop() ? 0 : 1);
     const float lowestY = IsAtTheTop() ? -90 : 40;
     for (int row = 0; row < rows; ++row) {
@@ -70,7 +69,8 @@ std::optional<int> Leaderboard::CreateRankItems(int gain) {
     }
 
     playerRankItem->Init(count - 1 - from, {}, {}, score);
-    playerRankItem->PlayScoreChange(count - 1 - from, std::max(1, newRank - 1), score, ScoreAfter(gain), duration);
+    playerRankItem->PlayScoreChange(count - 1 - from, std::max(1, newRank - 1), score, ladder.ScoreAfter(gain),
+                                    duration);
     return to - from;
 }
 

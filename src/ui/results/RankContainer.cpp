@@ -12,6 +12,13 @@ int RankContainer::GetScoreIndex(int score) const {
     return found == ranks.end() ? 0 : int(found - ranks.begin());
 }
 
+int RankContainer::ScoreAfter(int gain) { return int(std::min<int64_t>(int64_t(GetScore()) + gain, INT32_MAX)); }
+
+std::array<int, 3> RankContainer::GetLeaderboardIndexes(int gain, int offset) const {
+    const int now = GetScoreIndex(GetScore());
+    return {now, now - offset, GetScoreIndex(ScoreAfter(gain)) + offset};
+}
+
 const Rank* RankContainer::GetRankByIndex(int index) const {
     return index >= 0 && index < GetRankCount() ? &ranks[size_t(index)] : nullptr;
 }

@@ -23,11 +23,15 @@ public:
     std::vector<Rank> ranks;  ///< From the lowest score up. At least five must lie below a new player's score.
 
     static int GetScore() { return kScore.Get(); }
+    /// With that gain, as far as an int goes.
+    static int ScoreAfter(int gain);
     static void SetScore(int score) { kScore.Set(score); }
 
     int GetRankCount() const { return int(ranks.size()); }
     /// The first rank that reaches the score; 0 when none does.
     int GetScoreIndex(int score) const;
+    /// The player's rank, that less the offset, and the rank after the gain plus the offset.
+    std::array<int, 3> GetLeaderboardIndexes(int gain, int offset) const;
     /// Null outside the ladder.
     const Rank* GetRankByIndex(int index) const;
     const Sprite& GetFlag(const Rank& rank) const { return flags.at(size_t(rank.flagIndex)); }

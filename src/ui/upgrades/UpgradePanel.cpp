@@ -69,6 +69,12 @@ void UpgradePanel::OnCreate() {
     Bus().Subscribe<GameEvents::OnUpgradeIncome>(this, [this](const GameEvents::OnUpgradeIncome& offer) {
         UpgradeFromOffer(Income, offer.NewIncomeLevel - offer.CurrentIncomeLevel, offer.Price);
     });
+    // The shop and the prizes change the balance while the buttons are on screen.
+    Bus().Subscribe<GameEvents::OnCurrencyChange>(this, [this] {
+        if (!isSetUp || !ButtonOf(Count).gameObject.IsActive()) return;
+        CheckStatusUpgrades();
+        CheckUpgradeTweens();
+    });
     ChooseButtons();
     Signals().onTamberInitialized.Subscribe(this, [this] { Run::After(this, 0.02f, [this] { SetUp(); }); });
     Signals().onGameStarted.Subscribe(this, [this] {
