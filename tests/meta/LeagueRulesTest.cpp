@@ -163,7 +163,9 @@ TEST_F(LeagueRulesTest, UnusableRemoteSettingsGiveWayToTheBuiltInOnes) {
     EXPECT_EQ(builtIn.ResetDayOfWeek, DayOfWeek::Saturday);
     EXPECT_EQ(ToJsonText(read(ToJsonText(settings))), ToJsonText(settings));
     for (const char* text : {"", "{", "{}", R"({"Leagues": [{"ID": 0}]})", R"({"Leagues": [{"ID": 0}, {"ID": 0}]})",
-                             R"({"Leagues": [{"ID": 0}, {"ID": 1}], "ResetDayOfWeek": 9})"})
+                             R"({"Leagues": [{"ID": 0}, {"ID": 1}], "ResetDayOfWeek": 9})",
+                             R"({"Leagues": [{"ID": 0}, {"ID": 1, "MinUserCount": 2000000000}]})",
+                             R"({"Leagues": [{"ID": 0}, {"ID": 1}], "RandomEnemyRange": 2000000000})"})
         EXPECT_EQ(ToJsonText(read(text)), ToJsonText(builtIn)) << text;
 
     const auto mended = read(R"({"Leagues": [{"ID": 0}, {"ID": 1}], "ResetHour": "19:00"})");
@@ -172,6 +174,13 @@ TEST_F(LeagueRulesTest, UnusableRemoteSettingsGiveWayToTheBuiltInOnes) {
     EXPECT_EQ(mended.ResetAfterDayCount, builtIn.ResetAfterDayCount);
     EXPECT_EQ(mended.AIAddScoreEveryHour_Hour, builtIn.AIAddScoreEveryHour_Hour);
     EXPECT_EQ(log.Count(RemoteLeaderboardData::kKey), 1);
+}
+
+TEST_F(LeagueRulesTest, AbsurdNumbersNeitherWrapAScoreNorMakeEndlessRounds) {
+    Seat(INT32_MAX - 5, {}).PlayRound(100);
+    EXPECT_EQ(league->Player().Score, INT32_MAX);
+    settings.AIAddScoreEveryHour_Hour = 1e-7f;
+    EXPECT_EQ(settings.RoundsIn(TimeSpan::FromSeconds(3600)), 1000);
 }
 
 TEST_F(LeagueRulesTest, WithTheBuiltInDataANewPlayerClimbsAfterEveryWinAndSoonRanksUp) {

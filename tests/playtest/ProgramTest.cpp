@@ -15,7 +15,7 @@ protected:
         WriteFile(scratch.Path() / "script", script);
         return support::Shell(
             fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY VORRKAL_BACKEND_URL='{}' VORRKAL_GAME_ID={} "
-                        "VORRKAL_GAME_SECRET={} '{}' {} - <script",
+                        "VORRKAL_AD_KEY=the-ad-key VORRKAL_GAME_SECRET={} '{}' {} - <script",
                         scratch.Path().string(), backend, support::TestServer::kGameId, support::TestServer::kSecret,
                         support::Program("playtest").string(), flags));
     }
@@ -57,6 +57,17 @@ TEST_F(Playtest, OneSeedGivesOneRun) {
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(Play("--seed 7", "play-level;state").output, first.output);
     EXPECT_NE(Play("--seed 8", "play-level;state").output, first.output);
+}
+
+TEST_F(Playtest, TheSecretAndTheAdKeyReachNoLogOrFile) {
+    support::TestServer server;
+    // With logging on, every breadcrumb is written too.
+    const auto outcome = Play("--data-dir saves --remote quillbex_logging_enabled=true", "wait 4", server.Url());
+    EXPECT_THAT(outcome.output, HasSubstr("<MEDIATION> Starting"));
+    std::string written = outcome.output;
+    for (const auto& file : std::filesystem::directory_iterator(scratch.Path() / "saves")) written += *ReadFile(file);
+    for (const char* secret : {support::TestServer::kSecret, "the-ad-key"})
+        EXPECT_EQ(written.find(secret), written.npos) << secret;
 }
 
 TEST_F(Playtest, TheGameKeepsTheBackendsConfigurationAndStartsOnADamagedFolder) {

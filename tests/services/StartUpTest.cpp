@@ -131,6 +131,19 @@ TEST_F(StartUpTest, ABlockedPlayerOrAnOldVersionStaysOnTheLoader) {
     }
 }
 
+TEST_F(StartUpTest, TheReachabilityCheckHoldsTheLoaderUntilTheBackendAnswersAgain) {
+    server.On("/v3/open", {OpenAnswer(3, Json::Parse(R"({"internal_config":{"reachability_check_enabled":true}})"))});
+    // A header that promises a body which never comes breaks the connection.
+    const Answer broken{.headers = {{"Transfer-Encoding", "chunked"}}};
+    server.On("/v2/time", {broken});
+    Launch();
+    RunUntil([this] { return log.Count("No connection.") == 2; });
+    EXPECT_EQ(Scene::Current().Index(), 0);
+
+    server.On("/v2/time", {{}});
+    RunUntil([] { return Scene::Current().Index() == 1; });
+}
+
 TEST_F(StartUpTest, NoDamagedFileStopsTheStart) {
     server.On("/v3/open", {OpenAnswer(3), {204}});
     ReachTheGame();

@@ -25,6 +25,12 @@ TEST_F(ServerTimeTest, TheDateHeaderIsReadAsLocalTimeAndAnythingElseGivesTheDevi
     }
 }
 
+TEST_F(ServerTimeTest, ARequestThatHangsEndsWithTheDevicesTime) {
+    server.On("/v2/time", {{.headers = {{"Date", "12/18/2026 01:00:00"}}, .isHeldBack = true}});
+    RunUntil([] { return TamberTime::Instance().IsResultComplete(); });
+    EXPECT_EQ(TamberTime::Instance().NowDateTime().ToString("MM/dd/yyyy"), "12/16/2026");
+}
+
 TEST_F(TimeAndLinksTest, CountdownTextsHaveThreeForms) {
     auto& text = GameObject::Create("Text").Add<Text>();
     TamberTime& time = TamberTime::Instance();

@@ -74,14 +74,6 @@ void BuildRow(GameObject& root) {
 
 void AddList(TaskUIController& panel, Parent page) {
     Image& well = AddWell(page, At(0, -278, {kPageWidth, 872}));
-    GameObject& sign = AddHidden(well, "AllDone");
-    sign.Add<PopIn>();
-    AddRays(sign, At(0, 110, {620, 620}), kWhite);
-    AddIcon(sign, "trophy", At(0, 110, {300, 300}));
-    AddLabel(sign, "ALL DONE!", At(0, -130, {760, 130}), kPrize.Size(104));
-    AddLabel(sign, "New tasks come when the clock runs out.", At(0, -240, {800, 80}), kBody.Size(44));
-    panel.allDoneSign = sign;
-
     GameObject& window = AddGroup(well, "Window", Inside(4)).Add<Mask>().gameObject;
     panel.TaskGrid = AddGrid(window, Inside({.top = 12}), 1, kRow, 10);
     panel.TaskGrid->alignment = anchor::kTop;
@@ -120,9 +112,7 @@ void AddChestBoard(TaskUIController& panel, Parent page) {
     panel.EnabledColor = kWhite;
     panel.DisabledColor = Color::Hex(0xD2CDEB);
 
-    Image& star = AddIcon(bar.root, "star", At(-22, 6, {128, 128}, anchor::kLeft));
-    panel.StarTarget = star.rect;
-    panel.collectedCurrencyText = AddLabel(star, "", At(0, -6, {76, 60}), kLabel.Size(48));
+    panel.StarTarget = AddIcon(bar.root, "star", At(-22, 6, {128, 128}, anchor::kLeft)).rect;
     panel.RemainingTimeText = AddPill(board, "clock", "", At(0, 2, {340, 66}, anchor::kBottom)).label;
 }
 

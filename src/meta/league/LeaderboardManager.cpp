@@ -3,6 +3,7 @@
 #include "foundation/BadValues.h"
 #include "foundation/Singleton.h"
 #include "foundation/events/GameEvents.h"
+#include "foundation/log/TamberLogger.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "meta/league/screens/LeaderboardLeageUI.h"
 #include "meta/league/screens/LeaderboardPopup.h"
@@ -54,12 +55,19 @@ Routine LeaderboardManager::WaitForServerTime() {
     ConfigVars::Instance().LocalDate = localDate.ToString();
     OnNextLevelLoaded();
     CreateLeaderboard();
+    resetDateAtStart = settings.ResetDateFrom(LocalTime());
+    LogDates();
     for (const int score : std::exchange(earlyScores, {})) AddLevelScore(score);
 }
 
 void LeaderboardManager::SetClock(DateTime now) {
     localDate = now;
     createTime = Time::RealNow();
+}
+
+void LeaderboardManager::LogDates() const {
+    TamberLogger::SpecialLog("localDate: " + LocalTime().ToString(), LogEnvironment::Development);
+    TamberLogger::SpecialLog("resetDate: " + resetDateAtStart.ToString(), LogEnvironment::Development);
 }
 
 void LeaderboardManager::OnNextLevelLoaded() {
@@ -127,7 +135,7 @@ void LeaderboardManager::AddLevelScore(int addScore) {
     } else {
         AddPlayerScoreOnLevelComplete(addScore);
     }
-    kRunningScore.Set(GetScore() + addScore);
+    kRunningScore.Set(SumOfScores(GetScore(), addScore));
     SaveLeaderboardData();
 }
 
@@ -232,6 +240,7 @@ void LeaderboardManager::ReportSeen() const {
 
 void LeaderboardManager::ChangeDate(const std::string& text) {
     if (const auto date = DateTime::Parse(text)) SetClock(*date);
+    LogDates();
     ReturningUserLogic(false);
     ConfigVars::Instance().ChangeTournamentEndDate(lastTournamentEndDate.ToString());
 }

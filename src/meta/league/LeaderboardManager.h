@@ -40,6 +40,8 @@ public:
     /// Nothing happens by itself when a season ends: it is noticed at the next win or start, or through this.
     void ResetTournamentOnTimerEnded() { ReturningUserLogic(true); }
 
+    static void GiveMoneyPrize(float amount);
+
     // For developers.
     /// The league is built anew at the next start.
     void ClearLeaderboardData();
@@ -58,6 +60,7 @@ private:
     void Subscribe();
     Routine WaitForServerTime();
     void SetClock(DateTime now);
+    void LogDates() const;
     void OnNextLevelLoaded();
     void CreateLeaderboard();
     void NewUserLogic();
@@ -96,7 +99,8 @@ private:
     bool isTournamentRewardClaimedBefore = false;
 
     DateTime localDate;
-    double createTime = 0;  ///< The real time at which the clock read `localDate`.
+    double createTime = 0;      ///< The real time at which the clock read `localDate`.
+    DateTime resetDateAtStart;  ///< Only logged.
     DateTime lastOnlineDate, firstLeaderboardCreateDate, lastTournamentEndDate;
 };
 

@@ -4,6 +4,7 @@
 #include "meta/league/screens/LeaderboardLeageUI.h"
 #include "meta/league/screens/LeaderboardPopup.h"
 #include "meta/rewards/RewardManager.h"
+#include "session/hub/Currency.h"
 #include "session/skins/SkinContainer.h"
 #include "ui/framework/UIManager.h"
 
@@ -52,6 +53,8 @@ void PresentSkin(const std::string& skinID) {
 const RewardRanges& LeaderboardManager::RewardsOf(const LeaderboardLeague& league) const {
     return isTournamentRewardClaimedBefore ? settings.TournamentLoopRewards : league.FirstTimeRewards;
 }
+
+void LeaderboardManager::GiveMoneyPrize(float amount) { Currency::Instance().AddCurrency(amount); }
 
 void LeaderboardManager::WinPrize(const LeaderboardLeague& league, int playerStanding, bool isTournamentEnded) {
     GiveUnclaimedRewards();

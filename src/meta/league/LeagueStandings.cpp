@@ -15,6 +15,7 @@ namespace {
 constexpr int kTopLeagueSpread = 12500;  ///< Of its first opponents' scores.
 constexpr float kLeastCappedPercentage = 50;
 constexpr float kPercent = 0.01f;
+constexpr int kLargestStoredCounter = INT32_MAX / 2;  ///< Leaves room to count on.
 
 bool Rolls(float chance) { return Random().Value() < chance * kPercent; }
 
@@ -29,6 +30,8 @@ T TakeAny(std::vector<T>& items) {
 void ReportBadState(std::string_view reason) { ReportBadValue(PlayerPrefsController::LEADERBOARD_DATA.key, reason); }
 
 }  // namespace
+
+int SumOfScores(int a, int b) { return TruncateToInt(double(a) + b); }
 
 LeagueStandings::LeagueStandings(const RemoteLeaderboardData& settings, const LeaderboardNames& names)
     : settings(settings), tables(settings.Leagues.size()), unusedNames(names.Names) {
@@ -45,7 +48,7 @@ void LeagueStandings::CreateUsers(int playerScore) {
 void LeagueStandings::CreateNewAIUsers() {
     for (const League& league : settings.Leagues) {
         const int low = EntryScore(league);
-        const int high = league.MaxScore == -1 ? low + kTopLeagueSpread : league.MaxScore;
+        const int high = league.MaxScore == -1 ? SumOfScores(low, kTopLeagueSpread) : league.MaxScore;
         for (int left = Random().Range(league.MinUserCount, league.MaxUserCount); left > 0; --left) {
             std::string name = TakeName();
             AddUserToLeague(std::move(name), league, Random().Range(low, high));
@@ -77,7 +80,7 @@ bool LeagueStandings::Restore(const LeaderboardData& data) {
         return false;
     }
     lastEnemyUserIDs = data.LastEnemyIDs;
-    lastUserID = data.LastUserID;
+    lastUserID = std::clamp(data.LastUserID, 0, kLargestStoredCounter);
     for (User user : data.Users) {
         if (!FindLeague(user.LeagueID)) {
             ReportBadState("a user's league does not exist");
@@ -88,7 +91,7 @@ bool LeagueStandings::Restore(const LeaderboardData& data) {
     }
     lastAddedPlayerScores = data.LastAddedPlayerScores;
     lastAddedPlayerScores.resize(LAST_ADDED_PLAYER_SCORE_MAX_COUNT, kFirstAverage);
-    completedLevelCount = std::max(data.CompleteLevelCount, 0);
+    completedLevelCount = std::clamp(data.CompleteLevelCount, 0, kLargestStoredCounter);
     return true;
 }
 
@@ -174,7 +177,7 @@ void LeagueStandings::AddUserScore(User& user, int addScore) const {
                               user.IsMine() ? "lightblue" : opponentColor, user.Name, LeagueOf(user).Name, user.Score,
                               addScore));
     }
-    user.Score += addScore;
+    user.Score = SumOfScores(user.Score, addScore);
 }
 
 void LeagueStandings::ResetTopLeague() {
@@ -222,7 +225,8 @@ void LeagueStandings::Refill(const League& league) {
     const int base = table.empty() ? EntryScore(league) : table.back()->Score;
     while (std::ssize(table) < league.MinUserCount) {
         const float percentage = Random().Range(league.AIMinAddScorePercentage, league.AIMaxAddScorePercentage);
-        AddUserToLeague(TakeName(), league, base + TruncateToInt(percentage * kPercent * float(AveragePlayerScore())));
+        const int gain = TruncateToInt(percentage * kPercent * float(AveragePlayerScore()));
+        AddUserToLeague(TakeName(), league, SumOfScores(base, gain));
     }
 }
 

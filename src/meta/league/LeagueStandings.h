@@ -14,6 +14,9 @@ struct LeaderboardNames {
     void Fields(JsonFields& f) { f("Names", Names); }
 };
 
+/// Stored and remote scores can be anything, so a sum stops at the ends of int.
+int SumOfScores(int a, int b);
+
 /// Every user of every league, and how the simulated ones play. It knows nothing of dates, saves or screens.
 /// A rival is an opponent near the player who keeps pace with them.
 class LeagueStandings {

@@ -12,6 +12,9 @@ namespace {
 
 using Extensions::GetNextWeekday, Extensions::GetPreviousWeekday;
 
+/// Far more users or rounds than a league needs; a larger count is a slip that would hang the start.
+constexpr int kLargestCount = 1000;
+
 /// From its number or its name.
 DayOfWeek ReadWeekday(const Json& json) {
     constexpr const char* kNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
@@ -59,12 +62,15 @@ void LeaderboardLeague::Fields(JsonFields& f) {
     f("MinEnemyCount", MinEnemyCount)("MaxEnemyCount", MaxEnemyCount)("EnemyAddScoreChance", EnemyAddScoreChance);
     f("EnemyMinScorePercentage", EnemyMinScorePercentage)("EnemyMaxScorePercentage", EnemyMaxScorePercentage);
     f("EnemyBehindScoreMultiplier", EnemyBehindScoreMultiplier)("EnemyFrontScoreMultiplier", EnemyFrontScoreMultiplier);
+    f.Check(std::max({MaxUserCount, MinUserCount, MinEnemyCount, MaxEnemyCount}) <= kLargestCount, "MaxUserCount",
+            "a count of users or rivals is too large");
 }
 
 void RemoteLeaderboardData::Fields(JsonFields& f) {
     f("Leagues", Leagues)("TournamentLoopRewards", TournamentLoopRewards);
     f.Check(Leagues.size() >= 2 && HaveDistinctIDs(Leagues), "Leagues", "expected two or more, each with its own ID");
     f("RandomEnemyRange", RandomEnemyRange)("ChangeEnemiesLevel", ChangeEnemiesLevel);
+    f.Check(RandomEnemyRange >= 0 && RandomEnemyRange <= kLargestCount, "RandomEnemyRange", "out of range");
     Json weekday = Json::From(ResetDayOfWeek);
     f("ResetOnDayOfWeek", ResetOnDayOfWeek)("ResetDayOfWeek", weekday);
     ResetDayOfWeek = ReadWeekday(weekday);
@@ -107,11 +113,16 @@ RemoteLeaderboardData RemoteLeaderboardData::Example() {
 
 int RemoteLeaderboardData::CatchUpCount(TimeSpan span) const {
     const float hours = std::max(0.f, std::min(float(span.TotalHours()), AIAddScoreEveryHour_MaxHour));
-    return RoundToInt(hours / AIAddScoreEveryHour_Hour);
+    return std::min(RoundToInt(hours / AIAddScoreEveryHour_Hour), kLargestCount);
 }
 
 int RemoteLeaderboardData::RoundsIn(TimeSpan span) const {
     return span.TotalHours() >= AIAddScoreEveryHour_Hour ? CatchUpCount(span) : 0;
+}
+
+DateTime RemoteLeaderboardData::ResetDateFrom(DateTime now) const {
+    const DateTime day = ResetOnDayOfWeek ? GetNextWeekday(now, ResetDayOfWeek) : now.AddDays(ResetAfterDayCount);
+    return AtResetHour(now, day).end;
 }
 
 LeagueSeason RemoteLeaderboardData::FirstSeason(DateTime now) const {

@@ -74,6 +74,8 @@ struct RemoteLeaderboardData {
     int CatchUpCount(TimeSpan span) const;
     /// The same, but none for less than a whole round's time.
     int RoundsIn(TimeSpan span) const;
+    /// For the development log: unlike a season's end, it may fall on the day itself.
+    DateTime ResetDateFrom(DateTime now) const;
     LeagueSeason FirstSeason(DateTime now) const;
     /// The season under way, given the end of one that is over.
     LeagueSeason SeasonAfter(DateTime lastEnd, DateTime now) const;

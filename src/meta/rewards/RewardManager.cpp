@@ -5,9 +5,10 @@
 #include "foundation/Singleton.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/log/TamberLogger.h"
+#include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/prefs/ShopPrefManager.h"
-#include "meta/rewards/PurchaseHandler.h"
 #include "services/ads/AdvertisementHandler.h"
+#include "services/remote/ConfigVars.h"
 #include "services/time/TamberTime.h"
 #include "session/hub/Currency.h"
 #include "session/skins/SkinContainer.h"
@@ -119,7 +120,11 @@ bool RewardManager::CanGiveNoAdsPrize(std::string_view minute) {
     return false;
 }
 
-bool RewardManager::NoAdsIsAvailable() { return PurchaseHandler::NoAdsIsAvailable(); }
+bool RewardManager::NoAdsIsAvailable() {
+    const ConfigVars& vars = ConfigVars::Instance();
+    return vars.new_leaderboard_active && vars.new_leaderboard_noAds_reward_active &&
+           PlayerPrefsController::GetNoAdsRewardActive();
+}
 
 int RewardManager::GetIntRewardValue(const RewardData& reward) {
     const auto parts = Split(reward.Value, '-');

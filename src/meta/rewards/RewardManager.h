@@ -43,6 +43,7 @@ public:
     /// That skin if it is open and not owned, or else the first that is; never one that is in `chosen`.
     static std::optional<std::string> CanGiveSkinPrize(std::string_view skinID, const RewardList& chosen = {});
     static bool CanGiveNoAdsPrize(std::string_view minute);
+    /// Ads are removed while the league's no-ads reward is active.
     static bool NoAdsIsAvailable();
     /// Draws from a range; 0 for a value that does not read.
     static int GetIntRewardValue(const RewardData& reward);

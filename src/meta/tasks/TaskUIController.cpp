@@ -137,21 +137,18 @@ void TaskUIController::UpdateUI() {
     ShowRows(group);
     for (int i = 0; i < TimedTaskGroup::kChestCount; ++i) ShowChest(group, i);
     ChestProgressFill->SetFillAmount(ChestProgress(group));
-    collectedCurrencyText->text = std::to_string(group.CollectedCurrency());
     RemainingTimeText->text = TimeLeftText(group);
 }
 
 void TaskUIController::ShowRows(const TimedTaskGroup& group) {
-    bool isAnyShown = false, isAnyComplete = false;
+    bool isAnyComplete = false;
     for (size_t i = 0; i < group.tasks.size(); ++i) {
         const Task& task = group.tasks[i];
         taskDisplayUIs[i]->gameObject.SetActive(!task.IsCollected());
         if (task.IsCollected()) continue;
         taskDisplayUIs[i]->UpdateUI(task);
-        isAnyShown = true;
         isAnyComplete |= task.IsComplete();
     }
-    allDoneSign->SetActive(!isAnyShown);
     WarningIcon->ControlIcon(isAnyComplete);
 }
 
@@ -219,7 +216,6 @@ void TaskUIController::FlyStar(Vec3 from, float delay, bool isFirst) {
 }
 
 void TaskUIController::FillChestBar() {
-    collectedCurrencyText->text = std::to_string(ShownGroup()->CollectedCurrency());
     collectTweens.push_back(tween::FillAmount(this, *ChestProgressFill, ChestProgress(*ShownGroup()), kFillSeconds));
 }
 

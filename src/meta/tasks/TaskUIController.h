@@ -38,13 +38,11 @@ public:
     Ref<Text> LevelBlockerText, RemainingTimeText;
 
     Template TaskDisplayUIPrefab;
-    Ref<GridLayout> TaskGrid;     ///< The rows' parent.
-    Ref<GameObject> allDoneSign;  ///< For when no row is left.
+    Ref<GridLayout> TaskGrid;  ///< The rows' parent.
 
     std::array<Chest, TimedTaskGroup::kChestCount> Chests;
     Color EnabledColor, DisabledColor;  ///< A chest's tint while it can be claimed, and while it cannot.
     Ref<Image> ChestProgressFill;
-    Ref<Text> collectedCurrencyText;
     Ref<RectTransform> StarTarget;
     std::vector<Ref<RectTransform>> Stars;  ///< Used in turn, all but the first.
 

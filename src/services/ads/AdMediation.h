@@ -23,7 +23,9 @@ struct AdNotice {
         RewardReceived,
         RevenuePaid,
         Expanded,
-        Collapsed
+        Collapsed,
+        Expired,
+        LeftApplication
     };
 
     Kind kind;
@@ -36,7 +38,8 @@ struct AdNotice {
     std::string error;
 };
 
-/// What the game needs of an ad-mediation SDK. No notice arrives inside the call that causes it.
+/// What the game needs of an ad-mediation SDK. Notices arrive on the main thread, and never inside the call that
+/// causes them.
 class IAdMediation {
 public:
     virtual ~IAdMediation() = default;

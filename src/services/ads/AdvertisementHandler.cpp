@@ -6,7 +6,7 @@
 #include "foundation/Singleton.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
-#include "meta/rewards/PurchaseHandler.h"
+#include "meta/rewards/RewardManager.h"
 #include "services/ads/TBAdvertisementManager.h"
 #include "services/analytics/GameFacts.h"
 #include "services/analytics/MilestoneReporters.h"
@@ -21,7 +21,7 @@ constexpr PrefText kLastInterstitialTime{"lastInterstitialUsedTime"};
 constexpr PrefFloat kInterRemainingTime{"InterRemainingTime"};
 
 TBAdvertisementManager& Wrapper() { return TBAdvertisementManager::Instance(); }
-bool AreAdsRemoved() { return PurchaseHandler::NoAdsIsAvailable(); }
+bool AreAdsRemoved() { return RewardManager::NoAdsIsAvailable(); }
 bool AreAdsWanted() { return !AreAdsRemoved() && !CreativeManager::IsDisableAds(); }
 
 void WriteStamp(double secondsAgo = 0) {

@@ -41,6 +41,7 @@ constexpr Announcement kAnnouncements[] = {
     VORRKAL_ANNOUNCE(Interstitial, DisplayFailed, InterstitialAdShowFailed),
     VORRKAL_ANNOUNCE(Interstitial, Clicked, InterstitialClicked),
     VORRKAL_ANNOUNCE(Interstitial, Hidden, InterstitialDismissed),
+    VORRKAL_ANNOUNCE(Interstitial, Expired, InterstitialExpired),
     VORRKAL_ANNOUNCE(Rewarded, Loaded, RewardedVideoLoaded),
     VORRKAL_ANNOUNCE(Rewarded, LoadFailed, RewardedVideoFailed),
     VORRKAL_ANNOUNCE(Rewarded, Displayed, RewardedVideoShown),
@@ -48,6 +49,7 @@ constexpr Announcement kAnnouncements[] = {
     VORRKAL_ANNOUNCE(Rewarded, Clicked, RewardedVideoClicked),
     VORRKAL_ANNOUNCE(Rewarded, Hidden, RewardedVideoClosed),
     VORRKAL_ANNOUNCE(Rewarded, RewardReceived, RewardedVideoReceivedReward),
+    VORRKAL_ANNOUNCE(Rewarded, LeftApplication, RewardedVideoLeavingApplication),
 };
 #undef VORRKAL_ANNOUNCE
 

@@ -37,10 +37,11 @@ public:
     Notice OnTamberAdsInterstitialLoadedEvent, OnTamberAdsInterstitialFailedEvent;
     Notice OnTamberAdsInterstitialShownEvent, OnTamberAdsInterstitialAdShowFailedEvent;
     Notice OnTamberAdsInterstitialClickedEvent, OnTamberAdsInterstitialDismissedEvent;
+    Notice OnTamberAdsInterstitialExpiredEvent;
     Notice OnTamberAdsRewardedVideoLoadedEvent, OnTamberAdsRewardedVideoFailedEvent;
     Notice OnTamberAdsRewardedVideoShownEvent, OnTamberAdsRewardedVideoFailedToPlayEvent;
     Notice OnTamberAdsRewardedVideoClickedEvent, OnTamberAdsRewardedVideoClosedEvent;
-    Notice OnTamberAdsRewardedVideoReceivedRewardEvent;
+    Notice OnTamberAdsRewardedVideoReceivedRewardEvent, OnTamberAdsRewardedVideoLeavingApplicationEvent;
 
 private:
     void OnCreate() override;

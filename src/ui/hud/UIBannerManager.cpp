@@ -4,7 +4,7 @@
 #include "foundation/Singleton.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/util/UiExtensions.h"
-#include "meta/rewards/PurchaseHandler.h"
+#include "meta/rewards/RewardManager.h"
 
 namespace vorrkal {
 
@@ -30,6 +30,6 @@ void BannerBackground::OnCreate() {
     Signals().onTamberInitialized.Subscribe(this, [this] { Show(); });
 }
 
-void BannerBackground::Show() { gameObject.Get<Image>().SetEnabled(!PurchaseHandler::NoAdsIsAvailable()); }
+void BannerBackground::Show() { gameObject.Get<Image>().SetEnabled(!RewardManager::NoAdsIsAvailable()); }
 
 }  // namespace vorrkal

@@ -1,5 +1,6 @@
 #include "meta/league/screens/LeaderboardLeagueAnimations.h"
 
+#include "engine/core/Log.h"
 #include "session/sound/SFXPlayer.h"
 
 namespace vorrkal {
@@ -146,7 +147,13 @@ Routine Animations::FlyTo(int place) {
     RecyclingList& list = *table.MyScroller;
     const int fromPlace = me.LeagueOrder;
     const float fromScroll = list.ScrollPosition();
-    const Vec3 from = table.GetCellViewInsideScreen(fromPlace)->transform.Position();
+    const CellView* row = table.GetCellViewInsideScreen(fromPlace);
+    if (!row) {
+        log::Info("Not Exist - league up?");
+        co_await SwitchUp();  // It passes rows that are out of view at once.
+        co_return;
+    }
+    const Vec3 from = row->transform.Position();
     table.ScrollTo(place, 0);
     const float toScroll = list.ScrollPosition();
     const Vec3 to = table.GetCellViewInsideScreen(place)->transform.Position();
