@@ -30,9 +30,9 @@ protected:
 
 TEST_F(HazardsTest, OnlySomeItemsActOnWaitingBalls) {
     const std::pair<const char*, bool> kCases[] = {
-        {"lava", true},   {"fish-trap", true},   {"brick-wall", true}, {"speeder", true}, {"vacuum", true},
-        {"swamp", false}, {"slow-strip", false}, {"fan", false},       {"pusher", false}, {"road-bump", false},
-        {"vase", false},  {"coin", false},       {"jelly", false},     {"magnet", false}};
+        {"lava", true},       {"fish-trap", true}, {"spike-trap", true},  {"brick-wall", true}, {"speeder", true},
+        {"vacuum", true},     {"swamp", false},    {"slow-strip", false}, {"fan", false},       {"pusher", false},
+        {"road-bump", false}, {"vase", false},     {"coin", false},       {"jelly", false},     {"magnet", false}};
     const auto restingPlace = [this](const char* type) {
         PlaceOne(type);
         const Lease ball = Roll({1, kAt - 6}, {0, 20}, BallType::Clone);
@@ -88,6 +88,24 @@ TEST_F(HazardsTest, AReusedBallIsNeitherKilledNorPushed) {
         ASSERT_TRUE(reused);
         EXPECT_LT(Distance(reused->transform.Position(), {4, Ball::kRadius, 8}), 0.01);
         EXPECT_EQ(reused->transform.LocalScale(), Vec3{1});
+    }
+}
+
+TEST_F(HazardsTest, ABallIsRidOfTheItemThatARevivalTakesItFrom) {
+    for (const char* type : {"fan", "button"}) {
+        SCOPED_TRACE(type);
+        Place(fmt::format(R"({{"type": "{}", "at": {}}}, {{"type": "chain-wall", "at": 28}})", type, kAt));
+        playtest::Bot(*game).Throw(0);
+        Ball& ball = Thrown();
+        ball.Body().MovePosition({0, Ball::kRadius, kAt + 1});
+        ball.Body().SetVelocity({});
+        game->Wait(0.1);
+        ball.DisableAll();
+        game->Wait(0.1);
+        BallContainer::Instance().OnGameRevive({});
+        game->Wait(0.3);
+        EXPECT_LT(Distance(ball.transform.Position(), {0, Ball::kRadius, 16}), 0.01);
+        EXPECT_FALSE(ball.CastGroundRay());
     }
 }
 

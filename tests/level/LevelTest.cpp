@@ -10,6 +10,7 @@
 #include "level/loader/LevelPatternLoader.h"
 #include "session/GameMaths.h"
 #include "session/balls/BallContainer.h"
+#include "session/balls/GamePoolManager.h"
 #include "session/levels/LevelLoader.h"
 #include "session/road/RoadHandler.h"
 #include "session/road/SpawnPoint.h"
@@ -214,6 +215,28 @@ TEST_F(LevelTest, APartialReloadRenewsItemsAndTheirBallsButNotTheRoad) {
     EXPECT_FALSE(wall || ball);
     EXPECT_THAT(Item(3).transform.Position(), IsAt(Vec3(0, 0, 18)));
     EXPECT_TRUE(Item(2).gameObject.Get<SpawnPoint>().TargetBall()->IsCloneBall());
+}
+
+TEST_F(LevelTest, APooledItemKeepsNothingOfItsLastPlacement) {
+    StartGame();
+    LoadRoad(R"({"type": "coin", "uid": 1, "at": 15, "move": {"steps": [[4, 0, 0]], "triggered": true}})");
+    const Ref<LevelEditorItem> coin = Item(1);
+    LoadRoad(R"({"type": "coin", "uid": 1, "at": 20})");
+    ASSERT_EQ(&Item(1), coin.Get());
+    coin->gameObject.Get<BehaviourController>().TriggerBehaviour(TriggerType::None);
+    RunSeconds(0.5);
+    EXPECT_THAT(coin->transform.Position(), IsAt(Vec3(0, 0, 20)));
+}
+
+TEST_F(LevelTest, APartialReloadLeavesACollectedCoinInItsPool) {
+    StartGame();
+    LoadRoad(R"({"group": "Pair", "at": 15, "items": [{"type": "coin", "uid": 1}, {"type": "block", "uid": 2}]})");
+    const Transform& coin = Item(1).transform;
+    GamePoolManager::Instance()->DespawnObj(coin.gameObject);
+    const Transform* shelf = coin.Parent();
+    LevelPatternLoader::Instance()->ClearAndLoadLevelItems({2});
+    RunFrames(7);
+    EXPECT_EQ(coin.Parent(), shelf);
 }
 
 TEST_F(LevelTest, ABallThatLeavesTheRoadIsRemovedButAWaitingOneIsLeftAlone) {

@@ -26,13 +26,11 @@ void ChainWallBase::ShareMaterial(Color color) {
 }
 
 void ChainWallBase::StartCounting() {
-    counting = collider->TriggerEntered().Subscribe(this, [this](Collider& other) {
-        if (Ball* ball = BallOf(other)) OnBallEntered(*ball);
-    });
+    counting = OnBall(collider->TriggerEntered(), this, [this](Ball& ball) { OnBallEntered(ball); });
 }
 
 bool ChainWallBase::AddBall(Ball& ball) {
-    if (std::find(balls.begin(), balls.end(), &ball) != balls.end()) return false;
+    if (IsListed(balls, ball)) return false;
     balls.emplace_back(ball);
     return true;
 }

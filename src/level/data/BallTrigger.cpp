@@ -2,6 +2,7 @@
 
 #include "foundation/GameConstants.h"
 #include "session/balls/Ball.h"
+#include "session/balls/BallContainer.h"
 
 namespace vorrkal {
 
@@ -27,6 +28,12 @@ bool IsListed(const std::vector<Lease<Ball>>& balls, const Ball& ball) {
 void ListOnce(std::vector<Lease<Ball>>& balls, Ball& ball) {
     std::erase_if(balls, [&](const auto& entry) { return !entry || entry == &ball; });
     balls.emplace_back(ball);
+}
+
+void LoseBall(Ball& ball) {
+    // The registry takes back only the balls that it lists, which a waiting one is not.
+    if (ball.IsCloneBall() && !ball.isPipeBall) return BallContainer::Instance().ForceRemoveBall(&ball);
+    ball.Remove(true);
 }
 
 void BallTrigger::OnTriggerEnter(Collider& other) {

@@ -19,6 +19,9 @@ bool IsListed(const std::vector<Lease<Ball>>& balls, const Ball& ball);
 /// Also drops the entries of balls that have gone back to their pool.
 void ListOnce(std::vector<Lease<Ball>>& balls, Ball& ball);
 
+/// A hazard has destroyed it. That loses the level if it was the last in play.
+void LoseBall(Ball& ball);
+
 /// Reacts to every ball that enters its object's trigger, except clones.
 class BallTrigger : public Component {
 protected:

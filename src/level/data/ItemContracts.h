@@ -77,7 +77,7 @@ class LevelEditorPreset;
 /// It is connected once all items of its level, or of its board, have been placed.
 class IItemReferrer {
 public:
-    virtual void RefItems(const std::vector<Ref<LevelEditorItem>>& items,
+    virtual void RefItems(const std::vector<Lease<LevelEditorItem>>& items,
                           const std::vector<Ref<LevelEditorPreset>>& presets) = 0;
 
 protected:

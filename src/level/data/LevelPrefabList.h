@@ -17,6 +17,8 @@ struct LevelItemInfo {
     float heightOffset = 0;  ///< Above the road, at which a level file's items stand.
 
     bool HasPreload() const { return isPoolable && preloadAmount > 0; }
+    /// Takes that many from the pool, which keeps them once they are given back.
+    void Preload() const;
 };
 
 /// The catalogue of everything that a level can place.

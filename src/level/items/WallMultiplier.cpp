@@ -1,6 +1,7 @@
 #include "level/items/WallMultiplier.h"
 
 #include "foundation/events/EventAssets.h"
+#include "level/data/BallTrigger.h"
 #include "level/data/ItemSettings.h"
 #include "session/balls/BallPooling.h"
 #include "session/skins/SkinContainer.h"
@@ -28,8 +29,7 @@ void WallMultiplier::OnSpawn() {
 
 void WallMultiplier::OnTriggerEnter(Collider& other) {
     Ball* ball = other.GetComponent<Ball>();
-    if (!ball || HitsLeft() == 0) return;
-    if (std::ranges::any_of(triggeredBalls, [ball](const auto& handled) { return handled.Get() == ball; })) return;
+    if (!ball || HitsLeft() == 0 || IsListed(triggeredBalls, *ball)) return;
     triggeredBalls.emplace_back(ball);
     OnBallTriggered(*ball);
 }

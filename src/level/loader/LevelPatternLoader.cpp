@@ -32,8 +32,7 @@ void WarmPoolsOncePerRun() {
     };
     if (std::exchange(App().Service<Warmth>().isPreloaded, true)) return;
     for (const LevelItemInfo& info : LevelPrefabList::Instance().levelItems) {
-        for (int i = 0; info.HasPreload() && i < info.preloadAmount; ++i)
-            GamePoolManager::Instance()->SpawnObj(info.prefab);
+        if (info.HasPreload()) info.Preload();
     }
 }
 
@@ -164,7 +163,7 @@ std::vector<Vec3> LevelPatternLoader::GetPathPoints() const {
 }
 
 void LevelPatternLoader::LoadPinballFinishData(const PinballFinishData& board) {
-    std::vector<Ref<LevelEditorItem>> boardItems;
+    std::vector<Lease<LevelEditorItem>> boardItems;
     for (const LevelObjectData& record : board.LevelObjectDatas) {
         const LevelItemInfo* info = LevelPrefabList::Instance().GetLevelEditorItem(record.PrefabID);
         if (!info) continue;
@@ -181,7 +180,7 @@ void LevelPatternLoader::LoadPinballFinishData(const PinballFinishData& board) {
 }
 
 void LevelPatternLoader::ClearAndLoadLevelItems(const std::vector<int64_t>& UIDs) {
-    std::erase_if(levelItems, [&](const Ref<LevelEditorItem>& item) {
+    std::erase_if(levelItems, [&](const Lease<LevelEditorItem>& item) {
         if (!item) return true;
         if (!Contains(UIDs, item->UID) || item->RunnerLevelItemType == RunnerLevelItemType::Road) return false;
         RemoveLevelItem(*item);
@@ -189,7 +188,7 @@ void LevelPatternLoader::ClearAndLoadLevelItems(const std::vector<int64_t>& UIDs
     });
     const auto recreate = [this, UIDs] {
         for (const LevelObjectData& record : currentPatternData->LevelObjectDatas) {
-            if (Contains(UIDs, record.UID)) RecreateLevelItem(record);
+            if (Contains(UIDs, record.UID)) RecreateLevelItem(record.PrefabID, record);
         }
     };
     Run::AfterFrame(this, recreate, kRecreateAfterFrames);
@@ -200,8 +199,13 @@ void LevelPatternLoader::RemoveLevelItem(LevelEditorItem& item) {
     item.isPoolable ? GamePoolManager::Instance()->DespawnObj(item) : item.gameObject.Destroy();
 }
 
-void LevelPatternLoader::RecreateLevelItem(const LevelObjectData& record) {
-    const LevelItemInfo* info = LevelPrefabList::Instance().GetLevelEditorItem(record.PrefabID);
+void LevelPatternLoader::InstantiateLevelItemWithUID(int64_t prefabID, int64_t UID, const PatternData& patternData) {
+    const auto record = std::ranges::find(patternData.LevelObjectDatas, UID, &LevelObjectData::UID);
+    if (record != patternData.LevelObjectDatas.end()) RecreateLevelItem(prefabID, *record);
+}
+
+void LevelPatternLoader::RecreateLevelItem(int64_t prefabID, const LevelObjectData& record) {
+    const LevelItemInfo* info = LevelPrefabList::Instance().GetLevelEditorItem(prefabID);
     if (!info || info->type == RunnerLevelItemType::Road) return;
     LevelEditorItem& item = Place(*info, record);
     auto* referrer = item.GetComponent<IItemReferrer>();

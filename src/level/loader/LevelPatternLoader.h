@@ -43,6 +43,9 @@ public:
     /// Removes those items, except road pieces, and places them anew five frames later.
     void ClearAndLoadLevelItems(const std::vector<int64_t>& UIDs);
 
+    /// Places that template at once, as the record with that `UID` says; a road piece is refused.
+    void InstantiateLevelItemWithUID(int64_t prefabID, int64_t UID, const PatternData& patternData);
+
     /// 0 before a level has been loaded.
     int CurrentLevelID() const;
     /// The balls that the level places on the road.
@@ -62,10 +65,10 @@ private:
     std::vector<Vec3> GetPathPoints() const;
     void LoadPinballFinishData(const PinballFinishData& board);
     void RemoveLevelItem(LevelEditorItem& item);
-    void RecreateLevelItem(const LevelObjectData& record);
+    void RecreateLevelItem(int64_t prefabID, const LevelObjectData& record);
 
     const PatternData* currentPatternData = nullptr;
-    std::vector<Ref<LevelEditorItem>> levelItems;
+    std::vector<Lease<LevelEditorItem>> levelItems;
     std::vector<Ref<LevelEditorPreset>> levelEditorPresets;
     Ref<Finish> finish;
     int levelBallsCount = 0;

@@ -15,7 +15,7 @@ void BehaviourTrigger::SetData(const std::string& data) {
 
 std::string BehaviourTrigger::GetData() const { return ToJsonText(behaviourTriggerData); }
 
-void BehaviourTrigger::RefItems(const std::vector<Ref<LevelEditorItem>>& items,
+void BehaviourTrigger::RefItems(const std::vector<Lease<LevelEditorItem>>& items,
                                 const std::vector<Ref<LevelEditorPreset>>& presets) {
     const auto addListed = [this](const auto& placed, auto idField) {
         for (const int64_t id : behaviourTriggerData.IdList) {

@@ -22,7 +22,7 @@ public:
     void SetData(const std::string& data) override;
     std::string GetData() const override;
     /// An id that names nothing, or an item that cannot move, is skipped.
-    void RefItems(const std::vector<Ref<LevelEditorItem>>& items,
+    void RefItems(const std::vector<Lease<LevelEditorItem>>& items,
                   const std::vector<Ref<LevelEditorPreset>>& presets) override;
     void Trigger() override;
 

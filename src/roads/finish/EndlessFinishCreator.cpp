@@ -25,9 +25,10 @@ constexpr Vec3 kFinishPlacementDifference{0, -1.02f, 5.9f};
 
 int ChainFactor() { return RemoteValues::GetChainFactor.Positive(); }
 
-/// Puts that many slopes before the finish piece.
-void ExtendPath(int slopeCount) {
+/// Puts the slopes of that many segments before the finish piece.
+void ExtendPath(int segmentCount) {
     using enum RoadTurnType;
+    const int slopeCount = kPathPiecesPerSegment * segmentCount;
     RoadMeshCreator& road = GameStatusHandler::Instance()->RoadMeshCreator();
     const RoadTurnType end = road.GetLastType();
     const RoadTurnType slope = end == FinishRight  ? RightStraightDownLong
@@ -97,7 +98,7 @@ void EndlessFinishCreator::SetReachableFinish(Transform& levelEnd) {
 
 void EndlessFinishCreator::FinishSetUp() {
     // The path first: balls are measured along it when the signal has them placed, the level-end balls too.
-    ExtendPath(kPathPiecesPerSegment * (int(additionalRoadList.size()) - 1));
+    SetFinishPath();
     Signals().endlessLoadedEvent.Raise();
 }
 
@@ -112,8 +113,12 @@ void EndlessFinishCreator::SetRoad(int ballCount, Transform& levelEnd) {
     }
     SetWallValues(1);
     PlaceAtRoadEnd(levelEnd);
-    ExtendPath(kPathPiecesPerSegment * added);
+    SetNewFinishPath(added);
 }
+
+void EndlessFinishCreator::SetFinishPath() const { ExtendPath(int(additionalRoadList.size()) - 1); }
+
+void EndlessFinishCreator::SetNewFinishPath(int newSegmentCount) const { ExtendPath(newSegmentCount); }
 
 void EndlessFinishCreator::CollectWalls(AdditionalFinishRoad& segment) {
     for (const auto& wall : segment.chainList()) finish->SubscribeChain(*chainList.emplace_back(wall));

@@ -51,6 +51,9 @@ private:
     void SetWallValues(float multiplier);
     void PlaceAtRoadEnd(Transform& levelEnd) const;
     void FinishSetUp();
+    /// Each extends the road's path: over the first segments, and over those that `SetRoad` has added.
+    void SetFinishPath() const;
+    void SetNewFinishPath(int newSegmentCount) const;
 
     std::vector<Ref<ChainWall>> chainList;
 };

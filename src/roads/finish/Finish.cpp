@@ -71,12 +71,8 @@ void Finish::OnStart() {
 }
 
 void Finish::ListenToTriggers() {
-    entrance = enterCollider->TriggerEntered().Subscribe(this, [this](Collider& other) {
-        if (Ball* ball = BallOf(other)) OnBallEntered(*ball);
-    });
-    exit = exitCollider->TriggerEntered().Subscribe(this, [this](Collider& other) {
-        if (Ball* ball = BallOf(other)) OnBallExited(*ball);
-    });
+    entrance = OnBall(enterCollider->TriggerEntered(), this, [this](Ball& ball) { OnBallEntered(ball); });
+    exit = OnBall(exitCollider->TriggerEntered(), this, [this](Ball& ball) { OnBallExited(ball); });
     showCollider->TriggerEntered().Subscribe(this, [this](Collider& other) {
         if (!RollingBallOf(other)) return;
         showCollider->gameObject.SetActive(false);
@@ -110,13 +106,15 @@ void Finish::OnFirstEntry(Ball& ball) {
     Bus().Fire(GameEvents::OnReachedFinish{ball});
     Hub().LevelOptimizer().DisableRoads();
     if (EndsInChainWalls() && RemoteValues::GetInfiniteModeActive()) {
-        tween::DelayedCall(this, kGrowRoadDelay, [this] {
-            if (HasEndlessRoad()) endlessFinishCreator->SetRoad(collectedFinishBallCount, *finishObject);
-        });
+        tween::DelayedCall(this, kGrowRoadDelay, [this] { SetRoad(); });
         Hub().Follower().ChangeCameraAngle();
     }
     onLevelEndStarted.Emit();
     if (!RemoteValues::IsPinballLevelEndActive()) pull = EveryPhysicsStep().Subscribe(this, [this] { Pull(); });
+}
+
+void Finish::SetRoad() {
+    if (HasEndlessRoad()) endlessFinishCreator->SetRoad(collectedFinishBallCount, *finishObject);
 }
 
 void Finish::OnBallExited(Ball& ball) {
@@ -125,7 +123,7 @@ void Finish::OnBallExited(Ball& ball) {
 }
 
 bool Finish::List(Ball& ball) {
-    if (std::find(balls.begin(), balls.end(), &ball) != balls.end()) return false;
+    if (IsListed(balls, ball)) return false;
     balls.emplace_back(ball);
     return true;
 }

@@ -45,6 +45,8 @@ public:
     /// Ends the pull, the entrance and the exit.
     void Dispose();
     void SetHighscore();
+    /// Lengthens the endless road for the balls that have come in.
+    void SetRoad();
 
     /// In order of arrival; an entry is empty once its ball has gone back to the pool.
     std::vector<Lease<Ball>>& Balls() { return balls; }

@@ -30,15 +30,6 @@ bool IsSkin(const ReachableLevelEndReward& reward) { return reward.ID == Shrine:
 bool IsMoney(const ReachableLevelEndReward& reward) { return reward.ID == Shrine::REACHABLE_LEVEL_END_MONEY_REWARD; }
 void Open(std::string_view popup) { UIManager::Instance()->ShowPopup(popup, OpenType::self_open); }
 
-/// Takes the skin of that id out of the candidates, or else the first; null when there is none.
-const SkinValue* TakeSkinPrize(SkinContainer::Skins& candidates, const std::string& skinID) {
-    if (candidates.empty()) return nullptr;
-    const auto named = std::ranges::find(candidates, skinID, &SkinValue::itemID);
-    const SkinValue* prize = named == candidates.end() ? candidates.front() : *named;
-    std::erase(candidates, prize);
-    return prize;
-}
-
 void SumUpMoney(Shrine::RewardList& rewards) {
     std::optional<int64_t> sum;
     for (const auto& reward : rewards) {
@@ -48,6 +39,16 @@ void SumUpMoney(Shrine::RewardList& rewards) {
     }
     std::erase_if(rewards, IsMoney);
     if (sum) rewards.push_back({Shrine::REACHABLE_LEVEL_END_MONEY_REWARD, std::to_string(*sum)});
+}
+
+void GiveMoneyPrize(float amount) { Currency::Instance().AddCurrency(amount); }
+
+/// Null when there is no such skin, or the player has it already.
+SkinValue* GiveSkinPrize(const std::string& skinID) {
+    SkinValue* skin = SkinContainer::Instance().GetSkin(skinID);
+    if (!skin || ShopPrefManager::IsBallSkinPurchased(skinID)) return nullptr;
+    ShopPrefManager::SetBallSkinPurchase(skinID);
+    return skin;
 }
 
 void ShowSkinPrizes(SkinContainer::Skins skins, const Shrine::Action& then) {
@@ -68,15 +69,25 @@ void AdvanceStage() {
 
 }  // namespace
 
+bool RewardShrineController::CanGiveSkinPrize(const std::string& skinID, std::string& prizeSkinID,
+                                              const RewardList& promised) {
+    SkinContainer::Skins candidates = SkinContainer::Instance().GetAllUnlockedAndNotPurchasedSkins();
+    for (const auto& reward : promised)
+        std::erase_if(candidates,
+                      [&](const SkinValue* skin) { return IsSkin(reward) && skin->itemID == reward.Value; });
+    const bool isNamed = std::ranges::count(candidates, skinID, &SkinValue::itemID) > 0;
+    prizeSkinID = isNamed ? skinID : candidates.empty() ? "" : candidates.front()->itemID;
+    return !candidates.empty();
+}
+
 Shrine::RewardList RewardShrineController::GetClaimableRewards() {
     const ReachableLevelEndData& stage = Stage();
-    SkinContainer::Skins candidates = SkinContainer::Instance().GetAllUnlockedAndNotPurchasedSkins();
     RewardList claims;
     for (const auto& reward : stage.Rewards) {
         if (IsMoney(reward)) claims.push_back(reward);
         if (!IsSkin(reward)) continue;
-        if (const SkinValue* skin = TakeSkinPrize(candidates, reward.Value)) {
-            claims.push_back({REACHABLE_LEVEL_END_SKIN_REWARD, skin->itemID});
+        if (std::string skinID; CanGiveSkinPrize(reward.Value, skinID, claims)) {
+            claims.push_back({REACHABLE_LEVEL_END_SKIN_REWARD, skinID});
         } else if (stage.DefaultReward) {
             claims.push_back(*stage.DefaultReward);
         } else {
@@ -90,11 +101,8 @@ Shrine::RewardList RewardShrineController::GetClaimableRewards() {
 void RewardShrineController::GiveRewards(const RewardList& rewards, const Action& then) {
     SkinContainer::Skins given;
     for (const auto& reward : rewards) {
-        if (IsMoney(reward)) Currency::Instance().AddCurrency(ParseFloat(reward.Value).value_or(0));
-        SkinValue* skin = IsSkin(reward) ? SkinContainer::Instance().GetSkin(reward.Value) : nullptr;
-        if (!skin || ShopPrefManager::IsBallSkinPurchased(skin->itemID)) continue;
-        ShopPrefManager::SetBallSkinPurchase(skin->itemID);
-        given.push_back(skin);
+        if (IsMoney(reward)) GiveMoneyPrize(ParseFloat(reward.Value).value_or(0));
+        if (SkinValue* skin = IsSkin(reward) ? GiveSkinPrize(reward.Value) : nullptr) given.push_back(skin);
     }
     ShowSkinPrizes(given, then);
 }

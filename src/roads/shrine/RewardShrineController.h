@@ -28,6 +28,8 @@ public:
     Ref<MeshRenderer> Sun;                 ///< Grows brighter as the balls near a chest.
     Ref<ParticleSystem> Confetti;
 
+    /// The skin of that id if it is unlocked and neither owned nor `promised`, or else the first that is.
+    static bool CanGiveSkinPrize(const std::string& skinID, std::string& prizeSkinID, const RewardList& promised = {});
     /// What the current stage would give now: different skins that the player lacks, then all its money in one entry.
     static RewardList GetClaimableRewards();
     /// Gives them all at once, and shows the skins one after the other. `then` runs when the last skin's popup has

@@ -418,6 +418,9 @@ void BallContainer::ReviveAt(Vec3 point) {
     if (!ball) return;
     SetPlayerBall(ball, false);
     ball->DisableAll();
+    // The bump or button that it lay on does not hear that it has left.
+    ball->DisableGroundRay();
+    ball->Body().SetUseGravity(true);
     ball->transform.SetPosition(point);
     SetBallValues(*ball);
     SetFarhestBall(*ball);

@@ -35,15 +35,19 @@ void VaseObstacle::Crash(Vec3 point, Ball& targetBall) {
     originalObject->SetActive(false);
     OnStopBehaviour.Emit();
     col->SetEnabled(false);
-    brokenObject->SetActive(true);
-    pieces.Blow(point);
+    OpenBrokenPieces(point);
     UseBreakFeedback();
     SpawnBalls(targetBall);
-    tween::DelayedCall(this, kPiecesSeconds, [this] { brokenObject->SetActive(false); });
+    tween::DelayedCall(this, kPiecesSeconds, [this] { CloseBrokenPieces(); });
+}
+
+void VaseObstacle::OpenBrokenPieces(Vec3 point) const {
+    brokenObject->SetActive(true);
+    pieces.Blow(point);
 }
 
 void VaseObstacle::SpawnBalls(Ball& targetBall) {
-    insideBalls->SetActive(false);
+    CloseInsideBalls();
     Signals().onCloneRaised.Raise();
     spawnAmount = BurstSize(spawnAmount).Punched().balls;
     const Vec3 position = WithY(transform.Position(), targetBall.GetDownPosition());

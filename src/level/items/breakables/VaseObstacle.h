@@ -21,6 +21,9 @@ public:
 private:
     void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
+    void OpenBrokenPieces(Vec3 point) const;
+    void CloseBrokenPieces() const { brokenObject->SetActive(false); }
+    void CloseInsideBalls() const { insideBalls->SetActive(false); }
     void SpawnBalls(Ball& targetBall);
 
     Ref<FractureObstacleAnimation> fractureObstacleAnimation;

@@ -18,9 +18,9 @@ void FanObstacle::OnEnable() {
 }
 
 void FanObstacle::OnPhysicsStep() {
-    for (const auto& ball : balls) {
-        if (ball) ball->Body().AddForce(transform.Forward() * (windForce * 100 * kPhysicsStepSeconds));
-    }
+    // A ball that is switched off, as at a loss, sends no exit, and a revive may put it anywhere.
+    std::erase_if(balls, [](const auto& ball) { return !ball || !ball->baseCollider->IsEnabled(); });
+    for (const auto& ball : balls) ball->Body().AddForce(transform.Forward() * (windForce * 100 * kPhysicsStepSeconds));
 }
 
 }  // namespace vorrkal

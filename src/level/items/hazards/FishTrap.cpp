@@ -14,7 +14,7 @@ void FishTrap::OnTriggerEnter(Collider& other) {
 
 void FishTrap::Burst(Ball& ball) {
     TouchedVfx->transform.SetPosition(ball.transform.Position());
-    ball.Remove(true);
+    LoseBall(ball);
     TouchedVfx->Play();
 }
 

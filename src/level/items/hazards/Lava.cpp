@@ -3,18 +3,8 @@
 #include "level/data/BallTrigger.h"
 #include "level/data/ItemSettings.h"
 #include "services/remote/RemoteValues.h"
-#include "session/balls/BallContainer.h"
 
 namespace vorrkal {
-namespace {
-
-void Lose(Ball& ball) {
-    // The registry takes back only the balls that it lists, which a waiting one is not.
-    if (ball.IsCloneBall() && !ball.isPipeBall) return BallContainer::Instance().ForceRemoveBall(&ball);
-    ball.Remove(true);
-}
-
-}  // namespace
 
 void LavaObstacle::OnStart() {
     enterCollider->TriggerEntered().Subscribe(this, [this](Collider& other) {
@@ -34,7 +24,7 @@ void LavaObstacle::Swallow(Ball& ball) {
     const float top = body.Position().y;
     const auto sinkTo = [&body](float height) { body.MovePosition(WithY(body.Position(), height)); };
     tween::Value(Lease(ball), top, top - kSinkDepth, kSinkSeconds, sinkTo).SetEase(Ease::InSine).OnComplete([&ball] {
-        Lose(ball);
+        LoseBall(ball);
     });
 }
 
@@ -49,7 +39,7 @@ void Lava::Swallow(Ball& ball) {
     if (isNewLavaActive) return LavaObstacle::Swallow(ball);
     ball.OnTriggerFree();
     ball.Body().AddForce(transform.Up() * -20.f);
-    tween::DelayedCall(Lease(ball), 0.25f, [&ball] { Lose(ball); });
+    tween::DelayedCall(Lease(ball), 0.25f, [&ball] { LoseBall(ball); });
 }
 
 std::string LavaItem::GetData() const { return ToJsonText(color); }
