@@ -115,13 +115,9 @@ void Component::SetEnabled(bool enable) {
     if (isCreated) SyncWithObject();
 }
 
-void Component::DestroyComponent() {
-    if (!std::exchange(isDoomed, true)) Scene::Current().doomedComponents.emplace_back(this);
-}
-
 void Component::SyncWithObject() {
     const auto mayBegin = [this] {
-        return gameObject.activeInHierarchy && !isDoomed && !gameObject.IsBeingDestroyed();
+        return gameObject.activeInHierarchy && !gameObject.IsBeingDestroyed();
     };
     if (!isCreated && mayBegin()) {
         isCreated = true;

@@ -132,8 +132,6 @@ public:
     bool IsEnabled() const { return enabled; }
     /// Between its enable and disable hooks.
     bool IsActiveAndEnabled() const { return isLive; }
-    /// Removes this component alone, at the end of the frame.
-    void DestroyComponent();
 
     /// Runs the first step inside the call. Does nothing while the object is inactive.
     RoutineHandle StartRoutine(Routine routine);
@@ -201,7 +199,6 @@ private:
     bool isCreated = false;
     bool isLive = false;
     bool isStarted = false;
-    bool isDoomed = false;
 };
 
 template <class T, class... Args>

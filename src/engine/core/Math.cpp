@@ -24,15 +24,6 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     return Distance(from, to) <= maxStep ? to : from + Normalized(to - from) * maxStep;
 }
 
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothSeconds, float deltaSeconds) {
-    const float stiffness = 2 / std::max(smoothSeconds, 1e-4f);
-    const float decay = std::exp(-stiffness * deltaSeconds);
-    const Vec3 offset = from - to;
-    const Vec3 drift = (velocity + stiffness * offset) * deltaSeconds;
-    velocity = (velocity - stiffness * drift) * decay;
-    return to + (offset + drift) * decay;
-}
-
 int TruncateToInt(double value) {
     using Limits = std::numeric_limits<int>;
     return std::isnan(value) ? 0 : int(std::clamp<double>(value, Limits::min(), Limits::max()));

@@ -62,8 +62,6 @@ float Repeat(float value, float length);
 float DeltaAngle(float from, float to);
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
-/// A critically damped approach that takes about `smoothSeconds`; `velocity` carries over between calls.
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothSeconds, float deltaSeconds);
 
 /// Halves go to the even neighbour.
 inline float RoundHalfEven(float value) { return std::nearbyint(value); }

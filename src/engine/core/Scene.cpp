@@ -77,7 +77,7 @@ void Scene::RunStartHooks() {
     for (size_t i = 0; i < unstarted.size(); ++i) {
         Component* component = unstarted[i].Get();
         if (!component || !component->isLive || component->isStarted) continue;
-        if (component->isDoomed || component->gameObject.IsBeingDestroyed()) continue;
+        if (component->gameObject.IsBeingDestroyed()) continue;
         component->isStarted = true;
         Schedule(*component);
         Guard([component] { component->OnStart(); });
@@ -107,18 +107,7 @@ void Scene::RunHooks(Hook hook) {
 
 void Scene::DestroyDoomed() {
     // A destroy hook may doom more.
-    while (!doomedObjects.empty() || !doomedComponents.empty()) {
-        for (const Ref<Component>& doomed : std::exchange(doomedComponents, {})) {
-            Component* component = doomed.Get();
-            if (!component) continue;
-            Retire({component});
-            auto& siblings = component->gameObject.components;
-            const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
-            const std::unique_ptr<Component> leaving = std::move(*place);
-            siblings.erase(place);
-        }
-        DestroyObjects(std::exchange(doomedObjects, {}));
-    }
+    while (!doomedObjects.empty()) DestroyObjects(std::exchange(doomedObjects, {}));
 }
 
 void Scene::DestroyObjects(const std::vector<Ref<GameObject>>& doomed) {
@@ -138,7 +127,7 @@ void Scene::DestroyObjects(const std::vector<Ref<GameObject>>& doomed) {
 void Scene::Retire(const std::vector<Component*>& components) {
     // A hook may move a child out of harm's way, as a pool does when it takes an object back.
     const auto isLeaving = [](Component* component) {
-        return component->isDoomed || component->gameObject.IsBeingDestroyed();
+        return component->gameObject.IsBeingDestroyed();
     };
     for (Component* component : components) {
         if (isLeaving(component) && std::exchange(component->isLive, false))

@@ -80,7 +80,6 @@ private:
     std::vector<Ref<Component>> unstarted;
     std::array<std::vector<Ref<Component>>, 3> scheduled;  ///< By hook: physics step, update, late update.
     std::vector<Ref<GameObject>> doomedObjects;
-    std::vector<Ref<Component>> doomedComponents;
 };
 
 }  // namespace engine

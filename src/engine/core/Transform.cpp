@@ -55,11 +55,6 @@ void Transform::SetPose(Vec3 position, Quat rotation) {
     SetRotation(rotation);
 }
 
-void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPose(point + turn * (Position() - point), turn * Rotation());
-}
-
 void Transform::LookAt(Vec3 target, Vec3 up) {
     if (Normalized(target - Position()) != Vec3{}) SetRotation(LookRotation(target - Position(), up));
 }

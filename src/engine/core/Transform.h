@@ -66,7 +66,6 @@ public:
     void Translate(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
     /// About the object's own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation(localRotation * Euler(degrees)); }
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
     void LookAt(Vec3 target, Vec3 up = kUp);
 
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }

@@ -62,7 +62,6 @@ Bounds Collider::WorldBounds() const {
     return WorldShape().BoundsAt({transform.TransformPoint(center), transform.Rotation() * turn});
 }
 
-Rigidbody* Collider::AttachedBody() const { return owner ? owner : GetComponentInParent<Rigidbody>(); }
 
 Collider::Streams& Collider::GetStreams() {
     if (!streams) streams = std::make_unique<Streams>();
@@ -179,11 +178,6 @@ void Collider::Deliver(const physics::Touch& touch, Collider& other, float side)
     if (!streams || !gameObject.IsActive()) return;
     const auto phase = size_t(touch.phase);
     touch.isTrigger ? streams->triggers[phase].Emit(other) : streams->contacts[phase].Emit(collision);
-}
-
-void SphereCollider::SetRadius(float newRadius) {
-    radius = newRadius;
-    RequestSync();
 }
 
 Shape SphereCollider::ShapeAt(Vec3 scale) const {

@@ -47,7 +47,6 @@ public:
     Vec3 Center() const { return center; }
     void SetCenter(Vec3 newCenter);
     Bounds WorldBounds() const;
-    Rigidbody* AttachedBody() const;
 
     Subject<const Collision&>& CollisionEntered();
     Subject<const Collision&>& CollisionStayed();
@@ -96,8 +95,6 @@ private:
 class SphereCollider : public Collider {
 public:
     explicit SphereCollider(float radius = 0.5f, Vec3 center = {}) : Collider(center), radius(radius) {}
-    float Radius() const { return radius; }
-    void SetRadius(float newRadius);
 
 private:
     physics::Shape ShapeAt(Vec3 scale) const override;

@@ -95,7 +95,5 @@ void SetLayersCollide(int layerA, int layerB, bool collide) {
 }
 
 bool LayersCollide(int layerA, int layerB) { return World::Instance().simulation.space.LayersCollide(layerA, layerB); }
-Vec3 Gravity() { return World::Instance().simulation.gravity; }
-void SetGravity(Vec3 gravity) { World::Instance().simulation.gravity = gravity; }
 
 }  // namespace engine::physics

@@ -45,9 +45,6 @@ std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation = {}
 void SetLayersCollide(int layerA, int layerB, bool collide);
 bool LayersCollide(int layerA, int layerB);
 
-/// At first 9.81 downwards.
-Vec3 Gravity();
-void SetGravity(Vec3 gravity);
 
 }  // namespace physics
 }  // namespace engine

@@ -60,20 +60,11 @@ void Rigidbody::SetAngularVelocity(Vec3 velocity) {
     if (body->angularVelocity != Vec3{}) body->isAsleep = false;
 }
 
-void Rigidbody::SetMaxAngularVelocity(float radiansPerSecond) { body->maxAngularSpeed = radiansPerSecond; }
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     if (body->isKinematic || force == Vec3{} || !IsFinite(force)) return;
     const Vec3 change = (IgnoresMass(mode) ? force : force / body->mass) * body->linearFreedom;
     (IsInstant(mode) ? body->velocity : body->acceleration) += change;
-    body->Wake();
-}
-
-void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
-    if (body->isKinematic || torque == Vec3{} || !IsFinite(torque)) return;
-    physics::World::Instance().SyncAll();
-    const Vec3 change = IgnoresMass(mode) ? torque * body->angularFreedom : body->SpinFrom(torque);
-    (IsInstant(mode) ? body->angularVelocity : body->angularAcceleration) += change;
     body->Wake();
 }
 
@@ -91,9 +82,7 @@ float Rigidbody::Mass() const { return body->mass; }
 void Rigidbody::SetMass(float mass) { body->mass = std::max(kMinMass, mass); }
 float Rigidbody::Drag() const { return body->drag; }
 void Rigidbody::SetDrag(float drag) { body->drag = std::max(0.f, drag); }
-float Rigidbody::AngularDrag() const { return body->angularDrag; }
 void Rigidbody::SetAngularDrag(float drag) { body->angularDrag = std::max(0.f, drag); }
-bool Rigidbody::UsesGravity() const { return body->usesGravity; }
 bool Rigidbody::IsKinematic() const { return body->isKinematic; }
 
 void Rigidbody::SetUseGravity(bool use) {

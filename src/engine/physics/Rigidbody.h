@@ -60,10 +60,8 @@ public:
     /// Radians a second.
     Vec3 AngularVelocity() const;
     void SetAngularVelocity(Vec3 velocity);
-    void SetMaxAngularVelocity(float radiansPerSecond);
 
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
     /// Pushes away from a point `upwardsModifier` below `center`, fading to nothing at `radius` (0: no fading).
     /// Bodies at the very centre go level ways, each far from the last few.
     void AddExplosionForce(float force, Vec3 center, float radius, float upwardsModifier = 0,
@@ -73,14 +71,11 @@ public:
     void SetMass(float mass);
     float Drag() const;
     void SetDrag(float drag);
-    float AngularDrag() const;
     void SetAngularDrag(float drag);
-    bool UsesGravity() const;
     void SetUseGravity(bool use);
     /// A kinematic body goes only where it is put, and pushes what is in its way.
     bool IsKinematic() const;
     void SetKinematic(bool kinematic);
-    Constraints GetConstraints() const { return constraints; }
     void SetConstraints(Constraints newConstraints);
 
     /// Stops the body until it is hit or pushed. One that has come to rest falls asleep by itself.

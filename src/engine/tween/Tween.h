@@ -150,14 +150,9 @@ Tween Rotate(Owner owner, Transform& transform, Quat to, float seconds);
 /// Swings out by `punch` and dies away at the start value. `vibrato` is swings a second (two in all at least);
 /// `elasticity`, from 0 to 1, is how far it swings to the other side.
 Tween PunchScale(Owner owner, Transform& transform, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween PunchPosition(Owner owner, Transform& transform, Vec3 punch, float seconds, int vibrato = 10,
-                    float elasticity = 1);
-Tween PunchRotation(Owner owner, Transform& transform, Vec3 degrees, float seconds, int vibrato = 10,
-                    float elasticity = 1);
 
 /// Hops to the goal; linear unless an ease is set.
 Tween Jump(Owner owner, Transform& transform, Vec3 to, float height, int jumps, float seconds);
-Tween LocalJump(Owner owner, Transform& transform, Vec3 to, float height, int jumps, float seconds);
 
 /// From where it stands through the way points, at an even pace before the ease.
 Tween Path(Owner owner, Transform& transform, std::vector<Vec3> points, float seconds,

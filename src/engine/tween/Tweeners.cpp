@@ -200,20 +200,9 @@ Tween Rotate(Owner owner, Transform& t, Quat to, float seconds) {
 Tween PunchScale(Owner owner, Transform& t, Vec3 punch, float seconds, int vibrato, float elasticity) {
     return Punch(owner, t, kScale, punch, seconds, vibrato, elasticity);
 }
-Tween PunchPosition(Owner owner, Transform& t, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(owner, t, kLocalPosition, punch, seconds, vibrato, elasticity);
-}
-Tween PunchRotation(Owner owner, Transform& t, Vec3 degrees, float seconds, int vibrato, float elasticity) {
-    return Punch(owner, t, kLocalAngles, degrees, seconds, vibrato, elasticity);
-}
-
 Tween Jump(Owner owner, Transform& t, Vec3 to, float height, int jumps, float seconds) {
     return Hop(owner, t, kPosition, to, height, jumps, seconds);
 }
-Tween LocalJump(Owner owner, Transform& t, Vec3 to, float height, int jumps, float seconds) {
-    return Hop(owner, t, kLocalPosition, to, height, jumps, seconds);
-}
-
 Tween Path(Owner owner, Transform& t, std::vector<Vec3> points, float seconds, PathType type) {
     return Follow(owner, t, kPosition, std::move(points), seconds, type);
 }

@@ -31,10 +31,6 @@ bool Body::IsLinkedTo(const Body& other) const {
     return std::ranges::any_of(links, [&](const Link* link) { return link->body == &other || link->other == &other; });
 }
 
-Vec3 Body::SpinFrom(Vec3 angularImpulse) const {
-    return pose.rotation * (glm::conjugate(pose.rotation) * angularImpulse / (inertiaPerMass * mass)) * angularFreedom;
-}
-
 void Body::Sleep() {
     isAsleep = true;
     restSeconds = kSecondsToSleep;

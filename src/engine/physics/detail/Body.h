@@ -64,9 +64,6 @@ struct Body {
     /// The way it has come in the last substep.
     Vec3 Travel() const { return IsSimulated() ? pose.position - substepStart : Vec3{}; }
     Pose Origin() const { return pose * Pose{-localCenter}; }
-    Vec3 VelocityAt(Vec3 point) const { return velocity + glm::cross(angularVelocity, point - pose.position); }
-    /// The change of angular velocity that an angular impulse makes.
-    Vec3 SpinFrom(Vec3 angularImpulse) const;
 
     void Wake() {
         isAsleep = false;
