@@ -116,18 +116,6 @@ vec4 paintBasketball() {
     return mix(colorA * vec4(vec3(1.0 + 0.05 * pebbles.x * pebbles.y * pebbles.z), 1.0), colorB, inside(groove - 0.04));
 }
 
-vec4 paintTennis() {
-    vec3 d = direction();
-    float seam = abs(d.y - 0.95 * (d.x * d.x - d.z * d.z));
-    float stitch = inside(seam - 0.2) * inside(0.3 - sin(longitude() * 30.0));
-    return mix(mix(colorA, colorC, stitch), colorB, inside(seam - 0.09));
-}
-
-vec4 paintBilliard() {
-    vec3 d = direction();
-    return mix(mix(colorA, colorB, inside(abs(d.y) - 0.58 / patternScale)), colorC, inside(0.91 - abs(d.z)));
-}
-
 vec4 paintHarlequin() {
     float count = max(round(4.0 * patternScale), 1.0);
     return mix(colorA, colorB, either(inside(sin(longitude() * count)), inside(sin(latitude() * count))));
@@ -263,13 +251,6 @@ vec4 paintPortal() {
     float whirl = sin(atan(uv.y - 0.5, uv.x - 0.5) * 3.0 + radius * 11.0 * patternScale + time * 5.0);
     vec4 color = mix(colorA, colorB, smoothstep(-0.6, 0.6, whirl));
     return vec4(color.rgb, color.a * inside(radius - 0.98) * smoothstep(progress - 0.15, progress, radius));
-}
-
-vec4 paintSplat() {
-    vec3 p = vec3(flatUv() * 9.0, 0.0);
-    float depth = progress * 1.15 - 0.3 - fromCenter() * 0.62 + 0.4 * wobble(p * 1.7) + 0.07 * wobble(p * 6.0);
-    depth -= smoothstep(0.75, 1.0, fromCenter()) + falling(0.0, 0.1, progress);
-    return vec4(mix(colorA.rgb, colorB.rgb, smoothstep(0.0, 0.35, depth)), colorA.a * inside(-depth));
 }
 
 vec4 paintStreaks() {

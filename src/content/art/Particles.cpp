@@ -66,12 +66,6 @@ ParticleSettings Sparkle(Color color, float radius) {
             .colors = {color}, .sizeOverLife = SwellAndShrink()};
 }
 
-ParticleSettings Smoke(Color color) {
-    return {.shape = ParticleShape::Puff, .rate = 9, .life = {0.9f, 1.4f}, .size = {0.8f, 1.4f}, .speed = {1.8f, 3},
-            .spread = 18, .radius = 0.2f, .colors = {color}, .colorOverLife = {{kWhite, kWhite, kClear}},
-            .sizeOverLife = Widen()};
-}
-
 ParticleSettings Fire() {
     return {.rate = 28, .life = {0.35f, 0.55f}, .size = {0.55f, 0.95f}, .speed = {1.5f, 3}, .spread = 20,
             .radius = 0.3f, .gravity = -6,

@@ -20,7 +20,6 @@ ParticleSettings Coins(int count = 10);
 
 // Until they are stopped.
 ParticleSettings Sparkle(Color color = {}, float radius = 1);
-ParticleSettings Smoke(Color color = {});
 ParticleSettings Fire();
 /// Streaks along +Z, from anywhere in a box.
 ParticleSettings Wind(Vec3 box, float speed = 25);

@@ -86,21 +86,6 @@ IconButton AddAdButton(Parent parent, std::string name, std::string text, const 
     return AddButtonWithFace(AddBlankButton(parent, std::move(name), place, kRewardedAd), "video_ad", std::move(text));
 }
 
-TwoStateButton AddToggle(Parent parent, std::string name, const Place& place) {
-    GameObject& root = AddGroup(parent, std::move(name), place.Or({190, 92}));
-    const float height = root.Get<RectTransform>().Size().y;
-    return AddTwoStates(root, [&](bool isOn) -> Image& {
-        Shape groove = Sunken(isOn ? kConfirm : kGrey, Shape::kRound);
-        groove.outline = kOutline;
-        groove.outlineColor = kInk;
-        Image& track = AddImage(root, isOn ? "On" : "Off", groove);
-        const Place knob =
-            At((isOn ? -0.5f : 0.5f) * height, 2, Vec2(height + 10), isOn ? anchor::kRight : anchor::kLeft);
-        AddImage(track, "Knob", Plate(kWhite, Shape::kRound), knob);
-        return track;
-    });
-}
-
 TwoStateButton AddIconToggle(Parent parent, std::string name, const std::string& icon, const Place& place) {
     GameObject& root = AddGroup(parent, std::move(name), place.Or(kSquareSize));
     return AddTwoStates(root, [&](bool isOn) -> Image& {

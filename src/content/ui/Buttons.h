@@ -46,8 +46,6 @@ struct TwoStateButton {
     GameObject& on;
     GameObject& off;
 };
-/// A sliding switch.
-TwoStateButton AddToggle(Parent parent, std::string name, const Place& place = {});
 /// A square with the icon NAME_on, or NAME_off.
 TwoStateButton AddIconToggle(Parent parent, std::string name, const std::string& icon, const Place& place = {});
 

@@ -116,9 +116,7 @@ void Component::SetEnabled(bool enable) {
 }
 
 void Component::SyncWithObject() {
-    const auto mayBegin = [this] {
-        return gameObject.activeInHierarchy && !gameObject.IsBeingDestroyed();
-    };
+    const auto mayBegin = [this] { return gameObject.activeInHierarchy && !gameObject.IsBeingDestroyed(); };
     if (!isCreated && mayBegin()) {
         isCreated = true;
         Guard([this] { OnCreate(); });

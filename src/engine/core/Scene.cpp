@@ -126,9 +126,7 @@ void Scene::DestroyObjects(const std::vector<Ref<GameObject>>& doomed) {
 /// Runs every disable hook, then every destroy hook.
 void Scene::Retire(const std::vector<Component*>& components) {
     // A hook may move a child out of harm's way, as a pool does when it takes an object back.
-    const auto isLeaving = [](Component* component) {
-        return component->gameObject.IsBeingDestroyed();
-    };
+    const auto isLeaving = [](Component* component) { return component->gameObject.IsBeingDestroyed(); };
     for (Component* component : components) {
         if (isLeaving(component) && std::exchange(component->isLive, false))
             Guard([component] { component->OnDisable(); });

@@ -62,7 +62,6 @@ Bounds Collider::WorldBounds() const {
     return WorldShape().BoundsAt({transform.TransformPoint(center), transform.Rotation() * turn});
 }
 
-
 Collider::Streams& Collider::GetStreams() {
     if (!streams) streams = std::make_unique<Streams>();
     return *streams;

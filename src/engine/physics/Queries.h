@@ -45,6 +45,5 @@ std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation = {}
 void SetLayersCollide(int layerA, int layerB, bool collide);
 bool LayersCollide(int layerA, int layerB);
 
-
 }  // namespace physics
 }  // namespace engine

@@ -60,7 +60,6 @@ void Rigidbody::SetAngularVelocity(Vec3 velocity) {
     if (body->angularVelocity != Vec3{}) body->isAsleep = false;
 }
 
-
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     if (body->isKinematic || force == Vec3{} || !IsFinite(force)) return;
     const Vec3 change = (IgnoresMass(mode) ? force : force / body->mass) * body->linearFreedom;

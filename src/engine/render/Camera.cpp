@@ -79,10 +79,4 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     return WorldToViewportPoint(world) * Vec3(Screen::Instance().CanvasSize(), 1);
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    const Vec2 centered = Vec2(screen) / Screen::Instance().CanvasSize() * 2.f - 1.f;
-    const Vec2 across = centered * HalfExtent(TargetSize()) * (orthographicSize > 0 ? 1 : screen.z);
-    return transform.Position() + transform.TransformDirection({across, screen.z});
-}
-
 }  // namespace engine

@@ -33,7 +33,6 @@ public:
 
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
-    Vec3 ScreenToWorldPoint(Vec3 screen) const;
 
 private:
     void OnEnable() override;

@@ -16,8 +16,6 @@ enum class Pattern {
     Wedges,      ///< A beach ball: A, B and C between white, with white poles.
     Football,    ///< Pentagons of B on A, seams of C.
     Basketball,  ///< Pebbled A with grooves of B.
-    Tennis,      ///< A with one winding seam of B, stitched with C.
-    Billiard,    ///< A belt of B on A with two discs of C. A scale of 2 halves the belt.
     Harlequin,   ///< A checker of A and B.
     Stars,       ///< Stars of B and C on A.
     Swirl,       ///< A, B and C twisted from pole to pole.
@@ -52,7 +50,6 @@ enum class Pattern {
     Ring,     ///< A soft ring of A.
     Rays,     ///< A sunburst of A; `scroll.x` turns it.
     Portal,   ///< A whirl of A and B, clear in the middle out to `progress` of its radius.
-    Splat,    ///< Blots of A, darkening to B, that spread as `progress` goes from 0 to 1.
     Streaks,  ///< Lines of A that rush outwards and leave the middle clear: speed, a storm.
     Fade,     ///< From A at v = 0 to B at v = 1.
 };
@@ -78,7 +75,7 @@ struct Material {
     float patternScale = 1;
     Vec2 scroll;              ///< Repeats per second of game time, of a flat pattern and of the texture.
     Vec2 offset;              ///< Repeats by which they are moved to begin with.
-    float progress = 0;       ///< See Portal and Splat.
+    float progress = 0;       ///< See Portal.
     float gloss = 0.35f;      ///< From 0, chalk, to 1, a polished ball.
     float metallic = 0;       ///< From 0 to 1: mirrors the surroundings in its own colour.
     Color emission{0, 0, 0};  ///< Added after lighting.

@@ -18,7 +18,6 @@ struct Screen {
     float CanvasScale() const { return std::min(float(width) / 1080, float(height) / 1920); }
     /// Screen points are canvas pixels from the bottom left, up to this.
     Vec2 CanvasSize() const { return Size() / CanvasScale(); }
-    float Aspect() const { return float(width) / float(height); }
 
     int width = 540;   ///< Pixels, at least 1.
     int height = 960;  ///< Pixels, at least 1.

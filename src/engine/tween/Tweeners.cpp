@@ -88,28 +88,6 @@ float PunchOffset(float progress, int swings, float elasticity) {
     return Lerp(peak(swing - 1), peak(swing), Evaluate(Ease::OutQuad, time / float(swing + 1)));
 }
 
-Tween Punch(Owner owner, Transform& t, const Channel& channel, Vec3 punch, float seconds, int vibrato,
-            float elasticity) {
-    const int swings = std::clamp(TruncateToInt(float(vibrato) * seconds), 2, 1000);
-    const auto prepare = [=, &t, &channel](Tweener&) -> Tweener::Step {
-        return [=, &t, &channel, rest = channel.get(t)](float progress) {
-            (t.*channel.set)(rest + punch * PunchOffset(progress, swings, elasticity));
-        };
-    };
-    return StartOn(owner, t, seconds, prepare).SetEase(Ease::Linear);
-}
-
-Tween Hop(Owner owner, Transform& t, const Channel& channel, Vec3 to, float height, int jumps, float seconds) {
-    const auto prepare = [=, &t, &channel](Tweener& tweener) -> Tweener::Step {
-        const Vec3 from = channel.get(t);
-        return [=, &t, &channel, way = tweener.isRelative ? to : to - from](float progress) {
-            const float inJump = Repeat(progress * float(std::max(jumps, 1)), 1);
-            (t.*channel.set)(from + way * progress + kUp * (4 * height * inJump * (1 - inJump)));
-        };
-    };
-    return StartOn(owner, t, seconds, prepare).SetEase(Ease::Linear);
-}
-
 void FaceAlong(Transform& t, bool isLocal, const VertexPath& path, float distance, float ahead) {
     const Vec3 way = path.GetPointAtDistance(distance + ahead) - path.GetPointAtDistance(distance);
     if (SqrLength(way) < 1e-8f) return;
@@ -198,11 +176,26 @@ Tween Rotate(Owner owner, Transform& t, Quat to, float seconds) {
 }
 
 Tween PunchScale(Owner owner, Transform& t, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(owner, t, kScale, punch, seconds, vibrato, elasticity);
+    const int swings = std::clamp(TruncateToInt(float(vibrato) * seconds), 2, 1000);
+    const auto prepare = [=, &t](Tweener&) -> Tweener::Step {
+        return [=, &t, rest = t.LocalScale()](float progress) {
+            t.SetLocalScale(rest + punch * PunchOffset(progress, swings, elasticity));
+        };
+    };
+    return StartOn(owner, t, seconds, prepare).SetEase(Ease::Linear);
 }
+
 Tween Jump(Owner owner, Transform& t, Vec3 to, float height, int jumps, float seconds) {
-    return Hop(owner, t, kPosition, to, height, jumps, seconds);
+    const auto prepare = [=, &t](Tweener& tweener) -> Tweener::Step {
+        const Vec3 from = t.Position();
+        return [=, &t, way = tweener.isRelative ? to : to - from](float progress) {
+            const float inJump = Repeat(progress * float(std::max(jumps, 1)), 1);
+            t.SetPosition(from + way * progress + kUp * (4 * height * inJump * (1 - inJump)));
+        };
+    };
+    return StartOn(owner, t, seconds, prepare).SetEase(Ease::Linear);
 }
+
 Tween Path(Owner owner, Transform& t, std::vector<Vec3> points, float seconds, PathType type) {
     return Follow(owner, t, kPosition, std::move(points), seconds, type);
 }

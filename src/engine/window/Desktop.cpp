@@ -17,12 +17,6 @@ std::filesystem::path Desktop::DataDirFor(const std::string& program) {
     throw std::runtime_error("no folder to save in: neither XDG_DATA_HOME nor HOME is set");
 }
 
-void Desktop::CopyToClipboard(const std::string& text) {
-    lastCopiedText = text;
-    if (hasWindow && SDL_SetClipboardText(text.c_str()) != 0)
-        log::Warning(fmt::format("Cannot copy: {}", SDL_GetError()));
-}
-
 bool Desktop::OpenPage(const std::string& url) {
     // Addresses come from servers, and the system would just as soon open a local file or program.
     const bool isPage = url.starts_with("https://") || url.starts_with("http://");

@@ -12,11 +12,9 @@ public:
     /// Where a user's data for the program of that name belongs. Throws when there is no home folder.
     static std::filesystem::path DataDirFor(const std::string& program);
 
-    void CopyToClipboard(const std::string& text);
     /// Shows an http or https address in the browser. False, with a line in the log, for any other or on failure.
     bool OpenPage(const std::string& url);
 
-    const std::string& LastCopiedText() const { return lastCopiedText; }
     const std::string& LastOpenedPage() const { return lastOpenedPage; }
 
     int memoryMegabytes = SystemMemoryMegabytes();
@@ -26,7 +24,7 @@ private:
     static int SystemMemoryMegabytes();
 
     bool hasWindow = false;
-    std::string lastCopiedText, lastOpenedPage;
+    std::string lastOpenedPage;
 };
 
 }  // namespace engine

@@ -59,7 +59,6 @@ void BuildList(GameObject& root) {
     HorizontalLayout& tabs = AddRow(root, At(0, -340, {}, anchor::kTop));
     AddTab(tabs, "Daily", "DAILY").button.gameObject.Get<Image>().sprite = TabShape(true);
     AddTab(tabs, "Weekly", "WEEKLY");
-    AddToggle(tabs, "Music");
     Image& well = AddWell(root, Inside({kMargin, kMargin, 440, 260}), kNavy);
     GridLayout& rows = FillWithGrid(AddScroller<ScrollView>(well, "List", Inside(4)), 1, {950, 190});
     for (int i = 0; i < 12; ++i) {

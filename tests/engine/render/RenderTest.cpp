@@ -93,7 +93,6 @@ TEST_F(RenderTest, ThingsAreDrawnWhereTheCameraSaysOnAnyShapeOfScreen) {
         Screen::Instance().height = height;
         const Vec3 point = camera.WorldToScreenPoint(upperRight);
         EXPECT_TRUE(glm::all(glm::greaterThan(Vec2(point), Screen::Instance().CanvasSize() / 2.f)));
-        EXPECT_LT(Distance(camera.ScreenToWorldPoint(point), upperRight), 1e-3f);
         EXPECT_THAT(ColorAt(upperRight), IsColor(kRed));
     }
 }
@@ -255,7 +254,7 @@ TEST_F(RenderTest, EveryEffectShowsSomething) {
     int index = 0;
     for (const ParticleSettings& effect :
          {fx::Burst({orange, kRed}), fx::Stars(orange), fx::Sparks(orange), fx::Debris({orange}), fx::Puff(),
-          fx::Shockwave(orange), fx::Flash(orange), fx::Confetti(), fx::Coins(), fx::Sparkle(), fx::Smoke(), fx::Fire(),
+          fx::Shockwave(orange), fx::Flash(orange), fx::Confetti(), fx::Coins(), fx::Sparkle(), fx::Fire(),
           fx::Wind({4, 4, 4})}) {
         AddParticles(sheet, "Effect", effect, {{index % 3 * 6 - 6, 12 - index / 3 * 7, 0}});
         ++index;

@@ -58,8 +58,6 @@ std::vector<Material> BallLooks() {
             Glossy(kRed, Wedges, kYellow, kBlue),
             Glossy(kWhite, Football, kInk, Color::Hex(0xA3ABC4)),
             Glossy(kOrange, Basketball, kInk),
-            Glossy(Color::Hex(0xCBF03A), Tennis, kWhite, Color::Hex(0xCBF03A)),
-            Glossy(kWhite, Billiard, kPurple),
             Glossy(kPurple, Harlequin, kYellow),
             Glossy(kPink, Zigzag, kWhite, kBlue),
             Glossy(kInk, Flames, kOrange, kYellow),

@@ -22,7 +22,7 @@ struct Link;
 struct Body {
     Pose pose;  ///< Of the centre of mass.
     Vec3 velocity, angularVelocity;
-    Vec3 acceleration, angularAcceleration;    ///< From the forces added for the coming step.
+    Vec3 acceleration;                         ///< From the forces added for the coming step.
     Vec3 linearFreedom{1}, angularFreedom{1};  ///< 0 on a frozen world axis.
     Vec3 localCenter;                          ///< From the object's origin to the centre of mass.
     Vec3 inertiaPerMass{1};
@@ -69,7 +69,7 @@ struct Body {
         isAsleep = false;
         restSeconds = 0;
     }
-    void Stop() { velocity = angularVelocity = acceleration = angularAcceleration = {}; }
+    void Stop() { velocity = angularVelocity = acceleration = {}; }
     void Sleep();
     /// Finds the centre of mass and the inertia again after a fixture has come, gone or changed.
     void UpdateMass();

@@ -39,7 +39,6 @@ void ApplyDrag(Body& body, float seconds) {
 void Accelerate(Body& body, Vec3 gravity, float seconds) {
     body.velocity +=
         (body.usesGravity ? body.acceleration + gravity : body.acceleration) * body.linearFreedom * seconds;
-    body.angularVelocity += body.angularAcceleration * seconds;
 }
 
 void Emerge(Body& body, float seconds) {
@@ -227,7 +226,7 @@ void Simulation::Rouse(Body& body) {
 void Simulation::EndStep(float seconds) {
     for (Body* body : active) {
         body->isStirred = body->isNew = false;
-        body->acceleration = body->angularAcceleration = {};
+        body->acceleration = {};
         if (body->isKinematic) body->velocity = body->angularVelocity = {};
         if (!body->IsSimulated()) continue;
         if (body->IsHeldBall()) Roll(*body);

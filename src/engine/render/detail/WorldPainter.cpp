@@ -8,10 +8,10 @@ namespace {
 
 /// The functions of patterns.glsl, in the order of Pattern.
 constexpr std::array kPatternNames{
-    "None",  "Stripes", "Dots",   "Wedges",  "Football", "Basketball", "Tennis",   "Billiard", "Harlequin", "Stars",
-    "Swirl", "Zigzag",  "Flames", "Melon",   "Eye",      "Face",       "Marble",   "Lava",     "Galaxy",    "Camo",
-    "Spots", "Facets",  "Wood",   "Checker", "Bands",    "Lanes",      "Chevrons", "Hazard",   "Tiles",     "Polka",
-    "Waves", "Rainbow", "Blob",   "Ring",    "Rays",     "Portal",     "Splat",    "Streaks",  "Fade"};
+    "None",   "Stripes", "Dots",    "Wedges",  "Football", "Basketball", "Harlequin", "Stars",   "Swirl",
+    "Zigzag", "Flames",  "Melon",   "Eye",     "Face",     "Marble",     "Lava",      "Galaxy",  "Camo",
+    "Spots",  "Facets",  "Wood",    "Checker", "Bands",    "Lanes",      "Chevrons",  "Hazard",  "Tiles",
+    "Polka",  "Waves",   "Rainbow", "Blob",    "Ring",     "Rays",       "Portal",    "Streaks", "Fade"};
 static_assert(kPatternNames.size() == size_t(Pattern::Fade) + 1);
 
 void Enable(GLenum feature, bool isOn) { isOn ? glEnable(feature) : glDisable(feature); }
