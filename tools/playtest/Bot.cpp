@@ -131,6 +131,15 @@ void Bot::Play(int levels) {
     }
 }
 
+void Bot::AwaitResult() {
+    constexpr double kLongestDelaySeconds = 5;
+    const auto isOnResult = [](const ReachableButton& button) {
+        return button.name != "PopupBackground" && button.name != "Settings" && button.name != "Restart";
+    };
+    driver.WaitFor([&] { return std::ranges::any_of(ReachableButtons(), isOnResult); }, kLongestDelaySeconds);
+    driver.Wait(kGlanceSeconds);
+}
+
 Bot::Outcome Bot::PlayLevel() {
     ClearTheView();
     Outcome outcome;

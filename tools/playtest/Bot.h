@@ -24,8 +24,10 @@ public:
     void Throw(float degrees);
     /// Taps through whatever covers the road.
     void ClearTheView();
-    /// Clears what covers the road, plays until the level is won or lost, and leaves the result on the screen.
+    /// Clears what covers the road, and plays until the level is won or lost.
     Outcome PlayLevel();
+    /// Lets the first screen that follows a level's end come in.
+    void AwaitResult();
     /// Wins that many more levels, and stops at the start of the next. It retries losses, buys the upgrades that it can
     /// afford, and declines ads.
     void Play(int levels);

@@ -80,6 +80,7 @@ void Driver::Until(const std::string& eventName, double seconds, std::optional<i
 }
 
 void Driver::Touch(TouchPhase phase, Vec2 point) {
+    if (phase == TouchPhase::Down) eventCountsAtLastPress = eventCounts;
     Input::Instance().Touch(0, phase, point);
     Step();
 }

@@ -36,6 +36,8 @@ public:
     void Until(const std::string& eventName, double seconds = 30, std::optional<int> countBefore = {});
     int EventCount(const std::string& eventName) const;
     const std::map<std::string, int>& EventCounts() const { return eventCounts; }
+    /// As they stood when a finger last came down.
+    const std::map<std::string, int>& EventCountsAtLastPress() const { return eventCountsAtLastPress; }
 
     /// Runs the frame that handles it. Points are canvas pixels from the bottom left.
     void Touch(TouchPhase phase, Vec2 point);
@@ -62,7 +64,7 @@ private:
     void Drag(Vec2 from, Vec2 to, int frames);
 
     Output output;
-    std::map<std::string, int> eventCounts;
+    std::map<std::string, int> eventCounts, eventCountsAtLastPress;
     Ads ads = Ads::Finished;
     int drawCalls = 0;
 };

@@ -59,6 +59,12 @@ Action ParseTouch(Arguments& arguments) {
     return [=](Context& c) { c.driver.TapAt(fraction * Screen::Instance().CanvasSize()); };
 }
 
+void PlayLevel(Context& c) {
+    Bot bot(c.driver);
+    bot.PlayLevel();
+    bot.AwaitResult();
+}
+
 Action ParseAds(Arguments& arguments) {
     constexpr std::string_view kModes[] = {"finished", "skipped", "failed", "unavailable"};
     const std::string word = arguments.Word();
@@ -84,8 +90,8 @@ const Command kCommands[] = {
     {"touch X Y", "touches a point, in fractions of the screen from the top left", ParseTouch, true},
     {"throw DEG", "presses, drags until the aim is DEG degrees to the right, and releases",
      [](Arguments& a) -> Action { return [degrees = float(a.Number(-180, 180))](Context& c) { Bot(c.driver).Throw(degrees); }; }, true},
-    {"play-level", "the bot plays until the level is won or lost",
-     [](Arguments&) -> Action { return [](Context& c) { Bot(c.driver).PlayLevel(); }; }, true},
+    {"play-level", "the bot plays until the level is won or lost, and leaves the result on the screen",
+     [](Arguments&) -> Action { return PlayLevel; }, true},
     {"play N", "the bot wins N more levels: retries losses, buys upgrades, declines ads",
      [](Arguments& a) -> Action { return [levels = int(a.Number())](Context& c) { Bot(c.driver).Play(levels); }; }, true},
     {"monkey S", "random touches and drags for S seconds",
@@ -126,12 +132,14 @@ Script::Script(std::string_view text) {
 void Script::Run(Driver& driver) const {
     Context context{driver, driver.EventCounts()};
     for (const Line& line : lines) {
+        const int frameBefore = Time::FrameCount();
         try {
             line.action(context);
         } catch (const std::exception& error) {
             throw Failure(fmt::format("line {}: {}", line.number, error.what()));
         }
-        if (!line.isTouch) context.eventCountsBefore = driver.EventCounts();
+        if (Time::FrameCount() == frameBefore) continue;
+        context.eventCountsBefore = line.isTouch ? driver.EventCountsAtLastPress() : driver.EventCounts();
     }
 }
 

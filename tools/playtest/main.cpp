@@ -67,8 +67,12 @@ std::string ReadScript(const std::string& name) {
     return *ReadFile(name);
 }
 
-bool RunScript(const Script& script) {
-    Driver driver([](const Json& line) { fmt::print("{}\n", line.Dump()); });
+void PrintLine(const Json& line) {
+    fmt::print("{}\n", line.Dump());
+    std::fflush(stdout);  // A run that is killed must not leave half a line.
+}
+
+bool RunScript(const Script& script, Driver& driver) {
     try {
         script.Run(driver);
         return true;
@@ -86,9 +90,10 @@ int Play(Settings settings) {
 
     bool hasFailed = false;
     {
+        std::optional<Driver> driver;  // Outlives the game, to print what it reports as it quits.
         Application app(settings.app);
         app.onCaughtError.Subscribe(Owner::None(), [&] { hasFailed = true; });  // Also while it quits.
-        if (!RunScript(script)) hasFailed = true;
+        if (!RunScript(script, driver.emplace(PrintLine))) hasFailed = true;
     }
     return hasFailed ? 1 : 0;
 }
