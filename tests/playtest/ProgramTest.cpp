@@ -52,6 +52,13 @@ TEST_F(Playtest, WritesAPictureWithNoDisplay) {
     EXPECT_THAT(outcome.output, testing::Not(HasSubstr(R"("draw_calls":0)")));
 }
 
+TEST_F(Playtest, UntilHearsWhatTheLastTouchCausedAndPlayLevelLeavesTheResultShowing) {
+    const auto outcome = Play("", "throw 0;state;until OnBallThrowed 0;play-level;until OnGameWon 0;state");
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr(R"("popup":"LeaderboardPopup")"));
+    EXPECT_EQ(Play("", "throw 0;wait 0.1;until OnBallThrowed 0.1").status, 1);
+}
+
 TEST_F(Playtest, OneSeedGivesOneRun) {
     const auto first = Play("--seed 7", "play-level;state");
     ASSERT_EQ(first.status, 0) << first.output;
