@@ -25,7 +25,6 @@ constexpr const char* kLongRoad = R"("start", "straight", "straight", "straight"
 constexpr const char* kOneBall = R"({"type": "ball", "at": 10})";
 constexpr Vec2 kOnRoad{540, 1050};
 
-GameStatusHandler& Hub() { return *GameStatusHandler::Instance(); }
 MovementController& Controller() { return Hub().MovementController(); }
 Ball& Player() { return *BallContainer::Instance().GetPlayerBall(); }
 

@@ -29,7 +29,6 @@ constexpr float kGrowRoadDelay = 2, kStopDelay = 2;
 constexpr float kFarClip = 1000;
 constexpr int kFirstTallEndObject = 2;
 
-GameStatusHandler& Hub() { return *GameStatusHandler::Instance(); }
 bool IsReachable() { return ReachableLevelEnd::Instance().IsReachableLevelEndActive(); }
 
 }  // namespace

@@ -28,8 +28,6 @@ constexpr float kSlowSpeed = 6, kSlowFreeSpeed = 1;
 /// Long enough for an item to begin the burst that it answers a swallowed ball with.
 constexpr float kEmptyRoadSeconds = 0.5f;
 
-GameStatusHandler& Hub() { return *GameStatusHandler::Instance(); }
-
 bool IsRemovable(const Ball* ball) { return ball && ball->gameObject.Layer() != layer::kThrowBall; }
 
 void Dress(Ball& ball) {

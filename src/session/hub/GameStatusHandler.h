@@ -199,4 +199,7 @@ private:
     bool isShootedInGolemBossRoad = false;
 };
 
+/// For code that runs only in the game scene.
+inline GameStatusHandler& Hub() { return *GameStatusHandler::Instance(); }
+
 }  // namespace vorrkal

@@ -19,8 +19,6 @@ constexpr float kCastRadius = 0.25f;
 constexpr float kHeightAboveRoad = 0.15f;
 constexpr int kSamplesPerSegment = 30;
 
-GameStatusHandler& Hub() { return *GameStatusHandler::Instance(); }
-
 /// A ball is thicker than the cast that found `hit`, so it touches sooner: on a curved rail, at another slant too.
 RaycastHit WhereBallTouches(RaycastHit hit, Vec3 from, Vec3 direction) {
     constexpr float kRadius = Ball::kRadius - 0.01f;  // A ball that rests against a rail must not start inside it.

@@ -27,7 +27,6 @@ constexpr float kSlowMoTimeScale = 0.1f;
 constexpr float kLockAfterPopSeconds = 0.5f;
 constexpr PrefBool kPinballTutorialCompleted{"pinball_tutorial_completed_key"};
 
-GameStatusHandler& Hub() { return *GameStatusHandler::Instance(); }
 BallContainer& Registry() { return BallContainer::Instance(); }
 bool IsInSlowMo() { return Time::Scale() == kSlowMoTimeScale; }
 int SlowMo() { return Hub().CanSlowMo() ? RemoteValues::SlowMoType() : kNoSlowMo; }

@@ -22,7 +22,6 @@ constexpr float kRestSpeedAfterPop = 0.15f, kRestSpeedWithoutPop = 0.1f;
 constexpr float kForceStopReportSpeed = 0.5f;
 constexpr float kThrowLayerSeconds = 0.25f;
 
-GameStatusHandler& Hub() { return *GameStatusHandler::Instance(); }
 BallContainer& Registry() { return BallContainer::Instance(); }
 
 Ball& PlayerBall() {

@@ -29,7 +29,6 @@ namespace {
 /// Where the multiplier's badge waits, off the screen, until the bar has been stopped.
 constexpr float kBadgeWaitingX = 800;
 
-GameStatusHandler& Hub() { return *GameStatusHandler::Instance(); }
 int BaseReward() { return int(Hub().collectedCurrencyValue); }
 void LoadNextLevel() { LevelLoader::Instance().LoadNextLevel(); }
 void ShowWinner() { UIShopPreview::Instance()->ShowNewShopSkinWinFail(true, 1); }

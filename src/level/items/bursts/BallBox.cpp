@@ -18,8 +18,6 @@ namespace {
 
 constexpr float kShowSeconds = 2;
 
-GameStatusHandler& Hub() { return *GameStatusHandler::Instance(); }
-
 }  // namespace
 
 Vec3 BallBox::Opener::RoadDirection() const {
