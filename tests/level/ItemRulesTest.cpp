@@ -135,7 +135,7 @@ TEST_F(ItemRules, AGateOfUnknownTypeIsAMysteryThatSpreads) {
         EXPECT_FALSE(gate.gateText->gameObject.IsActive());
         Hit();
         game->Wait(0.5);
-        EXPECT_TRUE(GameStatusHandler::Instance()->spreadShotActive);
+        EXPECT_TRUE(GameStatusHandler::Instance()->IsSpreadShot());
     }
 }
 

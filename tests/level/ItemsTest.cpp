@@ -101,8 +101,8 @@ std::vector<Case> Cases() {
 
         {"gate", R"("settings": {"gateType": 0, "gateValue": 12})", Bursts({12})},
         {"gate-wide", R"("settings": {"gateType": 1, "gateValue": 3})", Bursts(std::vector(kBallsSent, 2))},
-        {"gate-small", R"("settings": {"gateType": 2})", [=](ItemTest&) { EXPECT_TRUE(hub()->multipleShotActive); }},
-        {"gate", R"("settings": {"gateType": 3})", [=](ItemTest&) { EXPECT_TRUE(hub()->spreadShotActive); }},
+        {"gate-small", R"("settings": {"gateType": 2})", [=](ItemTest&) { EXPECT_TRUE(hub()->Shots().IsMultiple()); }},
+        {"gate", R"("settings": {"gateType": 3})", [=](ItemTest&) { EXPECT_TRUE(hub()->IsSpreadShot()); }},
         {"gate", R"("settings": {"gateValue": 8, "isRandomGate": true})", Bursts({8})},
         {"wall-left", R"("x": -6.5, "settings": {"value": 4})", 
          [](ItemTest& t) { ASSERT_GT(t.heard.pops, 1); Bursts(std::vector(t.heard.pops, 4))(t); }, 3, -15},

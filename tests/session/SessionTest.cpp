@@ -35,7 +35,7 @@ protected:
     }
     void Touch() { Play("touch 0.5 0.6"); }
     void Win() {
-        Hub().isFinished = true;
+        Hub().Outcome().MarkFinished();
         Hub().LevelCompleted();
     }
     int Fired(const std::string& event) const { return game->EventCount(event); }
@@ -54,7 +54,7 @@ TEST_F(SessionTest, LevelsArePlayedInTheFunnelsOrderAndKeptAcrossRestarts) {
     LevelLoader::Instance().RestartLevel();
     game->Wait(1);
     EXPECT_EQ(Hub().GetLevelID(), 3);
-    EXPECT_FALSE(Hub().isEnded);
+    EXPECT_FALSE(Hub().IsEnded());
     EXPECT_EQ(GameController::Instance()->SessionTotalLevelCompleteCount(), 2);
     EXPECT_EQ(Scene::Current().FindAll<GameController>().size(), 1u);
     EXPECT_EQ(Scene::Current().FindAll<LoadingManager>().size(), 1u);
@@ -70,10 +70,10 @@ TEST_F(SessionTest, LevelsArePlayedInTheFunnelsOrderAndKeptAcrossRestarts) {
 TEST_F(SessionTest, OnlyTheFirstTouchOnTheRoadStartsTheLevel) {
     Start();
     Hub().RaiseGameStart({.isOverGui = true});
-    Hub().isShopEnabled = true;
+    Bus().Fire<E::OnShopEnabled>();
     Touch();
     EXPECT_EQ(Fired("OnLevelStarted"), 0);
-    Hub().isShopEnabled = false;
+    Bus().Fire<E::OnShopDisabled>();
     Touch();
     Touch();
     EXPECT_EQ(Fired("OnLevelStarted"), 1);
@@ -82,13 +82,13 @@ TEST_F(SessionTest, OnlyTheFirstTouchOnTheRoadStartsTheLevel) {
 TEST_F(SessionTest, IsWonOnceHalfASecondAfterTheLastClaim) {
     Start();
     Touch();
-    Hub().isFinished = true;
+    Hub().Outcome().MarkFinished();
     Time::SetScale(0.1f);
     Hub().BallClaimed({});
     game->Wait(0.3);
     Hub().BallClaimed({});
     game->Wait(0.45);
-    EXPECT_FALSE(Hub().isEnded);
+    EXPECT_FALSE(Hub().IsEnded());
     game->Wait(0.1);
     Hub().BallClaimed({});
     Hub().LevelFail();
@@ -101,7 +101,7 @@ TEST_F(SessionTest, IsWonOnceHalfASecondAfterTheLastClaim) {
 TEST_F(SessionTest, LossesAddBallsUntilARevivedLevelIsWon) {
     Start({{"temporary_fail_bonus_for_ballCount", "2"}});
     Touch();
-    Hub().isFinished = true;
+    Hub().Outcome().MarkFinished();
     Hub().BallClaimed({});
     Hub().LevelFail();
     game->Wait(1);
@@ -135,7 +135,7 @@ TEST_F(SessionTest, ChestLevelsFollowTheirSchedule) {
         LevelSystem::Instance().SetLevel(level - 1);
         Hub().ForceRestart();
         game->Wait(0.1);
-        EXPECT_EQ(Hub().isChestActive, hasChest) << level << " by " << frequency;
+        EXPECT_EQ(Hub().IsChestActive(), hasChest) << level << " by " << frequency;
     }
 }
 
@@ -171,11 +171,11 @@ TEST_F(SessionTest, TheSecondBallOfADoubleShotAvoidsAnObstacle) {
         obstacle.Add<SphereCollider>(0.4f);
 
         Bus().Fire<E::OnDoubleShotActivate>();
-        const Lease<Ball> second = Hub().doubleShotBall;
+        const Lease<Ball> second = Hub().Boosters().DoubleShotBall();
         Bus().Fire<E::OnDoubleShotActivate>();
         EXPECT_FALSE(Hub().MovementController().IsThrowable());
         game->Wait(0.5);
-        ASSERT_TRUE(second && second == Hub().doubleShotBall) << skin;
+        ASSERT_TRUE(second && second == Hub().Boosters().DoubleShotBall()) << skin;
         EXPECT_LT(Distance(second->VisibleTransform().Position(), player - kRight * 1.6f), 0.05f) << skin;
 
         Play("throw 0");

@@ -100,8 +100,8 @@ TEST_F(Throwing, APopSettlesOnTheFarthestBallAndAMissLosesTheLevel) {
 }
 
 TEST_F(Throwing, EachShotModeThrowsItsOwnBalls) {
-    const std::pair<std::function<void()>, size_t> modes[] = {{[] { Hub().spreadShotActive = true; }, 3},
-                                                              {[] { Hub().multipleShotActive = true; }, 3},
+    const std::pair<std::function<void()>, size_t> modes[] = {{[] { Hub().Shots().ArmSpread(); }, 3},
+                                                              {[] { Hub().Shots().ArmMultiple(); }, 3},
                                                               {[] { Hub().SetDoubleShotActive(); }, 2}};
     for (const auto& [activate, count] : modes) {
         StartLevel(kLongRoad, "");
@@ -113,7 +113,7 @@ TEST_F(Throwing, EachShotModeThrowsItsOwnBalls) {
             EXPECT_GT(ball->transform.Position().z, 10);
             EXPECT_EQ(ball->gameObject.Layer(), layer::kPlayer);
         }
-        EXPECT_FALSE(Hub().spreadShotActive || Hub().multipleShotActive);
+        EXPECT_FALSE(Hub().IsSpreadShot() || Hub().Shots().IsMultiple());
     }
 }
 

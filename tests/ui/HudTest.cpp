@@ -69,7 +69,7 @@ TEST_F(HudTest, TheTogglesSwitchTheirOutputsWithoutStartingTheLevel) {
 TEST_F(HudTest, RestartWaitsForItsAdAndTakesBackOldEconomyCoins) {
     StartAt(3, 50, {{"is_new_economy_remotes_on", "false"}});
     Play("touch 0.5 0.4");
-    GameStatusHandler::Instance()->collectedCurrencyValue = 20;
+    GameStatusHandler::Instance()->CollectCurrency(20);
     Play("tap Restart");
     EXPECT_EQ(Reloads(), 0);
     Play("wait 3");

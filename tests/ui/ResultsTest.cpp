@@ -33,9 +33,11 @@ protected:
         game->TryTap("PopupBackground");
     }
     void Win(int balls = 0) {
-        Hub().collectedCurrencyValue = 40.9f;
-        Hub().collectedBallCount = Hub().collectedBallCountOnLevelEndEnter = balls;
-        Hub().isFinished = true;
+        Hub().CollectCurrency(40.9f - Hub().GetCollectedCurrency());
+        Hub().ClearBallCount();
+        Hub().Counters().AddBalls(balls);
+        Hub().SetBeforeLevelEndBallCount(balls);
+        Hub().Outcome().MarkFinished();
         Hub().LevelCompleted();
         game->Wait(0.5);
     }
@@ -169,7 +171,7 @@ TEST_F(ResultsTest, AChallengeLevelKeepsItsRecordAndStaysOutOfTheLeague) {
     Lose();
     EXPECT_TRUE(PlayerPrefsController::GetChallengeLevelStatusData(0).Failed);
     EXPECT_FALSE(CanTap("Revive"));
-    Hub().isEnded = false;
+    Hub().Revive();
     Win();
     EXPECT_EQ(game->EventCount("AddLeaderboardOnShown"), 0);
     EXPECT_FALSE(Shows("LEVEL COMPLETE!"));
@@ -309,7 +311,7 @@ TEST_F(ResultsTest, TheOlderShopsSkinScreenLeadsOnToTheResult) {
     Begin(2, {{"newShop_active", "false"}});
     SkinValue* prize = SkinContainer::Instance().SkinValues().back();
     Bus().Fire(E::OnOldShopSkinAvailable{prize, false, [] {
-                                             Hub().isFinished = true;
+                                             Hub().Outcome().MarkFinished();
                                              Hub().LevelCompleted();
                                          }});
     Signals().onNewSkinAvailable.Raise();

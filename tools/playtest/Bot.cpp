@@ -56,7 +56,7 @@ Json Describe(const Bot::Outcome& outcome, int levelId, float coinsBefore) {
 bool Bot::CanAim() {
     const GameStatusHandler* hub = GameStatusHandler::Instance();
     const Ball* ball = BallContainer::Instance().GetPlayerBall();
-    if (!hub || hub->isEnded || hub->isFinished || !ball || TopHit(RoadPoint())) return false;
+    if (!hub || hub->IsEnded() || hub->IsFinished() || !ball || TopHit(RoadPoint())) return false;
     return Controller().IsThrowable() || (hub->IsAwaitingFirstTouch() && ball->gameObject.IsActive());
 }
 

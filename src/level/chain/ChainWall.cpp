@@ -84,7 +84,7 @@ void ChainWall::StartWatchdog() {
     checkFinishRun.Abort();
     checkFinishRun = Run::After(this, kWatchdogSeconds, [this] {
         GameStatusHandler& hub = *GameStatusHandler::Instance();
-        if (!hub.isFinished || IsBroken()) return;
+        if (!hub.IsFinished() || IsBroken()) return;
         RestoreGravity();
         if (finish) finish->SetHighscore();
         hub.LevelCompleted();

@@ -43,11 +43,12 @@ bool Finish::HasEndlessRoad() {
 }
 
 void Finish::OnCreate() {
+    pinballBoard.Listen();
     Bus().Subscribe<GameEvents::OnBallSpawn>(this, [this](const GameEvents::OnBallSpawn& spawn) {
-        if (spawn.Ball && Hub().isFinished) OnBallSpawned(*spawn.Ball);
+        if (spawn.Ball && Hub().IsFinished()) OnBallSpawned(*spawn.Ball);
     });
     Bus().Subscribe<GameEvents::OnBallCountUpdate>(this, [this](const GameEvents::OnBallCountUpdate& update) {
-        if (Hub().isFinished && IsReachable()) LimitVisibleBalls(update.SpawnedBallCount);
+        if (Hub().IsFinished() && IsReachable()) LimitVisibleBalls(update.SpawnedBallCount);
     });
     for (const auto& model : reachableABModels) model->SetActive(IsReachable());
     for (const auto& model : defaultModels) model->SetActive(!IsReachable());
@@ -101,6 +102,7 @@ void Finish::OnBallEntered(Ball& ball) {
 }
 
 void Finish::OnFirstEntry(Ball& ball) {
+    if (RemoteValues::IsPinballLevelEndActive()) Hub().Hold(pinballBoard);
     Signals().onTriggerFinish.Raise();
     Bus().Fire(GameEvents::OnReachedFinish{ball});
     Hub().LevelOptimizer().DisableRoads();

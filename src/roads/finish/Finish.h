@@ -4,6 +4,7 @@
 #include "engine/core/Subject.h"
 #include "foundation/Engine.h"
 #include "foundation/scheduling/Run.h"
+#include "roads/finish/PinballBoardHolder.h"
 
 namespace vorrkal {
 
@@ -80,6 +81,7 @@ private:
     Ref<ChainWall> lastTouchedChain, lastBrokenChain;
     Run pendingStop;
     Subscription entrance, exit, pull;
+    PinballBoardHolder pinballBoard;
 };
 
 }  // namespace vorrkal

@@ -125,12 +125,10 @@ BallContainer::BallList BallContainer::GetAllBallsExceptFarthest() const {
 
 void BallContainer::AddBall(Ball& ball, bool isReward) {
     Dress(ball);
-    if (Hub().CapsuleRoadActive()) return;
+    const IBallHolder::Joining joining = Hub().SwarmHolder().Join(ball);
+    if (joining == IBallHolder::Joining::Kept) return;
     AddBallToList(ball);
-    if (Hub().SpiralRoadActive()) {
-        if (spiralRoad) spiralRoad->AddBall(ball);
-        return;
-    }
+    if (joining == IBallHolder::Joining::Listed) return;
     ball.clampSpeed = true;
     if (isReward) ShowRewardCurrency(ball);
     NoteProgress();
@@ -203,7 +201,9 @@ void BallContainer::NoteProgress() {
 bool BallContainer::Unlist(Ball& ball) {
     const size_t count = balls.size();
     const auto found = std::find(balls.begin(), balls.end(), &ball);
-    if (found != balls.end()) balls.erase(found);
+    if (found == balls.end()) return false;
+    balls.erase(found);
+    if (GameStatusHandler* hub = GameStatusHandler::Instance()) hub->SwarmHolder().Leave(ball);
     return balls.size() != count;
 }
 
@@ -224,7 +224,7 @@ void BallContainer::RemoveBall(Ball* ball, bool isFail) {
 }
 
 void BallContainer::WatchEmptyRoad() {
-    if (!IsEmpty() || Hub().isFinished) return;
+    if (!IsEmpty() || Hub().IsFinished()) return;
     emptyRoadWatch.Stop();
     emptyRoadWatch = StartRoutine(road, LoseUnlessBallsReturn());
 }
@@ -294,14 +294,14 @@ void BallContainer::EndPromise(Component& piece) {
 }
 
 bool BallContainer::AreBallsPromised() const {
-    return Hub().CapsuleRoadActive() || BallPooling::Instance()->IsSpawning() ||
+    return Hub().SwarmHolder().PromisesBalls() || BallPooling::Instance()->IsSpawning() ||
            std::ranges::any_of(promisers, [](const auto& piece) { return bool(piece); });
 }
 
 Routine BallContainer::LoseUnlessBallsReturn() {
     for (float waited = 0; waited < kEmptyRoadSeconds; waited = AreBallsPromised() ? 0 : waited + Time::Delta())
         co_await NextFrame();
-    if (!Hub().isFinished) EmptyBallContainer();
+    if (!Hub().IsFinished()) EmptyBallContainer();
 }
 
 void BallContainer::SetBallValues(Ball& ball) {
@@ -425,11 +425,11 @@ void BallContainer::ReviveAt(Vec3 point) {
 }
 
 void BallContainer::ShowRewardCurrency(Ball& ball) {
-    if (Hub().isFinished) return;
+    if (Hub().IsFinished()) return;
     tween::DelayedCall(Hub(), Random().Range(0.1f, 0.3f), [this, earner = Lease(ball)] {
         const float amount = RewardPerBall();
         Hub().CollectCurrency(amount);
-        if (!Hub().isChestActive && !ConfigVars::Instance().is_new_economy_remotes_on)
+        if (!Hub().IsChestActive() && !ConfigVars::Instance().is_new_economy_remotes_on)
             Currency::Instance().AddCurrency(amount);
         if (earner) UIHudSpawner::Instance()->SpawnIncome(earner->transform, amount);
     });

@@ -11,21 +11,11 @@ namespace vorrkal {
 class IResettableItem;
 class RoadPathHandler;
 
-/// The spiral road, as the balls that appear while it is active see it.
-class ISpiralRoad {
-public:
-    virtual void AddBall(Ball& ball) = 0;
-    /// The way out of it.
-    virtual Vec3 GetForward() const = 0;
-
-protected:
-    ~ISpiralRoad() = default;
-};
-
 /// The registry of the balls in play. It measures them along the road, holds them on it and drops those left behind.
 ///
 /// A level is lost when a hazard takes the last ball. When anything else takes it before the finish, the level is lost
-/// half a second later, unless balls are promised: by a batch under way, a capsule road, or `PromiseBalls`.
+/// half a second later, unless balls are promised: by a batch under way, the piece that holds the swarm, or
+/// `PromiseBalls`.
 class BallContainer : public Object {
 public:
     /// An entry is false once its ball has gone back to its pool.
@@ -36,7 +26,6 @@ public:
     Template BallTrail, MagnetTrail, BallGrassMaskTrail, PowerPunchModel, PowerPunchTrail;
     Template JellySparkParticle, LavaBurnParticle, LevelEndBallParticle;
     PhysicsMaterial noBounceMaterial;
-    Ref<ISpiralRoad> spiralRoad;  ///< It sets this itself.
 
     // The looks of a ball's special states.
     const Template& GetJellyParticle() const { return JellySparkParticle; }

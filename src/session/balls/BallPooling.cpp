@@ -8,6 +8,7 @@
 #include "session/balls/Cloner.h"
 #include "session/balls/CustomBall.h"
 #include "session/balls/GamePoolManager.h"
+#include "session/balls/ISpiralRoad.h"
 #include "session/hub/GameStatusHandler.h"
 #include "session/skins/SkinContainer.h"
 #include "session/sound/SFXPlayer.h"
@@ -80,12 +81,12 @@ Ball* BallPooling::InstantiateOf(const SkinValue& skin, bool randomColor, Vec3 p
 
 void BallPooling::ApplySessionModes(Ball& ball) const {
     const GameStatusHandler& hub = *GameStatusHandler::Instance();
-    if (hub.jelloActionActive) ball.SetBallJello();
+    if (hub.Shots().IsJelly()) ball.SetBallJello();
     hub.IsFeverModeActive() ? ball.OpenTrail() : ball.CloseTrail();
-    if (hub.CapsuleRoadActive()) ball.SetForCapsuleRoad();
-    if (hub.SpiralRoadActive()) ball.SetForSpiraleRoad(noBouncePhysicsMat);
-    if (hub.MagnetActive()) ball.SetMagnet();
+    hub.Holders().Dress(ball);
 }
+
+void ISpiralRoad::Dress(Ball& ball) { ball.SetForSpiraleRoad(BallPooling::Instance()->noBouncePhysicsMat); }
 
 void BallPooling::Destroy(Ball& ball) { GamePoolManager::Instance()->DespawnObj(ball); }
 

@@ -90,7 +90,7 @@ void Cloner::OnHit(const Collision& collision) {
 
 void Cloner::PassOnStates(const Ball& hitter) {
     const GameStatusHandler& hub = *GameStatusHandler::Instance();
-    if (hitter.IsJelly() && hub.jelloActionActive) targetBall->SetBallJello();
+    if (hitter.IsJelly() && hub.Shots().IsJelly()) targetBall->SetBallJello();
     if (hitter.IsMagnet() && hub.MagnetActive()) targetBall->SetMagnet();
 }
 
@@ -114,14 +114,11 @@ void Cloner::ShowPop() {
 void Cloner::Burst(Ball& hitter, Vec3 point, bool isLevelEnd) {
     const bool isReward = isLevelEnd && ReachableLevelEnd::Instance().IsReachableLevelEndActive();
     const BurstSize size = SizeOfPop(isReward ? std::optional(targetBall->LevelEndBallCount) : std::nullopt);
-    const GameStatusHandler& hub = *GameStatusHandler::Instance();
-    const Ref<ISpiralRoad> spiral = BallContainer::Instance().spiralRoad;
+    IBallHolder& holder = GameStatusHandler::Instance()->SwarmHolder();
     BallPooling& factory = *BallPooling::Instance();
-    if (hub.CapsuleRoadActive()) {
-        targetBall->SetForCapsuleRoad();
-        factory.SpawnBallsAtPosition(size.balls, transform.Position(), transform.Forward() + kUp, true);
-    } else if (hub.SpiralRoadActive() && spiral) {
-        factory.SpawnBallsAtPosition(size.balls, transform.Position(), spiral->GetForward(), true);
+    if (const std::optional<Vec3> way = holder.PopDirection(transform)) {
+        holder.OnPopped(*targetBall);
+        factory.SpawnBallsAtPosition(size.balls, transform.Position(), *way, true);
     } else if (hitter.IsMagnet()) {
         factory.SpawnBallsAtPosition(size.balls, hitter, hitter.transform.Position(), true);
     } else {

@@ -8,7 +8,6 @@
 #include "services/analytics/QuillbexAnalyticsReporter.h"
 #include "services/remote/ConfigVars.h"
 #include "services/remote/RemoteValues.h"
-#include "session/GameMaths.h"
 #include "session/HapticFeedback.h"
 #include "session/balls/BallContainer.h"
 #include "session/camera/CameraFeedback.h"
@@ -98,7 +97,7 @@ void GameStatusHandler::ListenToSignals() {
     EventAssets& signals = Signals();
     signals.onNextLevelLoaded.Subscribe(this, [this] { OnLevelLoaded(); });
     signals.onGameStarted.Subscribe(this, [this] { firstTouch.End(); });
-    signals.onTriggerFinish.Subscribe(this, [this] { isFinished = true; });
+    signals.onTriggerFinish.Subscribe(this, [this] { outcome.MarkFinished(); });
     signals.onShopEnabled.Subscribe(this, [this] { isShopEnabled = true; });
     signals.onShopPanelDisabled.Subscribe(this, [this] { isShopEnabled = false; });
     signals.onGameWon.Subscribe(this, [] {
@@ -148,7 +147,7 @@ void GameStatusHandler::OnLevelLoaded() {
     firstTouch.End();
     firstTouch =
         Input::Instance().onFingerDown.Subscribe(this, [this](const Finger& finger) { RaiseGameStart(finger); });
-    luckCountInLevel = 0;
+    counters.ResetLuckRolls();
 }
 
 void GameStatusHandler::RaiseGameStart(const Finger& finger) {
@@ -162,30 +161,33 @@ Routine GameStatusHandler::CountBalls(int count) {
     for (int counted = 0; counted < count; co_await NextFrame()) {
         // A frame is longer than a step, so it may have to make several.
         const int due = std::min(count, 1 + FloorToInt((Time::Now() - start) / kCountStepSeconds));
-        collectedBallCount += due - std::exchange(counted, due);
+        counters.AddBalls(due - std::exchange(counted, due));
         onBallsCounted.Emit();
     }
 }
 
 void GameStatusHandler::BallSpawned() {
     PlayHaptic(HapticTypes::HeavyImpact);
-    ++collectedBallCount;
+    counters.AddBalls(1);
     Signals().onBallSpawned.Raise();
 }
 
 int GameStatusHandler::GetCollectedBallCountOnLevelEndEnter() const {
-    return RemoteValues::IsInputPinBallActive() ? collectedBallCountOnLevelEndEnter : collectedBallCount;
+    return RemoteValues::IsInputPinBallActive() ? counters.BallsOnLevelEndEnter() : counters.Balls();
 }
 
 void GameStatusHandler::OnReachedFinish() {
-    if (MagnetActive()) Bus().Fire<GameEvents::OnMagnetDeactivated>();
-    isPowerPunchActive = false;
-    isFinished = true;
+    if (MagnetActive()) {
+        holders.ReleaseAll(HolderKind::Magnet);
+        Bus().Fire<GameEvents::OnMagnetDeactivated>();
+    }
+    boosters.EndPowerPunch();
+    outcome.MarkFinished();
 }
 
 void GameStatusHandler::BallClaimed(Vec3 position) {
     holeCheckTween.Kill();
-    if (isEnded) return;
+    if (IsEnded()) return;
     PlayClaimFeedback();
     PoolingSystem::Instance()->InstantiateItem("MoneyClaimFX", position);
     Currency::Instance().AddCurrency(Income());
@@ -200,43 +202,10 @@ void GameStatusHandler::OnCoinCollected(Transform& coin, float income) {
     UIHudSpawner::Instance()->SpawnIncome(coin, income);
 }
 
-void GameStatusHandler::LevelCompleted() {
-    log::Info("LevelCompleted");
-    if (std::exchange(isEnded, true)) return;
-    indicatorHandler->Hide();
-    Time::SetScale(1);
-    isFinished ? Win() : Lose();
-}
-
 void GameStatusHandler::LevelFail() {
-    isFinished = false;
     isPinballLevelEndSpawnsStarted = false;
-    LevelCompleted();
+    outcome.Fail();
 }
-
-void GameStatusHandler::Win() {
-    Signals().onBallToTheHole.Raise();
-    SFXPlayer::Instance()->PlaySuccess();
-    UpgradeConfigs::Instance().Count().ResetTemporaryFailBonus();
-    GameManager::Instance().WinGame();
-    FireForLevel<GameEvents::OnLevelCompleted>();
-}
-
-void GameStatusHandler::Lose() {
-    if (road) ReportFailPoint();
-    SFXPlayer::Instance()->PlayLose();
-    UpgradeConfigs::Instance().Count().IncreaseTemporaryFailBonus();
-    GameManager::Instance().LoseGame();
-    FireForLevel<GameEvents::OnLevelFailed>();
-}
-
-void GameStatusHandler::ReportFailPoint() const {
-    const float farthest = BallContainer::Instance().GetLastPercentPoint();
-    Analytics::ReportFailPoint(FloorToInt(GameMaths::Remap(0, road->path().Length(), 0, 100, farthest)));
-    Analytics::ReportFailUpgradeStatus(movementController->LastDragDuration());
-}
-
-void GameStatusHandler::ForceRestart() { LevelLoader::Instance().RestartLevel(); }
 
 void GameStatusHandler::SetCartoonSkybox(const Zone& zone) {
     cartoonSky = std::make_shared<Sky>(Sky{.top = zone.skyboxTopColor, .bottom = zone.skyboxBottomColor});
@@ -251,7 +220,7 @@ void GameStatusHandler::PlayHaptic(HapticTypes type) const { HapticFeedback::Hap
 void GameStatusHandler::PlayCameraShake(ShakeTypes type) const { CameraFeedback::Instance().Shake(type); }
 
 void GameStatusHandler::SendForceInputEvent(Vec3 position) const {
-    Analytics::ReportForceInput(position, InputCount + 2);
+    Analytics::ReportForceInput(position, counters.Aims() + 2);
 }
 
 }  // namespace vorrkal

@@ -7,6 +7,11 @@
 #include "engine/tween/Tween.h"
 #include "foundation/Engine.h"
 #include "level/items/MagnetAreaData.h"
+#include "session/hub/BallHolders.h"
+#include "session/hub/Boosters.h"
+#include "session/hub/LevelCounters.h"
+#include "session/hub/LevelOutcome.h"
+#include "session/hub/ShotModes.h"
 
 namespace engine {
 struct Finger;
@@ -33,8 +38,9 @@ enum class HapticTypes;
 enum class ShakeTypes;
 struct Zone;
 
-/// The hub of one attempt at a level: it has the level built, starts it at the first touch, pays for claimed balls,
-/// and decides once whether it is won or lost. It also holds the flags that the rig and the road's items share.
+/// The hub of one attempt at a level: it has the level built, starts it at the first touch and pays for claimed balls.
+/// It is a front over the small types that the rig and the road's items share: the outcome, which decides once
+/// whether the level is won or lost, the counters, the shot modes and boosters, and the pieces that hold the swarm.
 class GameStatusHandler : public Component {
 public:
     /// Null outside the game scene.
@@ -60,81 +66,82 @@ public:
     vorrkal::Finish* Finish() const { return finish.Get(); }
     void SetFinish(Ref<vorrkal::Finish> levelFinish) { finish = levelFinish; }
 
-    // The course of the level
-    bool isShopEnabled = false;
-    bool isFinished = false;  ///< A ball has reached the finish, so the level will be won.
-    bool isEnded = false;
-    bool isChestActive = false;
-    bool isPinballLevelEndSpawnsStarted = false;
-    int InputCount = 0;  ///< Balls chosen for aiming so far.
-
-    bool IsFinished() const { return isFinished; }
-    bool IsWon() const { return isEnded && isFinished; }
+    // The course of the level, decided by `Outcome()`
+    bool IsShopEnabled() const { return isShopEnabled; }
+    bool IsChestActive() const { return isChestActive; }
+    bool IsFinished() const { return outcome.IsFinished(); }
+    bool IsEnded() const { return outcome.IsEnded(); }
+    bool IsWon() const { return outcome.IsWon(); }
     bool IsAwaitingFirstTouch() const { return firstTouch.IsActive(); }
     void RaiseGameStart(const Finger& finger);
     /// Ends the level, unless it has ended: won when a ball has reached the finish, and otherwise lost.
-    void LevelCompleted();
+    void LevelCompleted() { outcome.Complete(); }
+    /// A forced loss.
     void LevelFail();
-    void ForceRestart();
+    void ForceRestart() { outcome.ForceRestart(); }
     /// Lets a lost level go on.
-    void Revive();
+    void Revive() { outcome.Revive(); }
+    LevelOutcome& Outcome() { return outcome; }
 
     // Counters and income
-    int collectedBallCount = 0;
-    int collectedBallCountOnLevelEndEnter = 1;
-    float collectedCurrencyValue = 0;
     Subject<> onBallsCounted;  ///< The count has gone up, so the HUD has to redraw it.
+    LevelCounters& Counters() { return counters; }
 
     /// Pays for one ball. The level ends half a second after the last claim.
     void BallClaimed(Vec3 position);
     void OnCoinCollected(Transform& coin, float income);
-    void CollectCurrency(float value) { collectedCurrencyValue += value; }
-    float GetCollectedCurrency() const { return collectedCurrencyValue; }
+    void CollectCurrency(float value) { counters.CollectCurrency(value); }
+    float GetCollectedCurrency() const { return counters.Currency(); }
     void BallSpawned();
-    void RemoveBallCount(int count) { collectedBallCount = std::max(0, collectedBallCount - count); }
-    void ClearBallCount() { collectedBallCount = 0; }
-    void SetBeforeLevelEndBallCount(int count) { collectedBallCountOnLevelEndEnter = count; }
-    int GetCollectedBallCount() const { return collectedBallCount; }
+    void RemoveBallCount(int count) { counters.RemoveBalls(count); }
+    void ClearBallCount() { counters.ClearBalls(); }
+    void SetBeforeLevelEndBallCount(int count) { counters.SetBallsOnLevelEndEnter(count); }
+    int GetCollectedBallCount() const { return counters.Balls(); }
     int GetCollectedBallCountOnLevelEndEnter() const;
-    int LuckCountInLevel() const { return luckCountInLevel; }
-    void IncreaseLuckCount() { ++luckCountInLevel; }
+    int LuckCountInLevel() const { return counters.LuckRolls(); }
+    void IncreaseLuckCount() { counters.CountLuckRoll(); }
+    bool IsPinballLevelEndSpawnsStarted() const { return isPinballLevelEndSpawnsStarted; }
 
     // Shot modes and boosters. A booster stays armed for the rest of the level.
-    bool jelloActionActive = false;
-    bool spreadShotActive = false;
-    bool multipleShotActive = false;
-    bool isDoubleShotActive = false;
-    Lease<Ball> doubleShotBall;  ///< Waits beside the player ball; the double throw clears it.
-
-    bool IsSpreadShot() const { return jelloActionActive || spreadShotActive; }
-    bool IsDoubleShot() const { return isDoubleShotActive; }
-    bool IsPowerPunchActive() const { return isPowerPunchActive; }
-    bool IsFinishRWBallActive() const { return finishRWBallActive; }
+    ShotModes& Shots() { return shots; }
+    const ShotModes& Shots() const { return shots; }
+    vorrkal::Boosters& Boosters() { return boosters; }
+    const vorrkal::Boosters& Boosters() const { return boosters; }
+    bool IsSpreadShot() const { return shots.IsSpread(); }
+    bool IsDoubleShot() const { return boosters.IsDoubleShot(); }
+    bool IsPowerPunchActive() const { return boosters.IsPowerPunchActive(); }
+    bool IsFinishRWBallActive() const { return boosters.IsFinishRWBallActive(); }
     bool IsFeverModeActive() const { return feverModeActive; }
     bool CanSlowMo() const;
     void ActivateJelloAction(float spreadValue);
     void CloseSpreadShot();
-    void SetNextThrowPowerPunch(bool value);
+    void SetNextThrowPowerPunch(bool value) { boosters.SetNextThrowPowerPunch(value); }
     /// Places a second ball beside the player ball.
-    void SetDoubleShotActive();
+    void SetDoubleShotActive() { boosters.SetDoubleShotActive(); }
     /// Neither has any effect: nothing disarms a booster, or weakens it, within a level.
     void CloseDoubleShot() {}
     void SetPowerPunchValue() {}
 
-    // The road piece that holds the balls
-    bool CapsuleRoadActive() const { return capsuleRoadActive; }
-    bool SpiralRoadActive() const { return spiralRoadActive; }
-    bool MagnetActive() const { return magnetData.has_value(); }
-    const std::optional<MagnetAreaData>& MagnetData() const { return magnetData; }
-    bool IsInFoosball() const { return isInFoosball; }
-    bool IsInBilliardsRoad() const { return isInBilliardsRoad; }
-    bool IsShootedInBilliardsRoad() const { return isShootedInBilliardsRoad; }
-    bool IsInGolemBossRoad() const { return isInGolemBossRoad; }
-    bool IsShootedInGolemBossRoad() const { return isShootedInGolemBossRoad; }
-    /// Leaving also forgets the shot.
-    void SetIsInBilliardsRoad(bool isIn);
-    void SetIsShootedInBilliardsRoad(bool isShot) { isShootedInBilliardsRoad = isShot; }
-    void SetIsShootedInGolemBossRoad(bool isShot) { isShootedInGolemBossRoad = isShot; }
+    // The road piece that holds the balls: the rules ask `SwarmHolder()`.
+    /// A piece takes the swarm from the road until it is released or destroyed.
+    void Hold(IBallHolder& piece) { holders.Hold(piece); }
+    void Release(IBallHolder& piece) { holders.Release(piece); }
+    /// The latest piece to take the swarm, or the road.
+    IBallHolder& SwarmHolder() const { return holders.Active(); }
+    const BallHolders& Holders() const { return holders; }
+    bool CapsuleRoadActive() const { return holders.Holds(HolderKind::Capsule); }
+    bool SpiralRoadActive() const { return holders.Holds(HolderKind::Spiral); }
+    bool MagnetActive() const { return holders.Holds(HolderKind::Magnet); }
+    std::optional<MagnetAreaData> MagnetData() const;
+    bool IsInFoosball() const { return holders.Holds(HolderKind::Foosball); }
+    bool IsInBilliardsRoad() const { return holders.Holds(HolderKind::Billiards); }
+    bool IsShootedInBilliardsRoad() const { return IsShotIn(HolderKind::Billiards); }
+    bool IsInGolemBossRoad() const { return holders.Holds(HolderKind::GolemArena); }
+    bool IsShootedInGolemBossRoad() const { return IsShotIn(HolderKind::GolemArena); }
+    void SetIsShootedInBilliardsRoad(bool isShot) { SetShotIn(HolderKind::Billiards, isShot); }
+    /// For the billiards table as it is entered and left; leaving also forgets the shot.
+    void SetIsInBilliardsRoad(IBallHolder& table, bool isIn);
+    void SetIsShootedInGolemBossRoad(bool isShot) { SetShotIn(HolderKind::GolemArena, isShot); }
 
     // The cartoon look
     bool CartoonArtActive() const { return cartoonArtActive; }
@@ -163,15 +170,9 @@ private:
     void OnLevelLoaded();
     void OnReachedFinish();
     Routine CountBalls(int count);
-    void Win();
-    void Lose();
-    void ReportFailPoint() const;
-
-    void OnAimBall();
-    void OnBallThrowed();
     void OnSpiralRoadChanged(bool isActive);
-    void SpawnDoubleShotBall(Ball& playerBall);
-    void OnDoubleShotPlaced(const Lease<Ball>& playerBall, bool isOnLeft);
+    bool IsShotIn(HolderKind kind) const;
+    void SetShotIn(HolderKind kind, bool isShot);
 
     Ref<vorrkal::RoadHandler> roadHandler;
     Ref<vorrkal::Follower> follower;
@@ -179,24 +180,19 @@ private:
     Ref<vorrkal::IndicatorHandler> indicatorHandler;
     Ref<vorrkal::Finish> finish;
 
+    LevelOutcome outcome{*this};
+    LevelCounters counters;
+    ShotModes shots;
+    vorrkal::Boosters boosters{*this};
+    BallHolders holders;
     Subscription firstTouch;
     Tween holeCheckTween;
     std::shared_ptr<Sky> cartoonSky;
-    std::optional<MagnetAreaData> magnetData;
-    int luckCountInLevel = 0;
-    bool aimingBall = false;
-    bool isPowerPunchActive = false;
-    bool nextThrowPowerPunch = false;
-    bool finishRWBallActive = false;
+    bool isShopEnabled = false;
+    bool isChestActive = false;
+    bool isPinballLevelEndSpawnsStarted = false;
     bool feverModeActive = false;
     bool cartoonArtActive = false;
-    bool capsuleRoadActive = false;
-    bool spiralRoadActive = false;
-    bool isInFoosball = false;
-    bool isInBilliardsRoad = false;
-    bool isShootedInBilliardsRoad = false;
-    bool isInGolemBossRoad = false;
-    bool isShootedInGolemBossRoad = false;
 };
 
 /// For code that runs only in the game scene.

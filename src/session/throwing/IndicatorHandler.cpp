@@ -45,8 +45,8 @@ void IndicatorHandler::Show() {
     if (!canShow) return;
     isVisible = true;
     throwPowerLine->SetEnabled(true);
-    if (Hub().IsSpreadShot() || Hub().isDoubleShotActive) spreadRightLine->SetEnabled(true);
-    if (Hub().IsSpreadShot() && !Hub().isDoubleShotActive) spreadLeftLine->SetEnabled(true);
+    if (Hub().IsSpreadShot() || Hub().IsDoubleShot()) spreadRightLine->SetEnabled(true);
+    if (Hub().IsSpreadShot() && !Hub().IsDoubleShot()) spreadLeftLine->SetEnabled(true);
     update.End();
     update = EveryLateFrame().Subscribe(this, [this] { DrawLines(); });
 }
@@ -71,8 +71,8 @@ void IndicatorHandler::SetMultipleShot(bool isOpen) {
 void IndicatorHandler::DrawLines() {
     if (!road) return;
     const GameStatusHandler& hub = Hub();
-    SetMultipleShot(hub.multipleShotActive && !hub.IsSpreadShot() && !hub.isDoubleShotActive);
-    if (hub.isDoubleShotActive && !hub.IsSpreadShot()) return DrawDoubleShot();
+    SetMultipleShot(hub.Shots().IsMultiple() && !hub.IsSpreadShot() && !hub.IsDoubleShot());
+    if (hub.IsDoubleShot() && !hub.IsSpreadShot()) return DrawDoubleShot();
 
     DrawLine(transform.Position(), *indicator, *throwPowerLine);
     if (!hub.IsSpreadShot()) return;
@@ -81,7 +81,7 @@ void IndicatorHandler::DrawLines() {
 }
 
 void IndicatorHandler::DrawDoubleShot() {
-    const Ball* second = Hub().doubleShotBall.Get();
+    const Ball* second = Hub().Boosters().DoubleShotBall();
     if (second) rightIndicator->Parent()->SetPosition(second->transform.Position());
     if (const Ball* player = BallContainer::Instance().GetPlayerBall())
         DrawLine(player->transform.Position(), *indicator, *throwPowerLine);

@@ -1,7 +1,6 @@
 #include "session/throwing/MovementController.h"
 
 #include "engine/input/Input.h"
-#include "engine/storage/Prefs.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
@@ -25,7 +24,6 @@ enum SlowMoType { kNoSlowMo, kStopOthers, kOthersRollOn, kSlowOthers };
 
 constexpr float kSlowMoTimeScale = 0.1f;
 constexpr float kLockAfterPopSeconds = 0.5f;
-constexpr PrefBool kPinballTutorialCompleted{"pinball_tutorial_completed_key"};
 
 BallContainer& Registry() { return BallContainer::Instance(); }
 bool IsInSlowMo() { return Time::Scale() == kSlowMoTimeScale; }
@@ -61,12 +59,10 @@ void MovementController::ListenToPinball() {
     Bus().Subscribe<GameEvents::OnInputPinballActivated>(this,
                                                          [this](const GameEvents::OnInputPinballActivated& event) {
                                                              indicatorHandler->InputPinballLevelEndAimStarted();
-                                                             isInputPinballActivated = true;
                                                              OnSelectedBall(*event.aimBall, false);
                                                          });
     Bus().Subscribe<GameEvents::OnInputPinballDeactivated>(this, [this] {
         indicatorHandler->InputPinballLevelEndAimEnded();
-        isInputPinballActivated = false;
         StopAim();
     });
 }
@@ -88,7 +84,7 @@ void MovementController::OnLevelLoaded() {
 
 void MovementController::OnGameStart() {
     isThrowable = true;
-    isCloned = lockManuelInput = isInputPinballActivated = false;
+    isCloned = lockManuelInput = false;
     indicatorHandler->Show();
     BallController::Instance()->ShowIndicators();
     RestartDragTimer();
@@ -119,10 +115,7 @@ void MovementController::TurnAim() {
     const float step = remainingTranslation * GameConfigs::Instance().InputSmoothing(Time::RealDelta());
     remainingTranslation -= step;
     angle += step;
-    if (isInputPinballActivated) {
-        const float limit = kPinballTutorialCompleted.Get() ? RemoteValues::PinballAimMaxAngle() : 0;
-        angle = Clamp(angle, -limit, limit);
-    }
+    if (const std::optional<float> limit = Hub().SwarmHolder().AimLimit()) angle = Clamp(angle, -*limit, *limit);
     PlaceRoots();
     powerCalculator->UpdateValues(Time::Delta());
 }
@@ -139,10 +132,6 @@ void MovementController::ResetAngle() {
     powerCalculator->ResetValues();
 }
 
-bool MovementController::IsPinballAiming() const {
-    return RemoteValues::IsInputPinBallActive() && isInputPinballActivated;
-}
-
 void MovementController::OnFingerDown(const Finger& finger) {
     if (!finger.isOverGui) isFingerDown = true;
     Bus().Fire(GameEvents::OnFingerDown{finger.isOverGui});
@@ -150,7 +139,7 @@ void MovementController::OnFingerDown(const Finger& finger) {
 
 void MovementController::OnFingerUp(const Finger& finger) {
     Bus().Fire<GameEvents::OnFingerUp>();
-    if (IsPinballAiming() || finger.isOverGui) return;
+    if (!Hub().SwarmHolder().ReleaseThrows() || finger.isOverGui) return;
     if (isThrowable && Input::Instance().Fingers().front().IsHeldPastTap()) Throw();
     isFingerDown = false;
 }
@@ -161,10 +150,9 @@ void MovementController::Throw() {
     GameStatusHandler& hub = Hub();
     if (hub.IsSpreadShot()) {
         thrower->SpreadThrow({indicator->Position(), leftIndicator->Position(), rightIndicator->Position()});
-    } else if (hub.isDoubleShotActive) {
-        thrower->SpreadThrow(hub.doubleShotBall.Get(), indicator->Position(), rightIndicator->Position());
-        hub.doubleShotBall = nullptr;
-    } else if (hub.multipleShotActive) {
+    } else if (hub.IsDoubleShot()) {
+        thrower->SpreadThrow(hub.Boosters().TakeDoubleShotBall(), indicator->Position(), rightIndicator->Position());
+    } else if (hub.Shots().IsMultiple()) {
         thrower->MultipleThrow(indicator->Position());
     } else {
         thrower->Throw(indicator->Position());
@@ -196,7 +184,7 @@ void MovementController::OnSelectedBall(Ball& ball, bool excludePlayerBall) {
     BallController::Instance()->ShowIndicators();
 
     Analytics::ReportBallReleased(lastDragDuration);
-    ++Hub().InputCount;
+    Hub().Counters().CountAim();
     RestartDragTimer();
     aimingBall = ball;
     Bus().Fire(GameEvents::OnAimBall{ball});
@@ -217,7 +205,7 @@ void MovementController::RestartDragTimer() {
 
 bool MovementController::IsHoldingToRethrow() const {
     const Ball* farthest = Registry().GetFarthestBall();
-    return !isThrowable && isFingerDown && isCloned && !lockManuelInput && !Hub().isFinished && farthest &&
+    return !isThrowable && isFingerDown && isCloned && !lockManuelInput && !Hub().IsFinished() && farthest &&
            !farthest->IsFree() && CurrentLevelKind() != LevelKind::Puzzle;
 }
 
@@ -237,14 +225,14 @@ void MovementController::CheckHoldToRethrow() {
 void MovementController::OnCloneRaised() {
     isCloned = true;
     const bool aimsInSlowMo = RemoteValues::SlowMoType() != kNoSlowMo && indicatorHandler->IsVisible();
-    if (!isThrowable || aimsInSlowMo || IsPinballAiming()) return;
+    if (!isThrowable || aimsInSlowMo || !Hub().SwarmHolder().ReleaseThrows()) return;
 
     LockManuelInput();
     UpdateRegistry();
     follower->MovePath();
     unlock.Kill();
     unlock = tween::DelayedCall(this, kLockAfterPopSeconds, [this] {
-        if (Hub().isFinished) return;
+        if (Hub().IsFinished()) return;
         UpdateRegistry();
         lockManuelInput = false;
     });
@@ -263,7 +251,7 @@ void MovementController::DisableMovementInput() {
 }
 
 void MovementController::DoubleShotActivated() {
-    if (Hub().doubleShotBall) rightRoot->SetPosition(Hub().doubleShotBall->transform.Position());
+    if (const Ball* placed = Hub().Boosters().DoubleShotBall()) rightRoot->SetPosition(placed->transform.Position());
 }
 
 void MovementController::PlayerBallAnimationStarted() {

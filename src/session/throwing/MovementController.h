@@ -73,7 +73,6 @@ private:
     void RestartDragTimer();
     bool IsHoldingToRethrow() const;
     void CheckHoldToRethrow();
-    bool IsPinballAiming() const;
 
     Subscription update, dragTimer;
     Tween unlock;
@@ -87,7 +86,6 @@ private:
     bool isThrowable = false;
     bool isCloned = false;  ///< A waiting ball has popped since this ball was selected.
     bool lockManuelInput = false;
-    bool isInputPinballActivated = false;
     bool disableMovementInput = false;
 };
 

@@ -33,15 +33,11 @@ Ball* SpawnTwin(const Ball& ball, Vec3 position) {
     return BallPooling::Instance()->Instantiate(ball.BallUniqueID(), position, ball.transform.Rotation());
 }
 
-bool AreBallsSlow(const Ball& farthest, float threshold) {
-    if (!Hub().IsInBilliardsRoad()) return farthest.GetSpeed() < threshold;
-    return std::ranges::none_of(Registry().Balls(),
-                                [=](const auto& ball) { return ball && ball->GetSpeed() > threshold; });
-}
+bool AreBallsSlow(const Ball& farthest, float threshold) { return Hub().SwarmHolder().IsAtRest(farthest, threshold); }
 
-/// Once a ball has reached the pinball board, the board ends the level.
+/// A piece such as the pinball board may end the level itself.
 void CompleteLevel() {
-    if (!Hub().isFinished || !RemoteValues::IsPinballLevelEndActive()) Hub().LevelCompleted();
+    if (Hub().SwarmHolder().RestEndsLevel()) Hub().LevelCompleted();
 }
 
 }  // namespace
@@ -120,7 +116,7 @@ void Thrower::EndSpreadThrow() {
 void Thrower::MultipleThrow(Vec3 position) {
     PlayerBall().KillSpeedTween();
     StartRoutine(ThrowThree(position));
-    Hub().multipleShotActive = false;
+    Hub().Shots().CloseMultiple();
     CheckThrowAction();
 }
 
@@ -179,21 +175,19 @@ void Thrower::WatchStep() {
 }
 
 void Thrower::OnNoBallLeft() {
-    if (!Hub().isFinished || RemoteValues::IsPinballLevelEndActive()) return;
+    if (!Hub().IsFinished() || !Hub().SwarmHolder().RestEndsLevel()) return;
     Dispose();
     Hub().LevelCompleted();
 }
 
 void Thrower::OnRestAfterPop(Ball& farthest) {
     GameStatusHandler& hub = Hub();
-    if (hub.isFinished) return CompleteLevel();
-    if (hub.IsShootedInBilliardsRoad() || hub.IsShootedInGolemBossRoad()) return hub.LevelFail();
-    if (hub.IsInBilliardsRoad()) {
-        hub.SetIsShootedInBilliardsRoad(true);
-    } else if (hub.IsInFoosball() || hub.IsInGolemBossRoad()) {
-        return;  // The mini-game carries on.
+    if (hub.IsFinished()) return CompleteLevel();
+    switch (hub.SwarmHolder().OnRestAfterPop()) {
+        case IBallHolder::AfterRest::Lose: return hub.LevelFail();
+        case IBallHolder::AfterRest::CarryOn: return;
+        case IBallHolder::AfterRest::AimFarthest: return OnSelectedBall.Emit(farthest, false);
     }
-    OnSelectedBall.Emit(farthest, false);
 }
 
 void Thrower::OnRestWithoutPop() {

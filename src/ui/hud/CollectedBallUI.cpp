@@ -20,7 +20,7 @@ void CollectedBallUI::OnLevelStarted() {
 }
 
 void CollectedBallUI::UpdateBallCountText() {
-    const int count = GameStatusHandler::Instance()->collectedBallCount;
+    const int count = GameStatusHandler::Instance()->GetCollectedBallCount();
     const bool isSpent = RemoteValues::IsPinballLevelEndActive() && finishReached && count == 0;
     for (const auto& text : texts) {
         tween::Kill(text->transform);

@@ -123,7 +123,7 @@ void UIHandler::OnReachedFinish() {
 void UIHandler::OnClickRestartLevel() {
     if (ads.IsBusy()) return;
     if (!ConfigVars::Instance().is_new_economy_remotes_on)
-        Currency::Instance().AddCurrency(-GameStatusHandler::Instance()->collectedCurrencyValue);
+        Currency::Instance().AddCurrency(-GameStatusHandler::Instance()->GetCollectedCurrency());
     if (!IsBossLevel() || !AdFlow::IsRewardedReady()) return RestartThroughInterstitial();
     ads.ShowRewarded({RewardedAdCategory::Income, RewardedAdSource::SpecialLevel, "boss_level_retry_rw"},
                      [this](TBRewardedAdResult result) {

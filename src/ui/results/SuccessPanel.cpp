@@ -29,7 +29,7 @@ namespace {
 /// Where the multiplier's badge waits, off the screen, until the bar has been stopped.
 constexpr float kBadgeWaitingX = 800;
 
-int BaseReward() { return int(Hub().collectedCurrencyValue); }
+int BaseReward() { return int(Hub().GetCollectedCurrency()); }
 void LoadNextLevel() { LevelLoader::Instance().LoadNextLevel(); }
 void ShowWinner() { UIShopPreview::Instance()->ShowNewShopSkinWinFail(true, 1); }
 
@@ -149,7 +149,7 @@ void SuccessPanel::ShowResult() {
 
 // The result
 
-bool SuccessPanel::IsChestLevel() const { return Hub().isChestActive && chestPanel; }
+bool SuccessPanel::IsChestLevel() const { return Hub().IsChestActive() && chestPanel; }
 
 int64_t SuccessPanel::LevelCoins() const { return int64_t(BaseReward()) + domeCoinReward; }
 

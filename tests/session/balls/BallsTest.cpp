@@ -8,6 +8,7 @@
 #include "level/data/LevelFile.h"
 #include "level/data/ObstacleItem.h"
 #include "level/items/EffectData.h"
+#include "level/items/pickups/MagnetArea.h"
 #include "playtest/Bot.h"
 #include "roads/finish/ReachableLevelEnd.h"
 #include "session/balls/BallContainer.h"
@@ -141,7 +142,7 @@ TEST_F(BallsTest, NoBallOfALargeSwarmLeavesTheRoad) {
     EveryLateFrame().Subscribe(*game, [&] {
         largest = std::max(largest, Registry().Balls().size());
         for (const auto& ball : Registry().Balls()) {
-            if (HasFailure() || GameStatusHandler::Instance()->isFinished) return;
+            if (HasFailure() || GameStatusHandler::Instance()->IsFinished()) return;
             const Vec3 offset = ball->body->Position() - Registry().GetPosition(ball->body->Position());
             EXPECT_LT(Length(WithY(offset, 0)), 6.f) << ball->distance;
             EXPECT_NEAR(offset.y, Ball::kRadius, 0.3f) << ball->distance;
@@ -325,7 +326,12 @@ TEST_F(BallsTest, AnEmptyRoadIsLostOnlyOnceNoBallIsPromised) {
 
 TEST_F(BallsTest, OnlyTheLeadingMagnetBallPullsWaitingBalls) {
     Start();
-    Bus().Fire(GameEvents::OnMagnetActivated{10, 8, 1});
+    GameObject& far = GameObject::Create("Magnet");
+    far.transform.SetPosition(Ahead(0, -100));
+    MagnetArea& magnet = far.Add<MagnetArea>();
+    magnet.ballCollider = far.Add<SphereCollider>(1.f);
+    magnet.magnet = {10, 8, 1};
+    GameStatusHandler::Instance()->Hold(magnet);
     Player().SetMagnet();
     Ball& leader = Spawn(Ahead(3, -4));
     leader.ResetMagnet();

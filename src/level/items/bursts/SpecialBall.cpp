@@ -45,11 +45,9 @@ void SpecialBall::SpawnBalls(Ball& targetBall) {
 }
 
 BallBatch SpecialBall::BatchFor(Ball& targetBall) const {
-    const GameStatusHandler& hub = *GameStatusHandler::Instance();
-    const Ref<ISpiralRoad> spiral = BallContainer::Instance().spiralRoad;
     const Vec3 position = transform.Position();
-    if (hub.CapsuleRoadActive()) return {position, launch::Along(transform.Forward() + kUp), true};
-    if (hub.SpiralRoadActive() && spiral) return {position, launch::Along(spiral->GetForward()), true};
+    if (const std::optional<Vec3> way = GameStatusHandler::Instance()->SwarmHolder().PopDirection(transform))
+        return {position, launch::Along(*way), true};
     return {WithY(position, targetBall.GetDownPosition()), launch::AlongRoad(targetBall), true};
 }
 

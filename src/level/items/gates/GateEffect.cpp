@@ -41,11 +41,11 @@ void AddGateEffect::Apply() {
 }
 
 void MultipleShotGateEffect::Apply() {
-    if (auto* hub = GameStatusHandler::Instance()) hub->multipleShotActive = true;
+    if (auto* hub = GameStatusHandler::Instance()) hub->Shots().ArmMultiple();
 }
 
 void SpreadShotGateEffect::Apply() {
-    if (auto* hub = GameStatusHandler::Instance()) hub->spreadShotActive = true;
+    if (auto* hub = GameStatusHandler::Instance()) hub->Shots().ArmSpread();
 }
 
 }  // namespace vorrkal

@@ -5,6 +5,7 @@
 #include "level/data/ItemSettings.h"
 #include "services/remote/RemoteValues.h"
 #include "session/balls/GamePoolManager.h"
+#include "session/hub/GameStatusHandler.h"
 
 namespace vorrkal {
 
@@ -19,12 +20,15 @@ void MagnetArea::SetData(const std::string& data) {
 
 void MagnetArea::OnStart() {
     ballCollider->TriggerEntered().Subscribe(this, [this](Collider& other) { OnBallCollision(other); });
+    // Any magnet's end, or the finish, ends them all.
+    Bus().Subscribe<GameEvents::OnMagnetDeactivated>(this, [this] { Hub().Release(*this); });
 }
 
 void MagnetArea::OnBallCollision(Collider& other) {
     Ball* ball = RollingBallOf(other);
     if (!canSetMagnet || !ball || ball->IsMagnet() || IsListed(enteredBalls, *ball)) return;
     if (std::exchange(firstTime, false)) {
+        Hub().Hold(*this);
         Bus().Fire(GameEvents::OnMagnetActivated{magnet.MagnetTime, magnet.MagnetRange, magnet.MagnetPower});
         onSwitchedOn.Emit();
         StartRoutine(StartTimer());
@@ -41,6 +45,7 @@ void MagnetArea::ShowEntry(Vec3 position) const {
 
 Routine MagnetArea::StartTimer() {
     co_await Seconds(magnet.MagnetTime);
+    Hub().Release(*this);
     Bus().Fire<GameEvents::OnMagnetDeactivated>();
     canSetMagnet = false;
     onSpent.Emit();

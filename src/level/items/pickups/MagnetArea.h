@@ -3,11 +3,13 @@
 #include "level/data/ItemContracts.h"
 #include "level/items/MagnetAreaData.h"
 #include "session/balls/Ball.h"
+#include "session/hub/BallHolder.h"
 
 namespace vorrkal {
 
 /// The first rolling ball switches the magnet on for a while, and each that enters in that time becomes a magnet ball.
-class MagnetArea : public Component, public ICustomData {
+/// While it is on it holds the swarm: every ball made then is a magnet ball too.
+class MagnetArea : public Component, public ICustomData, public IBallHolder {
 public:
     MagnetAreaData magnet;
     Ref<Collider> ballCollider;
@@ -17,6 +19,10 @@ public:
     std::string GetData() const override;
     /// A value of -1 takes the remote one.
     void SetData(const std::string& data) override;
+
+    HolderKind Kind() const override { return HolderKind::Magnet; }
+    void Dress(Ball& ball) override { ball.SetMagnet(); }
+    const MagnetAreaData* Magnet() const override { return &magnet; }
 
 private:
     void OnStart() override;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "session/hub/BallHolder.h"
+
+namespace vorrkal {
+
+// What the enclosed pieces answer while they hold the swarm. Each piece's component derives from one of these, and
+// takes the swarm with `GameStatusHandler::Hold` as it is entered.
+
+/// A closed tube that carries the balls and gives them all back at its end.
+class CapsuleHolder : public IBallHolder {
+public:
+    HolderKind Kind() const override { return HolderKind::Capsule; }
+    void Dress(Ball& ball) override;
+    Joining Join(Ball&) override { return Joining::Kept; }
+    std::optional<Vec3> PopDirection(const Transform& source) const override;
+    void OnPopped(Ball& ball) override { Dress(ball); }
+    bool CarriesBalls() const override { return true; }
+    bool PromisesBalls() const override { return true; }
+
+protected:
+    ~CapsuleHolder() = default;
+};
+
+/// One throw on a table: the balls rest only when all of them do, and a second rest without a win loses.
+class BilliardsHolder : public IBallHolder {
+public:
+    HolderKind Kind() const override { return HolderKind::Billiards; }
+    bool IsAtRest(const Ball& farthest, float restSpeed) const override;
+    AfterRest OnRestAfterPop() override;
+    bool IsShot() const override { return isShot; }
+    void SetShot(bool shot) override { isShot = shot; }
+
+protected:
+    ~BilliardsHolder() = default;
+
+private:
+    bool isShot = false;
+};
+
+/// The pitch keeps the ball in play until a goal or its own end.
+class FoosballHolder : public IBallHolder {
+public:
+    HolderKind Kind() const override { return HolderKind::Foosball; }
+    AfterRest OnRestAfterPop() override { return AfterRest::CarryOn; }
+
+protected:
+    ~FoosballHolder() = default;
+};
+
+/// The boss fights on until its death; a throw that comes to rest after the arena's own throw loses.
+class GolemArenaHolder : public IBallHolder {
+public:
+    HolderKind Kind() const override { return HolderKind::GolemArena; }
+    AfterRest OnRestAfterPop() override { return isShot ? AfterRest::Lose : AfterRest::CarryOn; }
+    bool IsShot() const override { return isShot; }
+    void SetShot(bool shot) override { isShot = shot; }
+
+protected:
+    ~GolemArenaHolder() = default;
+
+private:
+    bool isShot = false;
+};
+
+}  // namespace vorrkal
