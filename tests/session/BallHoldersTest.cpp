@@ -6,6 +6,7 @@
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallPooling.h"
 #include "session/balls/ISpiralRoad.h"
+#include "session/camera/Follower.h"
 #include "session/hub/GameStatusHandler.h"
 #include "session/throwing/MovementController.h"
 #include "support/GameTest.h"
@@ -28,6 +29,10 @@ struct Spiral : Component, ISpiralRoad {
 struct Capsule : Component, CapsuleHolder {};
 struct Billiards : Component, BilliardsHolder {};
 struct Foosball : Component, FoosballHolder {};
+struct Guide : Component, FoosballHolder {
+    Ball* FollowedBall() const override { return ball.Get(); }
+    Lease<Ball> ball;
+};
 
 template <class Piece>
 Piece& Make() {
@@ -100,6 +105,15 @@ TEST_F(BallHolders, ARoomDecidesWhatARestAfterAPopMeans) {
     Hub().Hold(Make<Foosball>());
     Play("throw 0\nwait 8");
     EXPECT_FALSE(Bot::CanAim() || Hub().IsEnded());
+}
+
+TEST_F(BallHolders, TheRigFollowsTheBallThatThePieceNames) {
+    Guide& guide = Make<Guide>();
+    guide.ball = Registry().Clones().back();
+    Hub().Hold(guide);
+    Hub().Follower().MovePath();
+    RunSeconds(3);
+    EXPECT_LT(Distance(Hub().Follower().transform.Position(), guide.ball->transform.Position()), 3);
 }
 
 TEST_F(BallHolders, ThePinballBoardHoldsTheAimAndARestDoesNotEndTheLevel) {

@@ -4,6 +4,7 @@
 #include "foundation/events/GameEvents.h"
 #include "session/GameConfigs.h"
 #include "session/balls/BallContainer.h"
+#include "session/hub/GameStatusHandler.h"
 #include "session/road/RoadHandler.h"
 
 namespace vorrkal {
@@ -69,7 +70,9 @@ void Follower::FollowPlayerBall() {
 }
 
 void Follower::FollowFarthestBall() {
-    const Ball* ball = forceTargetBall ? forceTargetBall.Get() : BallContainer::Instance().GetFarthestBall();
+    // The piece that holds the swarm may name the ball to follow.
+    const Ball* ball = Hub().SwarmHolder().FollowedBall();
+    if (!ball) ball = forceTargetBall ? forceTargetBall.Get() : BallContainer::Instance().GetFarthestBall();
     if (ball) MoveByDistance(ball->transform.Position(), ball->distance);
 }
 
