@@ -44,6 +44,17 @@ TEST_F(Playtest, NamesWhatIsWrongAndSaysSoInItsStatus) {
     }
 }
 
+TEST_F(Playtest, ColourTagsBecomeTheTerminalsColoursOrGo) {
+    const std::string event = "Quillbex Event -> level_components";  // Logged in magenta.
+    const auto piped = Play("", "wait 3");
+    EXPECT_THAT(piped.output, HasSubstr(event));
+    EXPECT_THAT(piped.output, testing::Not(HasSubstr("<color=")));
+    const auto onTerminal = support::Shell(fmt::format("cd '{}' && script -qec \"'{}' - <script\" /dev/null",
+                                                       scratch.Path().string(), support::Program("playtest").string()));
+    EXPECT_THAT(onTerminal.output, HasSubstr("\x1b[35m" + event));
+    EXPECT_THAT(onTerminal.output, testing::Not(HasSubstr("<color=")));
+}
+
 TEST_F(Playtest, WritesAPictureWithNoDisplay) {
     const auto outcome = Play("", "wait 3;shot picture.png;state");
     ASSERT_EQ(outcome.status, 0) << outcome.output;
