@@ -51,7 +51,7 @@ Arguments Parse(std::span<char*> words) {
 void Play(engine::AppOptions options) {
     if (options.dataDir.empty()) options.dataDir = engine::Desktop::DataDirFor("vorrkal");
     std::filesystem::create_directories(options.dataDir);
-    const engine::SingleInstance instance(options.dataDir);
+    engine::SingleInstance instance(options.dataDir);
     if (!instance.IsFirst()) {
         if (options.launchLink.empty()) throw std::runtime_error("already running on " + options.dataDir.string());
         return instance.SendLink(options.launchLink);

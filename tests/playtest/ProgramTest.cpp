@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/storage/Files.h"
 #include "support/Shell.h"
 #include "support/TestServer.h"
@@ -13,11 +15,11 @@ protected:
     support::Outcome Play(const std::string& flags, std::string script, const std::string& backend = "") {
         std::ranges::replace(script, ';', '\n');
         WriteFile(scratch.Path() / "script", script);
-        return support::Shell(
-            fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY VORRKAL_BACKEND_URL='{}' VORRKAL_GAME_ID={} "
-                        "VORRKAL_AD_KEY=the-ad-key VORRKAL_GAME_SECRET={} '{}' {} - <script",
-                        scratch.Path().string(), backend, support::TestServer::kGameId, support::TestServer::kSecret,
-                        support::Program("playtest").string(), flags));
+        return support::Shell(fmt::format(
+            "cd '{}' && timeout 300 env -u DISPLAY -u WAYLAND_DISPLAY VORRKAL_BACKEND_URL='{}' VORRKAL_GAME_ID={} "
+            "VORRKAL_AD_KEY=the-ad-key VORRKAL_GAME_SECRET={} '{}' {} - <script",
+            scratch.Path().string(), backend, support::TestServer::kGameId, support::TestServer::kSecret,
+            support::Program("playtest").string(), flags));
     }
 
     support::TempDir scratch;
@@ -42,6 +44,17 @@ TEST_F(Playtest, NamesWhatIsWrongAndSaysSoInItsStatus) {
         EXPECT_EQ(outcome.status, status) << flags << script;
         EXPECT_THAT(outcome.output, HasSubstr(named));
     }
+}
+
+TEST_F(Playtest, ColourTagsBecomeTheTerminalsColoursOrGo) {
+    const std::string event = "Quillbex Event -> level_components";  // Logged in magenta.
+    const auto piped = Play("", "wait 3");
+    EXPECT_THAT(piped.output, HasSubstr(event));
+    EXPECT_THAT(piped.output, testing::Not(HasSubstr("<color=")));
+    const auto onTerminal = support::Shell(fmt::format("cd '{}' && script -qec \"'{}' - <script\" /dev/null",
+                                                       scratch.Path().string(), support::Program("playtest").string()));
+    EXPECT_THAT(onTerminal.output, HasSubstr("\x1b[35m" + event));
+    EXPECT_THAT(onTerminal.output, testing::Not(HasSubstr("<color=")));
 }
 
 TEST_F(Playtest, WritesAPictureWithNoDisplay) {
@@ -92,6 +105,16 @@ TEST_F(Playtest, TheGameKeepsTheBackendsConfigurationAndStartsOnADamagedFolder) 
         const auto outcome = Play("--data-dir saves", start);
         EXPECT_EQ(outcome.status, 0) << outcome.output;
     }
+    // A FIFO that is opened as a file waits for a writer for ever.
+    for (const auto& file : std::filesystem::directory_iterator(scratch.Path() / "saves")) {
+        std::filesystem::remove(file);
+        ASSERT_EQ(mkfifo(file.path().c_str(), 0600), 0);
+    }
+    const auto outcome = Play("--data-dir saves", start);
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    for (const auto& file : std::filesystem::directory_iterator(scratch.Path() / "saves"))
+        EXPECT_TRUE(is_regular_file(file) || file.path().string().find(".damaged-") != std::string::npos)
+            << file.path();
 }
 
 }  // namespace

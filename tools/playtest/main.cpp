@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
+#include <fstream>
 #include <iostream>
 
-#include "engine/storage/Files.h"
 #include "engine/time/DateTime.h"
 #include "playtest/Script.h"
 #include "playtest/TempDir.h"
@@ -62,9 +62,11 @@ Settings ParseArguments(const std::vector<std::string>& words) {
 
 std::string ReadScript(const std::string& name) {
     if (name == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
-    if (std::error_code error; std::filesystem::is_directory(name, error) || !ReadFile(name))
+    // Not ReadFile, which takes only regular files: a script may come through a pipe, as from <(...).
+    std::ifstream file(name);
+    if (std::error_code error; std::filesystem::is_directory(name, error) || !file)
         throw UsageError("cannot read " + name);
-    return *ReadFile(name);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 void PrintLine(const Json& line) {

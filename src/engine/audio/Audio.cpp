@@ -2,14 +2,48 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "engine/core/Application.h"
 
 namespace engine {
+namespace {
+
+/// While it lives, standard error goes nowhere: the sound libraries write a page of errors there when there is no
+/// device, and the one line that says so is ours.
+class QuietStandardError {
+public:
+    QuietStandardError() : usual(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        std::fflush(stderr);
+        if (usual >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    ~QuietStandardError() {
+        if (usual < 0) return;
+        std::fflush(stderr);
+        dup2(usual, STDERR_FILENO);
+        close(usual);
+    }
+
+private:
+    const int usual;
+};
+
+ALCdevice* OpenDefaultDevice() {
+    const QuietStandardError quiet;
+    return alcOpenDevice(nullptr);
+}
+
+}  // namespace
 
 class detail::AudioDevice {
 public:
-    AudioDevice() : device(alcOpenDevice(nullptr)), context(device ? alcCreateContext(device, nullptr) : nullptr) {
+    AudioDevice() : device(OpenDefaultDevice()), context(device ? alcCreateContext(device, nullptr) : nullptr) {
         if (!context) return;
         alcMakeContextCurrent(context);
         for (Voice& voice : voices) alGenSources(1, &voice.id);

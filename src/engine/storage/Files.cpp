@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <system_error>
@@ -11,6 +12,9 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Far more than any saved file needs, and little enough to hold in memory.
+constexpr size_t kMostBytes = size_t(16) << 20;
 
 class Descriptor {
 public:
@@ -23,12 +27,14 @@ public:
     const int id;
 };
 
-[[noreturn]] void Fail(int cause, std::string_view action, const fs::path& path) {
-    throw std::system_error(cause, std::generic_category(), fmt::format("cannot {} {}", action, path.string()));
+[[noreturn]] void Fail(int cause, std::string_view action, const fs::path& path, std::string_view detail = "") {
+    throw std::system_error(cause, std::generic_category(),
+                            fmt::format("cannot {} {}{}", action, path.string(), detail));
 }
 
 bool WriteAndSync(const fs::path& path, std::string_view content) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    unlink(path.c_str());  // Whatever is in its place, a FIFO too, would otherwise be opened and written into.
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
     if (file.id < 0) return false;
     while (!content.empty()) {
         const ssize_t written = write(file.id, content.data(), content.size());
@@ -38,17 +44,35 @@ bool WriteAndSync(const fs::path& path, std::string_view content) {
     return fsync(file.id) == 0;
 }
 
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a device";
+}
+
+/// Throws unless the file is a regular one of a size that can be read whole.
+void CheckReadable(int file, const fs::path& path) {
+    struct stat status {};
+    if (fstat(file, &status) != 0) Fail(errno, "read", path);
+    if (!S_ISREG(status.st_mode)) Fail(EINVAL, "read", path, fmt::format(", which is {}", KindOf(status.st_mode)));
+    if (size_t(status.st_size) > kMostBytes) Fail(EFBIG, "read", path);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-    const Descriptor file(path, O_RDONLY);
+    // Without O_NONBLOCK a FIFO in the file's place would hold the open until someone wrote to it.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (file.id < 0 && errno == ENOENT) return std::nullopt;
     if (file.id < 0) Fail(errno, "read", path);
+    CheckReadable(file.id, path);
     std::string content;
     char buffer[16384];
     for (ssize_t count; (count = read(file.id, buffer, sizeof buffer)) != 0;) {
         if (count < 0 && errno != EINTR) Fail(errno, "read", path);
         if (count > 0) content.append(buffer, count);
+        if (content.size() > kMostBytes) Fail(EFBIG, "read", path);  // It grew while it was read.
     }
     return content;
 }
@@ -73,7 +97,7 @@ void WriteFile(const fs::path& path, std::string_view content) {
 fs::path SetAside(const fs::path& path) {
     for (int number = 1;; ++number) {
         const fs::path aside = fmt::format("{}.damaged-{}", path.string(), number);
-        if (fs::exists(aside)) continue;
+        if (std::error_code unused; fs::exists(fs::symlink_status(aside, unused))) continue;
         fs::rename(path, aside);
         return aside;
     }

@@ -79,10 +79,11 @@ void PreferenceStore::Load() {
     std::optional<std::string> text;
     try {
         text = ReadFile(file);
-        if (text) {
-            ReadWhole(*text);
-        } else {
-            ReadSpare();
+        if (!text) return ReadSpare();
+        ReadWhole(*text);
+        if (SharesNoKeyWithSpare()) {
+            values.clear();
+            Recover("", "it holds none of the keys of its spare copy");
         }
     } catch (const std::runtime_error& error) {
         Recover(text.value_or(""), error.what());
@@ -100,10 +101,21 @@ void PreferenceStore::Recover(std::string_view damagedText, std::string_view dam
     Save();
 }
 
+// Saving copies the file to its spare, so they part only in what the last save changed.
+bool PreferenceStore::SharesNoKeyWithSpare() {
+    auto own = std::exchange(values, {});
+    ReadSpare();
+    const bool sharesNoKey = std::ranges::none_of(values, [&](const auto& spare) { return own.contains(spare.first); });
+    const bool isStranger = !values.empty() && sharesNoKey;
+    values = std::move(own);
+    return isStranger;
+}
+
 void PreferenceStore::ReadSpare() {
     try {
         ReadIntactLines(ReadFile(SpareOf(file)).value_or(""));
-    } catch (const std::system_error&) {  // Then the main file is all there is.
+    } catch (const std::system_error& error) {  // Then the main file is all there is.
+        if (!std::exchange(mustSetAsideSpare, true)) log::Error(fmt::format("{}; it will be set aside", error.what()));
     }
 }
 
@@ -146,8 +158,11 @@ std::string PreferenceStore::Text() const {
 void PreferenceStore::BeginWrite(std::launch policy) {
     hasChanges = false;
     write = std::async(policy, [this, text = Text()] {
-        if (mustSetAside && std::filesystem::exists(file)) SetAside(file);
-        mustSetAside = false;
+        std::error_code unused;
+        if (mustSetAside && std::filesystem::exists(std::filesystem::symlink_status(file, unused))) SetAside(file);
+        if (mustSetAsideSpare && std::filesystem::exists(std::filesystem::symlink_status(SpareOf(file), unused)))
+            SetAside(SpareOf(file));
+        mustSetAside = mustSetAsideSpare = false;
         WriteFile(file, text);
         WriteFile(SpareOf(file), text);
     });

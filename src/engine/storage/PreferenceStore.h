@@ -12,7 +12,8 @@ namespace engine {
 /// The file behind Prefs: one flat JSON object of ints, floats and strings, with a spare copy beside it.
 ///
 /// Nothing here throws. A failed write keeps the old file, logs one error and is tried again. A damaged file is set
-/// aside with one error; the spare copy and the lines that still read take its place.
+/// aside with one error; the spare copy and the lines that still read take its place. So is a file that reads but
+/// shares no key with a spare copy that holds some, as a file put there from elsewhere would.
 class PreferenceStore {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -36,6 +37,7 @@ public:
 private:
     void Load();
     void Recover(std::string_view damagedText, std::string_view damage);
+    bool SharesNoKeyWithSpare();
     void ReadSpare();
     void ReadWhole(std::string_view text);
     void ReadIntactLines(std::string_view text);
@@ -49,7 +51,8 @@ private:
     std::chrono::steady_clock::time_point nextWrite;
     bool hasChanges = false;
     bool isFailing = false;
-    bool mustSetAside = false;  ///< The file is damaged and still in place, so it may not be written over.
+    bool mustSetAside = false;       ///< The file is damaged and still in place, so it may not be written over.
+    bool mustSetAsideSpare = false;  ///< Something that is not a file of ours stands in the spare's place.
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/window/Window.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/audio/Audio.h"
@@ -10,14 +11,35 @@
 #include "engine/render/Screen.h"
 #include "engine/render/detail/FramePainter.h"
 #include "engine/render/detail/GlSurface.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/window/Desktop.h"
 #include "engine/window/FramePacer.h"
+#include "engine/window/detail/DisplayErrors.h"
 
 namespace engine {
 namespace {
 
 constexpr int kMouseFinger = -1;
-constexpr float kShareOfDesktop = 0.9f;
+
+/// Set by the handler of SIGHUP, which may do little else. SDL itself turns SIGINT and SIGTERM into a quit.
+volatile std::sig_atomic_t isHangUpReceived = 0;
+
+/// While it lives, a closed terminal ends the game as quitting does, saving, in place of killing it.
+class QuitOnHangUp {
+public:
+    QuitOnHangUp() {
+        isHangUpReceived = 0;
+        struct sigaction action {};
+        action.sa_handler = [](int) { isHangUpReceived = 1; };
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGHUP, &action, &usual);
+    }
+    QuitOnHangUp(const QuitOnHangUp&) = delete;
+    ~QuitOnHangUp() { sigaction(SIGHUP, &usual, nullptr); }
+
+private:
+    struct sigaction usual {};
+};
 
 void SetIcon(SDL_Window* window, Bitmap icon) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
@@ -44,10 +66,16 @@ void HandleKey(SDL_Keycode code) {
     }
 }
 
+/// For when the application cannot be ended in order: what its end would save.
+void SaveAsQuitting() {
+    if (!Application::Exists() || App().IsQuitting()) return;
+    App().onQuit.Emit();
+    PreferenceStore::Instance().Save();
+}
+
 }  // namespace
 
-Window::Window(const std::string& title, const std::string& iconAsset)
-    : surface(std::make_unique<GlSurface>(GlSurface::Kind::Window)) {
+Window::Window(const std::string& title, const std::string& iconAsset) : surface(OpenSurface()) {
     SDL_SetWindowTitle(surface->Handle(), title.c_str());
     SetIcon(surface->Handle(), Bitmap::FromSvg(ReadAsset(iconAsset), 128));
     FitDesktop();
@@ -60,13 +88,23 @@ Window::Window(const std::string& title, const std::string& iconAsset)
 
 Window::~Window() = default;
 
+std::unique_ptr<GlSurface> Window::OpenSurface() {
+    detail::CatchDisplayErrors(SaveAsQuitting);
+    return std::make_unique<GlSurface>(GlSurface::Kind::Window);
+}
+
 void Window::FitDesktop() {
+    SDL_Window* window = surface->Handle();
     SDL_Rect desktop{0, 0, 1920, 1080};
-    SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(surface->Handle()), &desktop);
-    const int unit = std::max(int(std::min(float(desktop.h) / 16, float(desktop.w) / 9) * kShareOfDesktop), 1);
-    SDL_SetWindowMinimumSize(surface->Handle(), 180, 320);
-    SDL_SetWindowSize(surface->Handle(), unit * 9, unit * 16);
-    SDL_SetWindowPosition(surface->Handle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &desktop);
+    int top = 0, left = 0, bottom = 0, right = 0;  // Before it shows, only some window managers know its frame.
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    // As tall as the desktop allows, in the shape of a phone held upright.
+    const int height = std::max(std::min(desktop.h - top - bottom, (desktop.w - left - right) * 16 / 9), 320);
+    const int width = height * 9 / 16;
+    SDL_SetWindowMinimumSize(window, 180, 320);
+    SDL_SetWindowSize(window, width, height);
+    SDL_SetWindowPosition(window, desktop.x + (desktop.w - width) / 2, desktop.y + top);
 }
 
 void Window::Run(Application& app) {
@@ -78,11 +116,13 @@ void Window::Run(Application& app) {
     Audio::Instance().OpenDevice();
     app.Start();
 
+    const QuitOnHangUp hangUp;
     FramePacer pacer;
     const auto start = Clock::now();
     while (!app.IsQuitRequested()) {
         std::this_thread::sleep_until(start + Seconds(pacer.NextFrameTime()));
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        if (isHangUpReceived || detail::IsDisplayLost()) return app.RequestQuit();
         MeasureScreen();
         app.SetPaused(SDL_GetWindowFlags(surface->Handle()) & SDL_WINDOW_MINIMIZED);
         int frames = pacer.TakeDueFrames(Seconds(Clock::now() - start).count());

@@ -17,10 +17,12 @@ public:
     Window(const std::string& title, const std::string& iconAsset);
     ~Window();
 
-    /// Starts the application and plays it until the window is closed, SIGINT or SIGTERM arrives, or it asks to quit.
+    /// Starts the application and plays it until the window is closed or destroyed, SIGINT, SIGTERM or SIGHUP arrives,
+    /// or it asks to quit.
     void Run(Application& app);
 
 private:
+    static std::unique_ptr<GlSurface> OpenSurface();
     void FitDesktop();
     void MeasureScreen();
     void Draw();

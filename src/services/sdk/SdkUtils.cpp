@@ -25,6 +25,15 @@ constexpr std::pair<std::string_view, std::string_view> kLocaleCodes[] = {
     {"BE", "BY"}, {"HE", "IW"}, {"ID", "IN"}, {"NB", "NO"}, {"NN", "NO"}, {"SR", "SH"}, {"HR", "SH"}, {"BS", "SH"},
 };
 
+/// False too when the file cannot be read, as when something else stands in its place, which writing replaces.
+bool Holds(const std::filesystem::path& path, std::string_view text) {
+    try {
+        return ReadFile(path) == text;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 int64_t Timestamp() { return vorrkal::Utils::Now(); }
@@ -68,8 +77,7 @@ void SaveToFile(const std::string& name, std::string_view text) {
     const auto path = App().DataDir() / name;
     QuillbexLog::Log("SaveToFile", fmt::format("filename: {}path: {}text: {}", name, path.string(), text));
     try {
-        if (ReadFile(path) != text)
-            WriteFile(path, text);  // Most starts change nothing, and need not wait for the disk.
+        if (!Holds(path, text)) WriteFile(path, text);  // Most starts change nothing, and need not wait for the disk.
     } catch (const std::system_error& error) {
         log::Error(fmt::format("{} was not saved: {}", name, error.what()));
     }

@@ -1,6 +1,7 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,60 @@ protected:
     const std::filesystem::path file = dataDir.Path() / "prefs.json";
     const std::filesystem::path spare = dataDir.Path() / "prefs.json.bak";
 };
+
+/// What may stand in a file's place in the data folder. Opening the first two as files would wait for ever.
+const std::pair<const char*, std::function<void(const std::filesystem::path&)>> kNotFiles[] = {
+    {"a FIFO", [](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    {"a link to /dev/zero", [](const auto& path) { create_symlink("/dev/zero", path); }},
+    {"a folder", [](const auto& path) { create_directories(path / "inside"); }},
+    {"a file of 17 MiB", [](const auto& path) { WriteFile(path, std::string(17 << 20, ' ')); }},
+};
+
+TEST_F(PreferenceStoreTest, OnlyRegularFilesAreReadAndTheRestIsSetAside) {
+    alarm(120);  // Without the mend the test would wait in open() for ever; this ends it.
+    WriteFile(spare, "{\n  \"level\": 11\n}\n");
+    for (const auto& [name, make] : kNotFiles) {
+        Restart();
+        std::filesystem::remove(file);
+        make(file);
+        EXPECT_THROW(ReadFile(file), std::system_error) << name;
+        log.lines.clear();
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("level"), 11) << name;
+        EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("prefs.json is unreadable"))) << name;
+        EXPECT_TRUE(is_regular_file(file)) << name;
+        std::filesystem::remove_all(dataDir.Path() / "prefs.json.damaged-1");
+
+        std::filesystem::remove(spare);  // The file itself serves, and the thing is set aside once it is saved.
+        make(spare);
+        Restart();
+        Prefs::SetString("last", name);
+        EXPECT_TRUE(PreferenceStore::Instance().Save()) << name;
+        EXPECT_EQ(Prefs::GetInt("level"), 11) << name;
+        EXPECT_THAT(ReadFile(spare).value(), testing::HasSubstr(name)) << name;
+        std::filesystem::remove_all(dataDir.Path() / "prefs.json.bak.damaged-1");
+    }
+    alarm(0);
+}
+
+TEST_F(PreferenceStoreTest, AFileThatSharesNoKeyWithItsSpareIsSetAside) {
+    const std::string progress = "{\n  \"coins\": 40,\n  \"level\": 11\n}\n";
+    const std::pair<const char*, int> cases[] = {{"{}", 40}, {R"({"strange": 1})", 40}, {R"({"coins": 5})", 5}};
+    for (const auto& [text, coins] : cases) {
+        Restart();
+        WriteFile(file, text);
+        WriteFile(spare, progress);
+        log.lines.clear();
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("coins"), coins) << text;
+        EXPECT_EQ(Prefs::GetInt("level"), 11 * (coins == 40)) << text;
+        EXPECT_FALSE(Prefs::HasKey("strange"));
+        EXPECT_EQ(log.Count("none of the keys of its spare copy"), coins == 40) << text;
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("coins"), coins) << text;
+    }
+    EXPECT_EQ(ReadFile(file.string() + ".damaged-2"), R"({"strange": 1})");
+}
 
 TEST_F(PreferenceStoreTest, ValuesKeepTheirTypesAcrossARestart) {
     Prefs::SetInt("int", INT32_MIN);

@@ -1,11 +1,15 @@
 #include "engine/window/Window.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <fstream>
 
 #include "content/ui/Kit.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Showcase.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/window/Desktop.h"
 #include "engine/window/FramePacer.h"
@@ -16,6 +20,7 @@
 using namespace vorrkal;
 using support::Shell;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -57,9 +62,9 @@ TEST_F(WindowTest, TakesRealClicksBeforeAndAfterAResizeAndSavesOnASignal) {
     const Screen& screen = Screen::Instance();
     std::deque<std::pair<std::function<bool()>, std::function<void()>>> steps{
         {[&] {
-             return screen.Size() == Vec2{405, 720};
+             return screen.Size() == Vec2{450, 800};  // As tall as the display.
          },
-         [] { Xdotool("mousemove --window %1 112 75 click 3 click 1"); }},
+         [] { Xdotool("mousemove --window %1 125 83 click 3 click 1"); }},
         {[&] { return clicks == 1; }, [] { Xdotool("windowsize %1 500 320"); }},
         {[&] {
              return screen.Size() == Vec2{500, 320};
@@ -79,6 +84,27 @@ TEST_F(WindowTest, TakesRealClicksBeforeAndAfterAResizeAndSavesOnASignal) {
     EXPECT_LT(Time::RealNow(), 60);
     Restart();
     EXPECT_EQ(Prefs::GetInt("clicks"), 2);
+}
+
+TEST_F(WindowTest, AHangUpOrAWindowDestroyedFromOutsideSavesAsQuittingDoes) {
+    if (RanOnVirtualDisplay()) return;
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"SIGHUP", [] { std::raise(SIGHUP); }},
+        {"a destroyed window", [] { Xdotool("windowclose %1"); }},
+    };
+    for (const auto& [name, end] : endings) {
+        Restart();
+        app->onQuit.Subscribe(Owner::None(), [name] { Prefs::SetString("ending", name); });
+        int draws = 0;
+        app->On(Phase::Draw).Subscribe(Owner::None(), [&] {
+            if (Time::RealNow() > 60) App().RequestQuit();
+            if (++draws == 10) end();
+        });
+        Window("Probe", "vorrkal.svg").Run(*app);
+        EXPECT_LT(Time::RealNow(), 60) << name;
+        Restart();
+        EXPECT_EQ(Prefs::GetString("ending"), name);
+    }
 }
 
 TEST_F(WindowTest, TheInstalledGameRunsFromAnywhereTakesALinkAndQuitsOnInterrupt) {
@@ -102,6 +128,8 @@ TEST_F(WindowTest, TheInstalledGameRunsFromAnywhereTakesALinkAndQuitsOnInterrupt
     )";
     const auto [status, output] = Shell(fmt::format("{0} bash '{1}/script' '{1}'", kOnVirtualDisplay, prefix.string()));
     EXPECT_EQ(status, 0) << output;
+    // Where there is no sound device, the one line that says so is all that the sound libraries leave.
+    for (const char* noise : {"ALSA lib", "AL lib", "<color="}) EXPECT_THAT(output, Not(HasSubstr(noise)));
 }
 
 TEST_F(WindowTest, TheCommandLineAnswersInOneLine) {
@@ -125,7 +153,7 @@ TEST_F(WindowTest, TheCommandLineAnswersInOneLine) {
 
 TEST_F(WindowTest, ASecondInstanceHandsItsLinkToTheFirst) {
     {
-        const SingleInstance first(dataDir.Path()), second(dataDir.Path());
+        SingleInstance first(dataDir.Path()), second(dataDir.Path());
         EXPECT_TRUE(first.IsFirst());
         EXPECT_FALSE(second.IsFirst());
         second.SendLink("vorrkal://hello");
@@ -133,6 +161,37 @@ TEST_F(WindowTest, ASecondInstanceHandsItsLinkToTheFirst) {
         EXPECT_FALSE(first.TakeLink());
     }
     EXPECT_TRUE(SingleInstance(dataDir.Path()).IsFirst());
+}
+
+TEST_F(WindowTest, ALinkFromAnEarlierRunIsDroppedAndOnlyAFileIsTakenForOne) {
+    const std::filesystem::path mailbox = dataDir.Path() / "incoming-link";
+    WriteFile(mailbox, "vorrkal://stale");
+    SingleInstance first(dataDir.Path());
+    EXPECT_FALSE(first.TakeLink());
+
+    alarm(120);  // Without the mend, opening the first two waits for ever; this ends the test instead.
+    const std::pair<const char*, std::function<void()>> notFiles[] = {
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(mailbox.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [&] { create_symlink("/dev/zero", mailbox); }},
+        {"a folder", [&] { create_directories(mailbox / "inside"); }},
+    };
+    for (const auto& [name, make] : notFiles) {
+        make();
+        log.lines.clear();
+        for (int frame = 0; frame < 60; ++frame) EXPECT_FALSE(first.TakeLink()) << name;
+        EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("set aside"))) << name;
+        SingleInstance(dataDir.Path()).SendLink("vorrkal://hello");
+        EXPECT_EQ(first.TakeLink(), "vorrkal://hello") << name;
+    }
+    alarm(0);
+}
+
+TEST_F(WindowTest, ALockThatCannotBeOpenedKeepsTheGameFromStarting) {
+    std::filesystem::create_directories(dataDir.Path() / ".lock");
+    EXPECT_THROW(SingleInstance{dataDir.Path()}, std::system_error);
+    const auto outcome = Shell(fmt::format("{} '{}' --data-dir '{}'", kIgnoringLeaks, kGame, dataDir.Path().string()));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.output, HasSubstr("cannot lock " + (dataDir.Path() / ".lock").string()));
 }
 
 TEST_F(WindowTest, OnlyWebPagesAreOpened) {
