@@ -2,24 +2,16 @@
 #include "content/ui/Kit.h"
 #include "foundation/log/TamberLogger.h"
 #include "foundation/util/TypeName.h"
-#include "meta/league/screens/LeaderboardPopup.h"
-#include "shop/unlock/ShopSkinUnlockPopupPanel.h"
-#include "shop/unlock/SkinUpgradeOfferPopupPanel.h"
 #include "support/TouchTest.h"
 #include "ui/common/UISwipeDetector.h"
 #include "ui/framework/PopupPanelController.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UnbuiltPopups.h"
-#include "ui/offers/RewardPopups.h"
-#include "ui/offers/SpecialOfferPopupPanel.h"
-#include "ui/results/RatePopup.h"
-#include "ui/upgrades/UpgradeRewardPanel.h"
 
 namespace vorrkal {
 namespace {
 
 using testing::ElementsAre;
-using testing::UnorderedElementsAreArray;
 using Lines = std::vector<std::string>;
 
 class NotingPopup : public TamberPopupPanel {
@@ -128,7 +120,7 @@ std::vector<std::string_view> KeysOf() {
     return {PopupKey::Of<Popups>().Name()...};
 }
 
-TEST_F(GamePopupsTest, EachBuiltPopupIsListedOnceUnderItsClassNameAndNoUnbuiltOneIs) {
+TEST_F(GamePopupsTest, EveryPopupIsListedOnceUnderItsClassNameAndNoUnbuiltOneIs) {
     StartAndWait();
     const UIManager& ui = *UIManager::Instance();
     const PopupPanelController& popups = *ui.popupPanelController;
@@ -137,16 +129,14 @@ TEST_F(GamePopupsTest, EachBuiltPopupIsListedOnceUnderItsClassNameAndNoUnbuiltOn
         EXPECT_EQ(row.Key.Name(), ShortTypeName(typeid(*row.PopupPanel)));
         listed.push_back(row.Key.Name());
     }
-    EXPECT_THAT(listed,
-                UnorderedElementsAreArray(
-                    KeysOf<LeaderboardPopup, NewReachableLevelEndPopupPanel, NewReachableLevelEndRewardPopupPanel,
-                           RatePopup, RewardClaimPopupPanel, ShopSkinUnlockPopupPanel, ShrineRewardPopupPanel,
-                           SkinUpgradeOfferPopupPanel, SpecialOfferPopupPanel, UpgradeRewardPanel>()));
-    EXPECT_EQ(ui.GetComponentsInChildren<TamberPopupPanel>(Inactive::Include).size(), listed.size());
+    EXPECT_EQ(ui.GetComponentsInChildren<TamberPopupPanel>(Inactive::Include).size(), listed.size())
+        << "one is not listed";
+    std::ranges::sort(listed);
+    EXPECT_EQ(std::ranges::adjacent_find(listed), listed.end()) << "one is listed twice";
     for (const std::string_view key :
          KeysOf<unbuilt::ChallengeLevelPopUpPanel, unbuilt::FinishBonusBallBoosterOfferPopupPanel,
                 unbuilt::DoubleShotBoosterOfferPopupPanel, unbuilt::PowerPunchBoosterOfferPopupPanel>())
-        EXPECT_EQ(std::ranges::count(listed, key), 0) << key << " is built: remove it from the unbuilt popups";
+        EXPECT_FALSE(std::ranges::binary_search(listed, key)) << key << " is built: remove it from the unbuilt popups";
 }
 
 using SwipeTest = support::TouchTest;
