@@ -12,7 +12,7 @@ struct UnbuiltPopup {};
 template <class Popup>
 concept PopupClass = std::derived_from<Popup, TamberPopupPanel> || std::derived_from<Popup, UnbuiltPopup>;
 
-/// What a popup is listed and opened by. Its name is the popup's class name, which saves, analytics and playtest carry.
+/// What a popup is listed and opened by. Its name is the popup's class name, which is also how playtest reports it.
 /// Only a popup class makes one, from its `kKey`, so that the compiler finds a misspelt key.
 class PopupKey {
 public:
