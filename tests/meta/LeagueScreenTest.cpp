@@ -10,6 +10,7 @@
 #include "session/hub/Currency.h"
 #include "session/levels/LevelLoader.h"
 #include "ui/ScreenTest.h"
+#include "ui/framework/PopupPanelController.h"
 #include "ui/framework/UIManager.h"
 
 namespace vorrkal {
@@ -51,7 +52,7 @@ protected:
     void Win(int score) {
         const GameEvents::OnShowLeaderboard show{score, [this] { ++continuations; }};
         Bus().Fire(GameEvents::AddLeaderboardOnShown{[show] { Bus().Fire(show); }});
-        UIManager::Instance()->ShowPopup(kPopup, OpenType::self_open);
+        UIManager::Instance()->ShowPopup<LeaderboardPopup>(OpenType::self_open);
     }
     void AwaitButton(const char* name) {
         ASSERT_TRUE(game->WaitFor([&] { return CanTap(name); }, 20)) << name;
@@ -66,7 +67,7 @@ protected:
     static const LeaderboardUser& Me() { return Manager().Standings().Player(); }
     static float Coins() { return Currency::Instance().CurrentCurrency(); }
     static LeaderboardLeageUI& Table() {
-        return *static_cast<LeaderboardPopup*>(UIManager::Instance()->GetPopupPanel(kPopup))->LeaderboardLeagueUI;
+        return *UIManager::Instance()->GetPopupPanel<LeaderboardPopup>()->LeaderboardLeagueUI;
     }
     /// The floating row while there is one, or else the player's own.
     static CellView* MyRow() {
@@ -192,7 +193,7 @@ TEST_F(LeagueScreenTest, ASkinPrizeIsPresentedAndTheTableComesBack) {
     game->Tap("LeagueClaim");
     EXPECT_TRUE(ShopPrefManager::IsBallSkinPurchased("fruit"));
     EXPECT_EQ(title, "LEADERBOARD RANK REWARD");
-    if (Popup() != kPopup) UIManager::Instance()->GetPopupPanel(Popup())->HidePopup();
+    if (Popup() != kPopup) UIManager::Instance()->popupPanelController->ActivePopup()->HidePopup();
     game->Wait(10);
     EXPECT_TRUE(Shows("Silver League"));
     EXPECT_FALSE(CanTap("LeagueClaim"));
@@ -213,7 +214,7 @@ TEST_F(LeagueScreenTest, APrizeIsPaidOnceHoweverThePlayerLeaves) {
         [&] {
             game->Tap("LeagueContinue");
             Press("LeagueChangeSkip");
-            UIManager::Instance()->GetPopupPanel(kPopup)->HidePopup();
+            UIManager::Instance()->GetPopupPanel<LeaderboardPopup>()->HidePopup();
             Press("LeagueClaim");
             EXPECT_EQ(continuations, 0);
             Press("LeagueContinue");

@@ -12,6 +12,8 @@
 #include "shop/panel/MainPanelShopButton.h"
 #include "shop/panel/ShopPanel.h"
 #include "shop/panel/ShopPanelStat.h"
+#include "shop/unlock/ShopSkinUnlockPopupPanel.h"
+#include "shop/unlock/SkinUpgradeOfferPopupPanel.h"
 #include "ui/common/WarningIcon.h"
 #include "ui/framework/TamberPanelController.h"
 #include "ui/framework/UIManager.h"
@@ -192,7 +194,7 @@ TEST_F(ShopTest, OpensOnTheEquippedSkinAndTurnsByTabAndSwipe) {
 
 TEST_F(ShopTest, TheUpgradeOfferLiesOverTheShopAndRefreshesIt) {
     OpenAt(4, 0);
-    UIManager::Instance()->ShowPopup("SkinUpgradeOfferPopupPanel", OpenType::forced_open);
+    UIManager::Instance()->ShowPopup<SkinUpgradeOfferPopupPanel>(OpenType::forced_open);
     game->Wait(1);
     Photograph("shop-under-offer");
     EXPECT_FALSE(CanTap("RARE"));
@@ -203,7 +205,7 @@ TEST_F(ShopTest, TheUpgradeOfferLiesOverTheShopAndRefreshesIt) {
 TEST_F(ShopTest, ItTakesTurnsOnTheStageWithANewSkinsPopup) {
     StartAt(4, 0);
     Bus().Fire(GameEvents::OnNewSkinAvailable{.NewSkin = SkinContainer::Instance().GetSkin("fruit")});
-    UIManager::Instance()->ShowPopup("ShopSkinUnlockPopupPanel", OpenType::self_open);
+    UIManager::Instance()->ShowPopup<ShopSkinUnlockPopupPanel>(OpenType::self_open);
     UIManager::Instance()->ShowShopPanel();
     game->Wait(1);
     const UIShopPreview& stage = *UIShopPreview::Instance();

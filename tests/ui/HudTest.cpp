@@ -12,6 +12,7 @@
 #include "session/skins/CostumeContainer.h"
 #include "session/skins/SkinContainer.h"
 #include "session/sound/SFXPlayer.h"
+#include "shop/unlock/SkinUpgradeOfferPopupPanel.h"
 #include "ui/framework/LevelStartOffers.h"
 #include "ui/hud/LevelProgress.h"
 #include "ui/hud/MainPanel.h"
@@ -176,7 +177,7 @@ TEST_F(HudTest, OffersComeAtTheirLevels) {
         EXPECT_THAT(TakeLevelStartOffers(), ElementsAre());
         Bus().Fire<GameEvents::OnGameEnded>();
     }
-    EXPECT_THAT(TakeLevelStartOffers(), ElementsAre("SkinUpgradeOfferPopupPanel"));
+    EXPECT_THAT(TakeLevelStartOffers(), ElementsAre(PopupKey::Of<SkinUpgradeOfferPopupPanel>()));
     EXPECT_THAT(TakeLevelStartOffers(), ElementsAre());
 }
 

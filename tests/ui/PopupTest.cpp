@@ -1,8 +1,12 @@
+#include "ScreenTest.h"
 #include "content/ui/Kit.h"
+#include "foundation/log/TamberLogger.h"
+#include "foundation/util/TypeName.h"
 #include "support/TouchTest.h"
 #include "ui/common/UISwipeDetector.h"
 #include "ui/framework/PopupPanelController.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UnbuiltPopups.h"
 
 namespace vorrkal {
 namespace {
@@ -23,6 +27,18 @@ private:
     }
 };
 
+constexpr const char* kTestKeys[] = {"a", "b", "shy"};
+template <size_t Index>
+struct TestPopup : NotingPopup {
+    static constexpr const char* kKey = kTestKeys[Index];
+};
+using PopupA = TestPopup<0>;
+using PopupB = TestPopup<1>;
+using ShyPopup = TestPopup<2>;
+struct UnknownPopup : UnbuiltPopup {
+    static constexpr const char* kKey = "unknown";
+};
+
 class PopupTest : public support::TouchTest {
 protected:
     PopupTest() {
@@ -30,32 +46,38 @@ protected:
         popups.popupBackground->SetActive(false);
         manager.gameObject.SetActive(false);
         popups.Initialize(manager);
+        TamberLogger::ActivateDevelopmentLogs(true);
     }
-    NotingPopup& AddPopup(const std::string& key) {
-        GameObject& object = kit::AddGroup(popups, key);
+    template <class Popup>
+    Popup& AddPopup() {
+        GameObject& object = kit::AddGroup(popups, Popup::kKey);
         object.SetActive(false);
-        auto& popup = object.Add<NotingPopup>();
+        auto& popup = object.Add<Popup>();
         popup.notes = &notes;
         popup.Initialize(manager, popups);
-        popups.popupPanelDatas.push_back({key, popup});
+        popups.popupPanelDatas.push_back({PopupKey::Of<Popup>(), popup});
         return popup;
     }
-    void Show(const char* key, OpenType type = OpenType::self_open) { popups.ShowPopup(key, type); }
+    template <class Popup>
+    void Show(OpenType type = OpenType::self_open) {
+        popups.ShowPopup(PopupKey::Of<Popup>(), type);
+    }
 
     Lines notes;
     UIManager& manager = GameObject::Create("Manager").Add<UIManager>();
     PopupPanelController& popups = GameObject::Create("Popups").Add<Canvas>().gameObject.Add<PopupPanelController>();
-    NotingPopup &a = AddPopup("a"), &b = AddPopup("b");
+    NotingPopup &a = AddPopup<PopupA>(), &b = AddPopup<PopupB>();
 };
 
 TEST_F(PopupTest, PopupsWaitTheirTurnAndOneThatRefusesLetsTheNextShow) {
-    AddPopup("shy").refuses = true;
-    Show("a");
-    Show("unknown");
-    Show("shy");
-    Show("b", OpenType::forced_open);
-    Show("a");
+    AddPopup<ShyPopup>().refuses = true;
+    Show<PopupA>();
+    Show<UnknownPopup>();
+    Show<ShyPopup>();
+    Show<PopupB>(OpenType::forced_open);
+    Show<PopupA>();
     EXPECT_THAT(notes, ElementsAre("a self_open"));
+    EXPECT_EQ(log.Count("Not a valid popup key!!"), 1);
 
     a.HidePopup();
     a.HidePopup();
@@ -72,23 +94,49 @@ TEST_F(PopupTest, PopupsWaitTheirTurnAndOneThatRefusesLetsTheNextShow) {
 TEST_F(PopupTest, AnyHideRunsWhatIsOwedOnceAndAnUnloadRunsNothing) {
     a.Owe([&] {
         notes.push_back("paid");
-        Show("b");
+        Show<PopupB>();
         popups.HidePopup();
     });
-    Show("a");
+    Show<PopupA>();
     RunFrames(1);
     ASSERT_TRUE(TapButton("Background"));
     EXPECT_EQ(popups.ActivePopupKey(), "b");
-    Show("a");
+    Show<PopupA>();
     b.HidePopup();
     a.HidePopup();
 
     b.Owe([&] { notes.push_back("paid while unloading"); });
-    Show("b");
+    Show<PopupB>();
     Scene::Current().Add("Next", [](GameObject&) {});
     Scene::Current().Load("Next");
     RunFrames(1);
     EXPECT_THAT(notes, ElementsAre("a self_open", "paid", "b self_open", "a self_open", "b self_open"));
+}
+
+using GamePopupsTest = ScreenTest;
+
+template <class... Popups>
+std::vector<std::string_view> KeysOf() {
+    return {PopupKey::Of<Popups>().Name()...};
+}
+
+TEST_F(GamePopupsTest, EveryPopupIsListedOnceUnderItsClassNameAndNoUnbuiltOneIs) {
+    StartAndWait();
+    const UIManager& ui = *UIManager::Instance();
+    const PopupPanelController& popups = *ui.popupPanelController;
+    std::vector<std::string_view> listed;
+    for (const PopupPanelData& row : popups.popupPanelDatas) {
+        EXPECT_EQ(row.Key.Name(), ShortTypeName(typeid(*row.PopupPanel)));
+        listed.push_back(row.Key.Name());
+    }
+    EXPECT_EQ(ui.GetComponentsInChildren<TamberPopupPanel>(Inactive::Include).size(), listed.size())
+        << "one is not listed";
+    std::ranges::sort(listed);
+    EXPECT_EQ(std::ranges::adjacent_find(listed), listed.end()) << "one is listed twice";
+    for (const std::string_view key :
+         KeysOf<unbuilt::ChallengeLevelPopUpPanel, unbuilt::FinishBonusBallBoosterOfferPopupPanel,
+                unbuilt::DoubleShotBoosterOfferPopupPanel, unbuilt::PowerPunchBoosterOfferPopupPanel>())
+        EXPECT_FALSE(std::ranges::binary_search(listed, key)) << key << " is built: remove it from the unbuilt popups";
 }
 
 using SwipeTest = support::TouchTest;

@@ -11,9 +11,13 @@
 #include "session/levels/LevelSystem.h"
 #include "session/skins/SkinContainer.h"
 #include "session/upgrades/UpgradeConfigs.h"
+#include "shop/unlock/ShopSkinUnlockPopupPanel.h"
+#include "shop/unlock/SkinUpgradeOfferPopupPanel.h"
 #include "ui/framework/UIManager.h"
+#include "ui/offers/RewardPopups.h"
 #include "ui/results/ChallengeLevelDynamicBar.h"
 #include "ui/results/RankContainer.h"
+#include "ui/results/RatePopup.h"
 #include "ui/results/SuccessPanel.h"
 
 namespace vorrkal {
@@ -45,7 +49,7 @@ protected:
         Hub().LevelFail();
         game->Wait(0.5);
     }
-    void Open(const char* popup) {
+    void Open(PopupKey popup) {
         UIManager::Instance()->ShowPopup(popup, OpenType::self_open);
         game->Wait(0.6);
     }
@@ -264,7 +268,7 @@ TEST_F(ResultsTest, AGiftOfASkinBeforeTheWinStartsNoLevelEnd) {
     int hides = 0;
     const auto give = [&](SkinValue* skin) {
         Bus().Fire(E::OnNewSkinAvailable{skin, false, [&] { ++hides; }, "LEADERBOARD RANK REWARD", true});
-        Open("ShopSkinUnlockPopupPanel");
+        Open(PopupKey::Of<ShopSkinUnlockPopupPanel>());
     };
     give(Fruit());
     Photograph("skin-gift");
@@ -284,10 +288,10 @@ TEST_F(ResultsTest, AGiftOfASkinBeforeTheWinStartsNoLevelEnd) {
 
 TEST_F(ResultsTest, TwoGiftsAtOnceAreShownOneAfterTheOther) {
     Begin(2);
-    Open("RatePopup");
+    Open(PopupKey::Of<RatePopup>());
     for (const char* id : {"fruit", "magma"}) {
         Bus().Fire(E::OnNewSkinAvailable{.NewSkin = SkinContainer::Instance().GetSkin(id)});
-        Open("ShopSkinUnlockPopupPanel");
+        Open(PopupKey::Of<ShopSkinUnlockPopupPanel>());
     }
     Play("tap Later\nwait 1\ntap EquipSkin\nwait 1\ntap LeaveSkin");
     EXPECT_EQ(Reported("skin_popup_seen").size(), 2u);
@@ -323,12 +327,12 @@ TEST_F(ResultsTest, TheOlderShopsSkinScreenLeadsOnToTheResult) {
 TEST_F(ResultsTest, TheSkinUpgradeOfferStopsAtTheTopLevelAndNeedsAnAd) {
     ShopPrefManager::SetBallUpgradeLevel("classic", 8);
     Begin(1);
-    Open("SkinUpgradeOfferPopupPanel");
+    Open(PopupKey::Of<SkinUpgradeOfferPopupPanel>());
     game->Wait(3);
     Photograph("skin-upgrade-offer");
     Play("tap UpgradeSkin\nuntil OnShopUpdateInfos 2\nads unavailable");
     EXPECT_EQ(ShopPrefManager::GetBallUpgradeLevel("classic"), 10);
-    Open("SkinUpgradeOfferPopupPanel");
+    Open(PopupKey::Of<SkinUpgradeOfferPopupPanel>());
     EXPECT_EQ(Popup(), "");
 }
 
@@ -355,29 +359,30 @@ TEST_F(ResultsTest, HoweverAPrizePopupIsClosedItGivesAndGoesOnOnce) {
     int calls = 0;
     const auto goOn = [&] { ++calls; };
     const RewardList rewards{{"skin", "magma"}, {"money", "500"}, {"power_punch", "2"}};
-    const std::pair<const char*, std::function<void()>> popups[] = {
-        {"RewardClaimPopupPanel",
+    const std::pair<PopupKey, std::function<void()>> popups[] = {
+        {PopupKey::Of<RewardClaimPopupPanel>(),
          [&] {
              Bus().Fire(E::OnClaimableRewardAvailable{75, true, goOn});
          }},
-        {"ShrineRewardPopupPanel",
+        {PopupKey::Of<ShrineRewardPopupPanel>(),
          [&] {
              Bus().Fire(E::OnShrineSkinRewardAvailable{"FRUIT", goOn});
          }},
-        {"NewReachableLevelEndRewardPopupPanel",
+        {PopupKey::Of<NewReachableLevelEndRewardPopupPanel>(),
          [&] {
              Bus().Fire(E::OnNewReachableLevelEndRewardPopupShown{rewards, goOn});
          }},
-        {"NewReachableLevelEndPopupPanel", [&] { Bus().Fire(E::OnNewReachableLevelEndPopupShown{goOn}); }}};
+        {PopupKey::Of<NewReachableLevelEndPopupPanel>(),
+         [&] { Bus().Fire(E::OnNewReachableLevelEndPopupShown{goOn}); }}};
     for (const auto& [popup, announce] : popups) {
         for (const bool isByButton : {true, false}) {
             calls = 0;
             announce();
             Open(popup);
             game->Wait(isByButton ? 0.6 : 5);
-            Photograph(std::string(popup) + (isByButton ? "" : "-later"));
+            Photograph(std::string(popup.Name()) + (isByButton ? "" : "-later"));
             if (!isByButton || !game->TryTap("Claim")) TapBackground();
-            EXPECT_EQ(calls, 1) << popup;
+            EXPECT_EQ(calls, 1) << popup.Name();
             EXPECT_EQ(Popup(), "");
         }
     }

@@ -2,7 +2,6 @@
 
 #include "content/ui/Kit.h"
 #include "engine/render/Texture.h"
-#include "foundation/util/TypeName.h"
 #include "ui/common/AdFlow.h"
 #include "ui/framework/PopupPanelController.h"
 
@@ -40,11 +39,11 @@ struct GameUi {
     /// The picture of the 3D stage; see `AddStageView`.
     TexturePtr stage;
 
-    /// A hidden popup that fills the screen, listed under its class name.
-    template <class Popup>
+    /// A hidden popup that fills the screen, listed under its key.
+    template <std::derived_from<TamberPopupPanel> Popup>
     Popup& AddPopup() {
-        const std::string key = ShortTypeName(typeid(Popup));
-        auto& popup = kit::AddGroup(popups, key).Add<Popup>();
+        const PopupKey key = PopupKey::Of<Popup>();
+        auto& popup = kit::AddGroup(popups, std::string(key.Name())).Add<Popup>();
         popup.gameObject.SetActive(false);
         popups.Get<PopupPanelController>().popupPanelDatas.push_back({key, popup});
         return popup;

@@ -73,8 +73,7 @@ void LeaderboardManager::LogDates() const {
 void LeaderboardManager::OnNextLevelLoaded() {
     if (popup) return;
     GiveUnclaimedRewards();  // The popup that was to present them has gone.
-    if (const UIManager* ui = UIManager::Instance())
-        popup = dynamic_cast<LeaderboardPopup*>(ui->GetPopupPanel(LeaderboardPopup::kKey));
+    if (const UIManager* ui = UIManager::Instance()) popup = ui->GetPopupPanel<LeaderboardPopup>();
 }
 
 void LeaderboardManager::CreateLeaderboard() {

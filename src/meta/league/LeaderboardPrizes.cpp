@@ -6,6 +6,7 @@
 #include "meta/rewards/RewardManager.h"
 #include "session/hub/Currency.h"
 #include "session/skins/SkinContainer.h"
+#include "shop/unlock/ShopSkinUnlockPopupPanel.h"
 #include "ui/framework/UIManager.h"
 
 namespace vorrkal {
@@ -45,7 +46,7 @@ void PresentSkin(const std::string& skinID) {
     Bus().Fire(GameEvents::OnNewSkinAvailable{.NewSkin = SkinContainer::Instance().GetSkin(skinID),
                                               .Title = "LEADERBOARD RANK REWARD",
                                               .CallNotAvailable = true});
-    UIManager::Instance()->ShowPopup("ShopSkinUnlockPopupPanel", OpenType::self_open);
+    UIManager::Instance()->ShowPopup<ShopSkinUnlockPopupPanel>(OpenType::self_open);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "meta/rewards/RewardManager.h"
 #include "meta/tasks/TaskUIController.h"
 #include "session/skins/SkinContainer.h"
+#include "shop/unlock/ShopSkinUnlockPopupPanel.h"
 #include "ui/framework/UIManager.h"
 
 namespace vorrkal {
@@ -35,7 +36,7 @@ void TaskClaimRewardUI::PresentSkins(std::deque<std::string> itemIDs) {
     };
     Bus().Fire(GameEvents::OnNewSkinAvailable{
         .NewSkin = skin, .OnHide = onHide, .Title = "TASK REWARD", .CallNotAvailable = true});
-    UIManager::Instance()->ShowPopup("ShopSkinUnlockPopupPanel", OpenType::self_open);
+    UIManager::Instance()->ShowPopup<ShopSkinUnlockPopupPanel>(OpenType::self_open);
 }
 
 }  // namespace vorrkal

@@ -14,7 +14,9 @@
 #include "session/hub/Currency.h"
 #include "session/hub/GameStatusHandler.h"
 #include "session/skins/SkinContainer.h"
+#include "shop/unlock/ShopSkinUnlockPopupPanel.h"
 #include "ui/framework/UIManager.h"
+#include "ui/offers/RewardPopups.h"
 
 namespace vorrkal {
 namespace {
@@ -28,7 +30,10 @@ constexpr const char* kStagesKey = "reachable_level_end_data_v2";
 const ReachableLevelEndData& Stage() { return ReachableLevelEnd::Instance().CurrentLevelEndData(); }
 bool IsSkin(const ReachableLevelEndReward& reward) { return reward.ID == Shrine::REACHABLE_LEVEL_END_SKIN_REWARD; }
 bool IsMoney(const ReachableLevelEndReward& reward) { return reward.ID == Shrine::REACHABLE_LEVEL_END_MONEY_REWARD; }
-void Open(std::string_view popup) { UIManager::Instance()->ShowPopup(popup, OpenType::self_open); }
+template <class Popup>
+void Open() {
+    UIManager::Instance()->ShowPopup<Popup>(OpenType::self_open);
+}
 
 void SumUpMoney(Shrine::RewardList& rewards) {
     std::optional<int64_t> sum;
@@ -57,7 +62,7 @@ void ShowSkinPrizes(SkinContainer::Skins skins, const Shrine::Action& then) {
     skins.erase(skins.begin());
     const auto showTheRest = [skins, then] { ShowSkinPrizes(skins, then); };
     Bus().Fire(GameEvents::OnNewSkinAvailable{skin, false, showTheRest, "NEW SKIN REWARD", true});
-    Open("ShopSkinUnlockPopupPanel");
+    Open<ShopSkinUnlockPopupPanel>();
 }
 
 void AdvanceStage() {
@@ -200,11 +205,11 @@ void RewardShrineController::EndChestStage() {
 
 void RewardShrineController::OfferRewards(const RewardList& rewards, const Action& then) {
     Bus().Fire(GameEvents::OnNewReachableLevelEndRewardPopupShown{rewards, [=] { GiveRewards(rewards, then); }});
-    Open("NewReachableLevelEndRewardPopupPanel");
+    Open<NewReachableLevelEndRewardPopupPanel>();
 }
 
 void RewardShrineController::PortalShowNextLevelEndPopup() {
-    Open("NewReachableLevelEndPopupPanel");
+    Open<NewReachableLevelEndPopupPanel>();
     Bus().Fire(GameEvents::OnNewReachableLevelEndPopupShown{Later(&Shrine::CompleteLevel)});
 }
 

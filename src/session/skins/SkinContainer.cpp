@@ -10,6 +10,7 @@
 #include "session/balls/Ball.h"
 #include "session/hub/Currency.h"
 #include "session/levels/LevelSystem.h"
+#include "shop/unlock/ShopSkinUnlockPopupPanel.h"
 #include "ui/framework/UIManager.h"
 
 namespace vorrkal {
@@ -142,7 +143,7 @@ void SkinContainer::OfferNewShopSkin() const {
     SkinValue& next = NewShopGetNextSkinValue();
     if (!IsNewSkinUnlocked() || IsOwned(&next)) return Signals().onNewSkinNotAvailable.Raise();
     Bus().Fire(GameEvents::OnNewSkinAvailable{.NewSkin = &next, .IsRewarded = true, .CallNotAvailable = true});
-    if (UIManager* ui = UIManager::Instance()) ui->ShowPopup("ShopSkinUnlockPopupPanel", OpenType::self_open);
+    if (UIManager* ui = UIManager::Instance()) ui->ShowPopup<ShopSkinUnlockPopupPanel>(OpenType::self_open);
 }
 
 void SkinContainer::AdvanceOldShop() const {

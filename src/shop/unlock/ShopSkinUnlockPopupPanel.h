@@ -15,6 +15,8 @@ namespace vorrkal {
 /// owned from that event on. With no skin to present it closes at once; the opener's `OnHide` runs in any case.
 class ShopSkinUnlockPopupPanel : public TamberPopupPanel {
 public:
+    static constexpr const char* kKey = "ShopSkinUnlockPopupPanel";
+
     struct SkillView {
         std::string skillID;
         Ref<Text> text;

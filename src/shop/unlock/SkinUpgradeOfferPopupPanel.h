@@ -11,6 +11,8 @@ namespace vorrkal {
 /// Offers three upgrade levels of the equipped skin for a rewarded ad. While no ad is ready it closes at once.
 class SkinUpgradeOfferPopupPanel : public TamberPopupPanel {
 public:
+    static constexpr const char* kKey = "SkinUpgradeOfferPopupPanel";
+
     Ref<Image> oldIcon, newIcon;
     Ref<Text> oldLevel, newLevel;
     Ref<Button> claimButton;

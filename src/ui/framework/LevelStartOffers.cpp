@@ -7,6 +7,8 @@
 #include "session/levels/ChallengeLevelController.h"
 #include "session/levels/LevelSystem.h"
 #include "session/startup/GameController.h"
+#include "shop/unlock/SkinUpgradeOfferPopupPanel.h"
+#include "ui/framework/UnbuiltPopups.h"
 
 namespace vorrkal {
 namespace {
@@ -14,7 +16,7 @@ namespace {
 using Stored = PlayerPrefsController;
 
 struct BoosterOffer {
-    std::string_view popupKey;
+    PopupKey popup;
     bool isOn;
     int startLevel, interval, countLimit;
     PrefInt seenCount, lastLevel, stock;
@@ -33,16 +35,18 @@ std::vector<BoosterOffer> BoosterOffers() {
     const ConfigVars& vars = ConfigVars::Instance();
     const bool isPlain = !ChallengeLevelController::Instance()->IsLoadingChallangeLevel() &&
                          !BossLevelsController::Instance()->IsLoadingBossLevel;
-    return {
-        {"FinishBonusBallBoosterOfferPopupPanel", vars.booster_finishBonusBall, vars.booster_finishBonusBall_startLevel,
-         vars.booster_finishBonusBall_offerPopupInterval, vars.booster_finishBonusBall_offerPopupCount,
-         Stored::FINISH_RW_BALL_POPUP_COUNT, Stored::FINISH_RW_BALL_POPUP_LAST_LEVEL, Stored::FINISH_BALL_COUNT},
-        {"DoubleShotBoosterOfferPopupPanel", vars.booster_doubleShot && isPlain, vars.booster_doubleShot_startLevel,
-         vars.booster_doubleShot_offerPopupInterval, vars.booster_doubleShot_offerPopupCount,
-         Stored::DOUBLE_SHOT_POPUP_COUNT, Stored::DOUBLE_SHOT_POPUP_LAST_LEVEL, Stored::DOUBLE_SHOT_COUNT},
-        {"PowerPunchBoosterOfferPopupPanel", vars.booster_powerPunch && isPlain, vars.booster_powerPunch_startLevel,
-         vars.booster_powerPunch_offerPopupInterval, vars.booster_powerPunch_offerPopupCount,
-         Stored::POWER_PUNCH_POPUP_COUNT, Stored::POWER_PUNCH_POPUP_LAST_LEVEL, Stored::POWER_PUNCH_COUNT}};
+    return {{PopupKey::Of<unbuilt::FinishBonusBallBoosterOfferPopupPanel>(), vars.booster_finishBonusBall,
+             vars.booster_finishBonusBall_startLevel, vars.booster_finishBonusBall_offerPopupInterval,
+             vars.booster_finishBonusBall_offerPopupCount, Stored::FINISH_RW_BALL_POPUP_COUNT,
+             Stored::FINISH_RW_BALL_POPUP_LAST_LEVEL, Stored::FINISH_BALL_COUNT},
+            {PopupKey::Of<unbuilt::DoubleShotBoosterOfferPopupPanel>(), vars.booster_doubleShot && isPlain,
+             vars.booster_doubleShot_startLevel, vars.booster_doubleShot_offerPopupInterval,
+             vars.booster_doubleShot_offerPopupCount, Stored::DOUBLE_SHOT_POPUP_COUNT,
+             Stored::DOUBLE_SHOT_POPUP_LAST_LEVEL, Stored::DOUBLE_SHOT_COUNT},
+            {PopupKey::Of<unbuilt::PowerPunchBoosterOfferPopupPanel>(), vars.booster_powerPunch && isPlain,
+             vars.booster_powerPunch_startLevel, vars.booster_powerPunch_offerPopupInterval,
+             vars.booster_powerPunch_offerPopupCount, Stored::POWER_PUNCH_POPUP_COUNT,
+             Stored::POWER_PUNCH_POPUP_LAST_LEVEL, Stored::POWER_PUNCH_COUNT}};
 }
 
 bool IsSkinUpgradeOfferDue(int level) {
@@ -54,15 +58,15 @@ bool IsSkinUpgradeOfferDue(int level) {
 
 }  // namespace
 
-std::vector<std::string_view> TakeLevelStartOffers() {
+std::vector<PopupKey> TakeLevelStartOffers() {
     const int level = LevelSystem::GetLevelIndex();
-    std::vector<std::string_view> keys;
+    std::vector<PopupKey> keys;
     if (IsSkinUpgradeOfferDue(level)) {
-        keys.push_back("SkinUpgradeOfferPopupPanel");
+        keys.push_back(PopupKey::Of<SkinUpgradeOfferPopupPanel>());
         Stored::SetSkinUpgradeOfferShownLastLevel(level);
     }
     for (const BoosterOffer& offer : BoosterOffers()) {
-        if (offer.IsDue(level)) keys.push_back(offer.popupKey);
+        if (offer.IsDue(level)) keys.push_back(offer.popup);
     }
     return keys;
 }

@@ -16,7 +16,7 @@ void PopupPanelController::OnDestroy() {
     }
 }
 
-void PopupPanelController::ShowPopup(std::string_view key, OpenType openType, OpenParameters parameters) {
+void PopupPanelController::ShowPopup(PopupKey key, OpenType openType, OpenParameters parameters) {
     TamberPopupPanel* popup = GetPopupPanel(key);
     if (!popup) return TamberLogger::WarningLog("Not a valid popup key!!", LogEnvironment::Development);
     popupQueue.push_back({popup, openType, std::move(parameters)});
@@ -42,8 +42,8 @@ void PopupPanelController::ShowNext() {
     if (next.popup) next.popup->Show(next.openType, std::move(next.parameters));
 }
 
-TamberPopupPanel* PopupPanelController::GetPopupPanel(std::string_view key) const {
-    const auto row = std::ranges::find(popupPanelDatas, key, &PopupPanelData::PopupKey);
+TamberPopupPanel* PopupPanelController::GetPopupPanel(PopupKey key) const {
+    const auto row = std::ranges::find(popupPanelDatas, key, &PopupPanelData::Key);
     return row == popupPanelDatas.end() ? nullptr : row->PopupPanel.Get();
 }
 
@@ -54,7 +54,7 @@ size_t PopupPanelController::QueuedCount(const TamberPopupPanel& popup) const {
 
 std::string PopupPanelController::ActivePopupKey() const {
     const auto row = std::ranges::find(popupPanelDatas, activePopupPanel, &PopupPanelData::PopupPanel);
-    return activePopupPanel && row != popupPanelDatas.end() ? row->PopupKey : "";
+    return activePopupPanel && row != popupPanelDatas.end() ? std::string(row->Key.Name()) : "";
 }
 
 }  // namespace vorrkal

@@ -2,12 +2,13 @@
 
 #include <deque>
 
+#include "ui/framework/PopupKey.h"
 #include "ui/framework/TamberPopupPanel.h"
 
 namespace vorrkal {
 
 struct PopupPanelData {
-    std::string PopupKey;  ///< The popup's class name.
+    PopupKey Key;
     Ref<TamberPopupPanel> PopupPanel;
 };
 
@@ -18,14 +19,14 @@ public:
     std::vector<PopupPanelData> popupPanelDatas;
 
     void Initialize(UIManager& manager);
-    /// An unknown key only warns.
-    void ShowPopup(std::string_view key, OpenType openType, OpenParameters parameters = {});
+    /// A key that is not listed, such as an unbuilt popup's, only warns.
+    void ShowPopup(PopupKey key, OpenType openType, OpenParameters parameters = {});
     /// Closes whichever popup is on screen, and shows the next.
     void HidePopup();
     void HideBackground() { popupBackground->SetActive(false); }
 
-    /// Null for an unknown key.
-    TamberPopupPanel* GetPopupPanel(std::string_view key) const;
+    /// Null for a key that is not listed.
+    TamberPopupPanel* GetPopupPanel(PopupKey key) const;
     TamberPopupPanel* ActivePopup() const { return activePopupPanel.Get(); }
     /// How many requests for that popup are waiting their turn.
     size_t QueuedCount(const TamberPopupPanel& popup) const;

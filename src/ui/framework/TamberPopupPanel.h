@@ -9,8 +9,9 @@ namespace vorrkal {
 class PopupPanelController;
 class UIManager;
 
-/// A popup that is opened by key and waits its turn. A tap on the background may close it at any time, without any
-/// of its buttons: whatever must happen afterwards belongs in `OnHide`, or in `Owe`.
+/// A popup that is opened by key and waits its turn; each declares its class name as `kKey`, for `PopupKey::Of`. A tap
+/// on the background may close it at any time, without any of its buttons: whatever must happen afterwards belongs in
+/// `OnHide`, or in `Owe`.
 class TamberPopupPanel : public Component {
 public:
     bool IsAutoEventActive = false;  ///< Notes the open type among the parameters when it is shown.

@@ -44,7 +44,7 @@ void UIManager::Initialize() {
 }
 
 void UIManager::OnStart() {
-    for (const std::string_view key : TakeLevelStartOffers()) ShowPopup(key, OpenType::forced_open);
+    for (const PopupKey key : TakeLevelStartOffers()) ShowPopup(key, OpenType::forced_open);
 }
 
 void UIManager::OnDestroy() {
@@ -55,13 +55,11 @@ void UIManager::OnDestroy() {
     }
 }
 
-void UIManager::ShowPopup(std::string_view key, OpenType openType, OpenParameters parameters) {
+void UIManager::ShowPopup(PopupKey key, OpenType openType, OpenParameters parameters) {
     popupPanelController->ShowPopup(key, openType, std::move(parameters));
 }
 
-TamberPopupPanel* UIManager::GetPopupPanel(std::string_view key) const {
-    return popupPanelController->GetPopupPanel(key);
-}
+TamberPopupPanel* UIManager::GetPopupPanel(PopupKey key) const { return popupPanelController->GetPopupPanel(key); }
 
 void UIManager::ShowShopPanel() { ShowActivePanel(shopPanelController.Get()); }
 

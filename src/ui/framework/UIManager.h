@@ -3,6 +3,7 @@
 #include "engine/Core.h"
 #include "foundation/events/TamberAction.h"
 #include "ui/framework/OpenType.h"
+#include "ui/framework/PopupKey.h"
 
 namespace vorrkal {
 
@@ -29,10 +30,17 @@ public:
     /// Once, as the scene is created. It initialises the panel controllers and every popup.
     void Initialize();
 
-    /// The key is the popup's class name.
-    void ShowPopup(std::string_view key, OpenType openType, OpenParameters parameters = {});
-    /// Null for an unknown key.
-    TamberPopupPanel* GetPopupPanel(std::string_view key) const;
+    /// Queues that popup. One that the scene lacks, such as an unbuilt one, is logged and skipped.
+    template <PopupClass Popup>
+    void ShowPopup(OpenType openType, OpenParameters parameters = {}) {
+        ShowPopup(PopupKey::Of<Popup>(), openType, std::move(parameters));
+    }
+    void ShowPopup(PopupKey key, OpenType openType, OpenParameters parameters = {});
+    /// Reaches a popup without opening it. Null when the scene lacks it.
+    template <std::derived_from<TamberPopupPanel> Popup>
+    Popup* GetPopupPanel() const {
+        return dynamic_cast<Popup*>(GetPopupPanel(PopupKey::Of<Popup>()));
+    }
 
     void ShowShopPanel();
     void ShowMainPanel();
@@ -48,6 +56,7 @@ public:
     void StartInputBlocker(float seconds, std::function<void()> onComplete = {});
 
 private:
+    TamberPopupPanel* GetPopupPanel(PopupKey key) const;
     void OnStart() override;
     void OnDestroy() override;
     Routine BlockInput(float seconds, std::function<void()> onComplete);

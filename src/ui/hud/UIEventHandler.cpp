@@ -63,7 +63,7 @@ void UIEventHandler::ChoosePrompt() {
     const bool canBuy = upgradeElements->IsActive();
     if (canBuy && tutorialPanel->UpgradeTutorialIsUsable()) return tutorialPanel->ShowTutorial();
     if (upgradeRewardPanel->UpgradeRewardIsUsable())
-        return UIManager::Instance()->ShowPopup("UpgradeRewardPanel", OpenType::forced_open);
+        return UIManager::Instance()->ShowPopup<UpgradeRewardPanel>(OpenType::forced_open);
     if (canBuy && forceUpgradeViewer->ForceUpgradeIsUsable()) return forceUpgradeViewer->Show();
     tutorialPanel->ShowInput();
 }

@@ -16,6 +16,8 @@ namespace vorrkal {
 /// The coins of the pinball dome.
 class RewardClaimPopupPanel : public TamberPopupPanel {
 public:
+    static constexpr const char* kKey = "RewardClaimPopupPanel";
+
     Ref<Text> rewardText;
     Ref<Button> claimButton;
 
@@ -30,6 +32,8 @@ private:
 /// A skin, which is given and equipped as it is shown.
 class ShrineRewardPopupPanel : public TamberPopupPanel {
 public:
+    static constexpr const char* kKey = "ShrineRewardPopupPanel";
+
     Ref<Button> claimButton;
 
     void Initialize(UIManager& manager, PopupPanelController& controller) override;
@@ -43,6 +47,7 @@ private:
 /// The lock of the next reachable level end springs open.
 class NewReachableLevelEndPopupPanel : public TamberPopupPanel {
 public:
+    static constexpr const char* kKey = "NewReachableLevelEndPopupPanel";
     static constexpr const char* kClip = "animation";
 
     Ref<Button> onCompleteButton;
@@ -61,6 +66,8 @@ private:
 /// The rewards of a reachable level end, which the opener grants once it is closed.
 class NewReachableLevelEndRewardPopupPanel : public TamberPopupPanel {
 public:
+    static constexpr const char* kKey = "NewReachableLevelEndRewardPopupPanel";
+
     Ref<RewardDisplay> display;
     Ref<Button> claimButton;
 

@@ -59,7 +59,7 @@ void SpecialOfferPopupPanel::Initialize(UIManager& manager, PopupPanelController
     Bus().Subscribe<GameEvents::OnLevelCompleted>(this, [] { SaveKeywords::FailedLastLevel.Set(false); });
     Bus().Subscribe<GameEvents::OnLevelFailed>(this, [] { SaveKeywords::FailedLastLevel.Set(true); });
     Bus().Subscribe<GameEvents::OnNextLevelLoaded>(this, [this] {
-        if (CanShow()) uiManager->ShowPopup("SpecialOfferPopupPanel", OpenType::forced_open);
+        if (CanShow()) uiManager->ShowPopup<SpecialOfferPopupPanel>(OpenType::forced_open);
     });
 }
 

@@ -9,6 +9,8 @@ namespace vorrkal {
 /// After a loss on a listed level, offers several ball-count and income levels for a share of the balance.
 class SpecialOfferPopupPanel : public TamberPopupPanel {
 public:
+    static constexpr const char* kKey = "SpecialOfferPopupPanel";
+
     struct LevelTexts {
         Ref<Text> oldLevel, newLevel;
     };

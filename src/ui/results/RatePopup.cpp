@@ -29,7 +29,7 @@ void RatePopup::OnSkinNotAvailable() {
     if (!GameStatusHandler::Instance()->IsWon() || levelsPassed < RemoteValues::GetRateUsLevel()) return;
     // The notice may come again while the popup is still waiting its turn.
     if (kRateUsed.Get() == 0 && !std::exchange(isRequested, true))
-        uiManager->ShowPopup("RatePopup", OpenType::forced_open);
+        uiManager->ShowPopup<RatePopup>(OpenType::forced_open);
 }
 
 void RatePopup::OnShown() {

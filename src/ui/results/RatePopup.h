@@ -8,6 +8,8 @@ namespace vorrkal {
 /// Asks for a rating after a win, once for each installation.
 class RatePopup : public TamberPopupPanel {
 public:
+    static constexpr const char* kKey = "RatePopup";
+
     Ref<Button> rateButton, laterButton;
 
     void Initialize(UIManager& manager, PopupPanelController& controller) override;

@@ -4,6 +4,7 @@
 #include "engine/canvas/CanvasTweens.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/ShopPrefManager.h"
+#include "meta/league/screens/LeaderboardPopup.h"
 #include "roads/finish/Finish.h"
 #include "services/ads/AdvertisementHandler.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
@@ -102,7 +103,7 @@ void SuccessPanel::ShowLeaderboard() {
         Bus().Fire(GameEvents::OnShowLeaderboard{Hub().GetCollectedBallCountOnLevelEndEnter(), onHide});
     }});
     if (!ConfigVars::Instance().new_leaderboard_active) return;
-    UIManager::Instance()->ShowPopup("LeaderboardPopup", OpenType::self_open);
+    UIManager::Instance()->ShowPopup<LeaderboardPopup>(OpenType::self_open);
 }
 
 void SuccessPanel::OnLeagueHidden() {

@@ -13,6 +13,8 @@ class TutorialPanel;
 /// Every few levels, offers ball-count or income levels for a rewarded ad.
 class UpgradeRewardPanel : public TamberPopupPanel {
 public:
+    static constexpr const char* kKey = "UpgradeRewardPanel";
+
     AdIcons adIcons;
     Ref<Button> claimButton;
     DelayedCloseButton close;

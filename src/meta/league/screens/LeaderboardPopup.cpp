@@ -20,7 +20,7 @@ void LeaderboardPopup::Initialize(UIManager& manager, PopupPanelController& cont
     });
 }
 
-void LeaderboardPopup::Open() { uiManager->ShowPopup(kKey, OpenType::self_open); }
+void LeaderboardPopup::Open() { uiManager->ShowPopup<LeaderboardPopup>(OpenType::self_open); }
 
 void LeaderboardPopup::Reopen(Action onBack) {
     unfinished = std::move(onBack);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/framework/PopupKey.h"
+
+// Popups that the game already opens, but that no screen builds yet. Nothing lists them, so opening one logs that the
+// key is not valid and goes on. Whoever builds one removes it here; the compiler then finds every place that opens it.
+namespace vorrkal::unbuilt {
+
+/// After a win, while a challenge level waits to be played.
+struct ChallengeLevelPopUpPanel : UnbuiltPopup {
+    static constexpr const char* kKey = "ChallengeLevelPopUpPanel";
+};
+/// The booster offers of a level's start.
+struct FinishBonusBallBoosterOfferPopupPanel : UnbuiltPopup {
+    static constexpr const char* kKey = "FinishBonusBallBoosterOfferPopupPanel";
+};
+struct DoubleShotBoosterOfferPopupPanel : UnbuiltPopup {
+    static constexpr const char* kKey = "DoubleShotBoosterOfferPopupPanel";
+};
+struct PowerPunchBoosterOfferPopupPanel : UnbuiltPopup {
+    static constexpr const char* kKey = "PowerPunchBoosterOfferPopupPanel";
+};
+
+}  // namespace vorrkal::unbuilt
