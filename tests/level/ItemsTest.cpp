@@ -6,6 +6,8 @@
 #include "level/items/forces/ButtonTrigger.h"
 #include "level/items/forces/GrassArea.h"
 #include "level/items/props/DOAnimationSetter.h"
+#include "level/items/swallow/Jackpot.h"
+#include "level/items/swallow/PortalGateway.h"
 #include "level/triggers/JumpTrigger.h"
 #include "playtest/Bot.h"
 #include "session/balls/BallBatch.h"
@@ -167,6 +169,18 @@ std::vector<Case> Cases() {
             ThrownBallIsBetween(35, 39)(t); }},
         {"window", "", [](ItemTest& t) { EXPECT_FALSE(t.Reported("gate_hit").empty()); }},
         {"grass", "", [](ItemTest& t) { EXPECT_TRUE(t.Item<GrassArea>().grassMat->materials[0]->mask); }},
+
+        {"portal", "", [](ItemTest& t) {
+            ASSERT_EQ(t.heard.bursts.size(), 1u);
+            EXPECT_EQ(t.heard.bursts[0], t.Item<PortalGateway>().EnteredBallCount());
+            EXPECT_GE(BallsBeyond(kItemAt + 26), t.heard.bursts[0]); }, 5},
+        {"igloo", "", [](ItemTest& t) {
+            EXPECT_EQ(t.heard.bursts, std::vector{BurstSize::OfUpgrade().balls});
+            EXPECT_GE(BallsBeyond(kItemAt + 5), BurstSize::OfUpgrade().balls); }, 3.5},
+        {"jackpot", "", [](ItemTest& t) {
+            EXPECT_TRUE(t.heard.bursts.empty());
+            EXPECT_GE(BallsBeyond(kItemAt + 2), t.Item<Jackpot>().EnteredBallCount() + 10); }, 7},
+        {"mud-ball", "", BurstsByUpgrade(1)},
     };
     // clang-format on
 }

@@ -184,6 +184,11 @@ Shape SphereCollider::ShapeAt(Vec3 scale) const {
     return {.kind = Shape::Kind::Sphere, .radius = radius * std::max({scale.x, scale.y, scale.z})};
 }
 
+void SphereCollider::SetRadius(float newRadius) {
+    radius = newRadius;
+    RequestSync();
+}
+
 void BoxCollider::SetSize(Vec3 newSize) {
     size = newSize;
     RequestSync();

@@ -95,6 +95,8 @@ private:
 class SphereCollider : public Collider {
 public:
     explicit SphereCollider(float radius = 0.5f, Vec3 center = {}) : Collider(center), radius(radius) {}
+    float Radius() const { return radius; }
+    void SetRadius(float newRadius);
 
 private:
     physics::Shape ShapeAt(Vec3 scale) const override;

@@ -26,6 +26,7 @@ public:
     void ForceStop(Ball* ball, bool excludePlayerBall);
     /// Gives a throw that has popped nothing three seconds of rest, for an item that is about to release balls.
     void UpdateFailTimer() { failTimer = 3; }
+    void SetFailTimer(float seconds) { failTimer = seconds; }
     void ResetTimers() { timer = failTimer = kHoldSeconds; }
     /// Watches balls that were set rolling without a throw, as after one that popped a ball.
     void ResumeWatch();
