@@ -7,6 +7,7 @@
 #include "session/camera/CameraMovement.h"
 #include "session/hub/GameStatusHandler.h"
 #include "session/throwing/MovementController.h"
+#include "session/throwing/Thrower.h"
 
 namespace vorrkal {
 namespace {
@@ -76,16 +77,22 @@ void Jackpot::Spin() {
 
 void Jackpot::SpawnBalls() {
     const int count = enteredBallCount + settings.SpawnBallCount;
+    const auto onOut = [jackpot = Ref(this)](const BallBatch::Balls&) {
+        if (jackpot) jackpot->OnReleased();
+    };
     BallPooling::Instance()->SpawnBallsAtPosition(count, spawnPosition->Position(), spawnPosition->Forward(), true,
-                                                  false, [jackpot = Ref(this)](const BallBatch::Balls&) {
-                                                      if (!jackpot) return;
-                                                      BallContainer::Instance().EndPromise(*jackpot);
-                                                      Run::After(jackpot.Get(), kReleaseSeconds, [] {
-                                                          Hub().CameraMovement().DisableForceTarget();
-                                                          Aim().EnableMovementInput();
-                                                          Aim().UnLockManuelInput();
-                                                      });
-                                                  });
+                                                  false, onOut);
+}
+
+void Jackpot::OnReleased() {
+    BallContainer::Instance().EndPromise(*this);
+    Run::After(this, kReleaseSeconds, [] {
+        Hub().CameraMovement().DisableForceTarget();
+        Aim().EnableMovementInput();
+        Aim().UnLockManuelInput();
+        // The watch may have ended while the aim was off; the balls that came out are watched as after a pop.
+        Hub().Thrower().ResumeWatch();
+    });
 }
 
 Routine Jackpot::LightsCoroutine() {

@@ -46,6 +46,7 @@ private:
     void CloseDoor();
     void Spin();
     void SpawnBalls();
+    void OnReleased();
     float PrizeProgress() const;
     Routine LightsCoroutine();
 

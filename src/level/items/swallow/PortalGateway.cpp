@@ -156,6 +156,8 @@ void PortalGateway::OnReleased(const BallBatch::Balls& balls) {
         hub.CameraMovement().DisableForceTarget();
         hub.MovementController().EnableMovementInput();
         hub.CameraMovement().SetTarget(hub.Follower().CameraTarget());
+        // The watch may have ended while the aim was off; the balls that came out are watched as after a pop.
+        hub.Thrower().ResumeWatch();
     });
 }
 
