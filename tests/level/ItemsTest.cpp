@@ -10,6 +10,7 @@
 #include "level/items/swallow/PortalGateway.h"
 #include "level/triggers/JumpTrigger.h"
 #include "playtest/Bot.h"
+#include "session/GameConfigs.h"
 #include "session/balls/BallBatch.h"
 #include "session/balls/BallContainer.h"
 #include "session/hub/GameStatusHandler.h"
@@ -181,6 +182,16 @@ std::vector<Case> Cases() {
             EXPECT_TRUE(t.heard.bursts.empty());
             EXPECT_GE(BallsBeyond(kItemAt + 2), t.Item<Jackpot>().EnteredBallCount() + 10); }, 7},
         {"mud-ball", "", BurstsByUpgrade(1)},
+
+        {"wind-area", R"("settings": {"AreaSize": 40, "WindAreaForces": [{"Force": 20, "YDirection": 90, "Duration": 2}]})",
+         [](ItemTest& t) {
+            EXPECT_EQ(t.game->EventCount("OnWindEnter"), 1);
+            EXPECT_GT(Thrown().transform.Position().x, 1); }, 2},
+        {"camera-trigger", R"("settings": {"ExtraHeight": {"Value": 4, "Time": 0.5}})", [](ItemTest& t) {
+            EXPECT_EQ(t.game->EventCount("OnCameraTriggerEnter"), 1);
+            EXPECT_FLOAT_EQ(GameConfigs::Instance().camera.height, GameConfigs::Instance().designedCamera.height + 4); }},
+        {"camera-reset-trigger", R"("settings": {"ResetTime": 0.5})", [](ItemTest& t) {
+            EXPECT_EQ(t.game->EventCount("OnCameraResetTrigger"), 1); }},
     };
     // clang-format on
 }

@@ -34,6 +34,8 @@ void Follower::OnCreate() {
 
 void Follower::Init() {
     road = Scene::Current().Find<RoadPathHandler>();
+    // What a camera trigger added in an earlier attempt must not add up with what it adds in this one.
+    GameConfigs::Instance().Initialize();
     Settings().rotationOffset = {};
     MoveByDistance(transform.Position(), road->gameObject.Get<RoadHandler>().distanceTravelled);
     transform.SetRotation({});

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/tween/Ease.h"
+#include "level/data/ItemContracts.h"
+
+namespace vorrkal {
+
+struct CameraSettings;
+
+/// An amount to add to one of the camera's settings, and how. Empty when both numbers are 0.
+struct CameraFloatValue {
+    float Value = 0;
+    float Time = 0;  ///< Seconds.
+    int Ease = int(engine::Ease::Linear);
+
+    bool IsEmpty() const { return Value == 0 && Time == 0; }
+    void Fields(auto& f) { f("Value", Value)("Time", Time)("Ease", Ease); }
+};
+
+struct CameraVector3Value {
+    Vec3 Value;
+    float Time = 0;
+    int Ease = int(engine::Ease::Linear);
+
+    bool IsEmpty() const { return glm::dot(Value, Value) < 1e-10f && Time == 0; }
+    void Fields(auto& f) { f("Value", Value)("Time", Time)("Ease", Ease); }
+};
+
+struct CameraTriggerData {
+    bool DisableForceStop = false;
+    CameraFloatValue ExtraDistance, ExtraHeight, ExtraDamping, ExtraCenterLerp, ExtraRotationDamping;
+    CameraVector3Value ExtraPositionOffset, ExtraRotationOffset;
+
+    void Fields(auto& f) {
+        f("DisableForceStop", DisableForceStop)("ExtraDistance", ExtraDistance)("ExtraHeight", ExtraHeight);
+        f("ExtraDamping", ExtraDamping)("ExtraCenterLerp", ExtraCenterLerp);
+        f("ExtraRotationDamping", ExtraRotationDamping)("ExtraPositionOffset", ExtraPositionOffset);
+        f("ExtraRotationOffset", ExtraRotationOffset);
+    }
+};
+
+struct CameraResetTriggerData {
+    float ResetTime = 1;
+    void Fields(auto& f) { f("ResetTime", ResetTime); }
+};
+
+/// Reframes the camera for a stretch of road, from the first rolling ball on: each amount is added to the camera's
+/// settings as they are then. The rig stops turning the camera's target until a reset trigger.
+class CameraTrigger : public TriggerBase {
+public:
+    CameraTriggerData settings;
+
+    void SetData(const std::string& data) override;
+    std::string GetData() const override;
+    void Trigger() override;
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+/// Tweens the camera's settings back to the designer's, gives the aim back, and the camera's target to the rig.
+class CameraResetTrigger : public TriggerBase {
+public:
+    CameraResetTriggerData settings;
+
+    void SetData(const std::string& data) override;
+    std::string GetData() const override;
+    void Trigger() override;
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+}  // namespace vorrkal
