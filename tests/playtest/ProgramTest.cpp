@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "engine/storage/Files.h"
 #include "support/Shell.h"
 #include "support/TestServer.h"
@@ -11,13 +13,17 @@ class Playtest : public testing::Test {
 protected:
     /// Runs the program with no display. `script` has semicolons for line breaks.
     support::Outcome Play(const std::string& flags, std::string script, const std::string& backend = "") {
+        return support::Shell(Command(flags, std::move(script), backend));
+    }
+    /// The command that `Play` runs, from the scratch folder.
+    std::string Command(const std::string& flags, std::string script, const std::string& backend = "") const {
         std::ranges::replace(script, ';', '\n');
         WriteFile(scratch.Path() / "script", script);
-        return support::Shell(
-            fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY VORRKAL_BACKEND_URL='{}' VORRKAL_GAME_ID={} "
-                        "VORRKAL_AD_KEY=the-ad-key VORRKAL_GAME_SECRET={} '{}' {} - <script",
-                        scratch.Path().string(), backend, support::TestServer::kGameId, support::TestServer::kSecret,
-                        support::Program("playtest").string(), flags));
+        return fmt::format(
+            "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY VORRKAL_BACKEND_URL='{}' VORRKAL_GAME_ID={} "
+            "VORRKAL_AD_KEY=the-ad-key VORRKAL_GAME_SECRET={} '{}' {} - <script",
+            scratch.Path().string(), backend, support::TestServer::kGameId, support::TestServer::kSecret,
+            support::Program("playtest").string(), flags);
     }
 
     support::TempDir scratch;
@@ -91,6 +97,29 @@ TEST_F(Playtest, TheGameKeepsTheBackendsConfigurationAndStartsOnADamagedFolder) 
         for (const auto& file : std::filesystem::directory_iterator(scratch.Path() / "saves")) WriteFile(file, rubbish);
         const auto outcome = Play("--data-dir saves", start);
         EXPECT_EQ(outcome.status, 0) << outcome.output;
+    }
+}
+
+TEST_F(Playtest, AKillOnTheResultOfAWonLevelLosesNeitherTheLevelNorItsCoins) {
+    // Killed once the win has reached the disk, while the result waits for a finger.
+    const auto killed =
+        support::Shell(fmt::format("({} >/dev/null 2>&1 & game=$!; cd '{}'; for try in $(seq 300); do "
+                                   "grep -q pending_level_win saves/prefs.json 2>/dev/null && break; sleep 0.1; done; "
+                                   "kill -KILL $game; wait $game)",
+                                   Command("--data-dir saves", "play-level;wait 100000"), scratch.Path().string()));
+    ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.output;
+    const Json saved = Json::Parse(ReadFile(scratch.Path() / "saves/prefs.json").value());
+    const Json won = Json::Parse(saved.Get("pending_level_win", std::string()));
+    const int coins = won.Get("coins", 0);
+    ASSERT_GT(coins, 0);
+
+    for (const int start : {1, 2}) {
+        const auto outcome = Play("--data-dir saves", "until OnNextLevelLoaded 5;state");
+        ASSERT_EQ(outcome.status, 0) << outcome.output;
+        EXPECT_THAT(outcome.output, HasSubstr(R"("level":2,"level_id":2)")) << start;
+        const float balance = saved.Get("currency", 0.f) + float(coins);
+        EXPECT_THAT(outcome.output, HasSubstr(fmt::format(R"("currency":{})", Json::From(balance).Dump()))) << start;
+        EXPECT_EQ(outcome.output.find("was won before the game was left") != std::string::npos, start == 1);
     }
 }
 
