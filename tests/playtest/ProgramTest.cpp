@@ -1,5 +1,3 @@
-#include <csignal>
-
 #include "engine/storage/Files.h"
 #include "support/Shell.h"
 #include "support/TestServer.h"
@@ -13,17 +11,13 @@ class Playtest : public testing::Test {
 protected:
     /// Runs the program with no display. `script` has semicolons for line breaks.
     support::Outcome Play(const std::string& flags, std::string script, const std::string& backend = "") {
-        return support::Shell(Command(flags, std::move(script), backend));
-    }
-    /// The command that `Play` runs, from the scratch folder.
-    std::string Command(const std::string& flags, std::string script, const std::string& backend = "") const {
         std::ranges::replace(script, ';', '\n');
         WriteFile(scratch.Path() / "script", script);
-        return fmt::format(
-            "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY VORRKAL_BACKEND_URL='{}' VORRKAL_GAME_ID={} "
-            "VORRKAL_AD_KEY=the-ad-key VORRKAL_GAME_SECRET={} '{}' {} - <script",
-            scratch.Path().string(), backend, support::TestServer::kGameId, support::TestServer::kSecret,
-            support::Program("playtest").string(), flags);
+        return support::Shell(
+            fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY VORRKAL_BACKEND_URL='{}' VORRKAL_GAME_ID={} "
+                        "VORRKAL_AD_KEY=the-ad-key VORRKAL_GAME_SECRET={} '{}' {} - <script",
+                        scratch.Path().string(), backend, support::TestServer::kGameId, support::TestServer::kSecret,
+                        support::Program("playtest").string(), flags));
     }
 
     support::TempDir scratch;
@@ -102,11 +96,13 @@ TEST_F(Playtest, TheGameKeepsTheBackendsConfigurationAndStartsOnADamagedFolder) 
 
 TEST_F(Playtest, AKillOnTheResultOfAWonLevelLosesNeitherTheLevelNorItsCoins) {
     // Killed once the win has reached the disk, while the result waits for a finger.
-    const auto killed =
-        support::Shell(fmt::format("({} >/dev/null 2>&1 & game=$!; cd '{}'; for try in $(seq 300); do "
-                                   "grep -q pending_level_win saves/prefs.json 2>/dev/null && break; sleep 0.1; done; "
-                                   "kill -KILL $game; wait $game)",
-                                   Command("--data-dir saves", "play-level;wait 100000"), scratch.Path().string()));
+    WriteFile(scratch.Path() / "script", "play-level\nwait 100000\n");
+    const auto killed = support::Shell(fmt::format(
+        "cd '{}' && (env -u DISPLAY -u WAYLAND_DISPLAY '{}' --data-dir saves - <script >/dev/null 2>&1 & game=$!; for "
+        "try in $(seq 300); "
+        "do grep -q pending_level_win saves/prefs.json 2>/dev/null && break; sleep 0.1; done; kill -KILL $game; "
+        "wait $game)",
+        scratch.Path().string(), support::Program("playtest").string()));
     ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.output;
     const Json saved = Json::Parse(ReadFile(scratch.Path() / "saves/prefs.json").value());
     const Json won = Json::Parse(saved.Get("pending_level_win", std::string()));
