@@ -117,4 +117,29 @@ TEST_F(Playtest, TheGameKeepsTheBackendsConfigurationAndStartsOnADamagedFolder) 
             << file.path();
 }
 
+TEST_F(Playtest, AKillOnTheResultOfAWonLevelLosesNeitherTheLevelNorItsCoins) {
+    // Killed once the win has reached the disk, while the result waits for a finger.
+    WriteFile(scratch.Path() / "script", "play-level\nwait 100000\n");
+    const auto killed = support::Shell(fmt::format(
+        "cd '{}' && (env -u DISPLAY -u WAYLAND_DISPLAY '{}' --data-dir saves - <script >/dev/null 2>&1 & game=$!; for "
+        "try in $(seq 300); "
+        "do grep -q pending_level_win saves/prefs.json 2>/dev/null && break; sleep 0.1; done; kill -KILL $game; "
+        "wait $game)",
+        scratch.Path().string(), support::Program("playtest").string()));
+    ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.output;
+    const Json saved = Json::Parse(ReadFile(scratch.Path() / "saves/prefs.json").value());
+    const Json won = Json::Parse(saved.Get("pending_level_win", std::string()));
+    const int coins = won.Get("coins", 0);
+    ASSERT_GT(coins, 0);
+
+    for (const int start : {1, 2}) {
+        const auto outcome = Play("--data-dir saves", "until OnNextLevelLoaded 5;state");
+        ASSERT_EQ(outcome.status, 0) << outcome.output;
+        EXPECT_THAT(outcome.output, HasSubstr(R"("level":2,"level_id":2)")) << start;
+        const float balance = saved.Get("currency", 0.f) + float(coins);
+        EXPECT_THAT(outcome.output, HasSubstr(fmt::format(R"("currency":{})", Json::From(balance).Dump()))) << start;
+        EXPECT_EQ(outcome.output.find("was won before the game was left") != std::string::npos, start == 1);
+    }
+}
+
 }  // namespace

@@ -90,6 +90,58 @@ TEST_F(ResultsTest, EachWayOutOfAWinPaysOnceAndAdvancesOnce) {
     }
 }
 
+TEST_F(ResultsTest, AQuitAtAnyStepOfAWinGoesOnFromTheNextLevelAndPaysOnce) {
+    // The level brings 40 coins and the dome 10, and the offer is five times 50; an ad ends after half a second.
+    // Remote settings stay for the later cases.
+    const std::tuple<const char*, Remote, const char*, const char*, float> cases[] = {
+        {"on the result", {}, "finished", "", 40},
+        {"as the ad for more plays", {}, "finished", "tap ClaimBonus\nwait 0.2", 40},
+        {"as the bonus flies in", {}, "finished", "tap ClaimBonus\nwait 1.5", 250},
+        {"after an ad that was skipped", {}, "skipped", "tap ClaimBonus\nuntil OnNextLevelLoaded 5", 0},
+        {"on the next level", {}, "finished", "tap NoThanks\nuntil OnNextLevelLoaded 5", 50},
+        {"on the all-in-one result", {{"new_success_ui_active", "true"}}, "finished", "", 40},
+        {"on the result, the coins paid as they came", {{"is_new_economy_remotes_on", "false"}}, "finished", "", 0},
+    };
+    for (const auto& [when, remote, ads, steps, balance] : cases) {
+        SCOPED_TRACE(when);
+        LevelFunnelController::CurrentLevelIndex.Set(0);
+        Begin(1, remote);
+        Play(fmt::format("ads {}", ads));
+        Bus().Fire(E::OnClaimableRewardAvailable{10, false, {}});
+        Win();
+        game->Wait(3);
+        Play(steps);
+        const int settled = log.Count("was won before the game was left");
+        for (int start = 0; start < 2; ++start) {
+            StartAndWait();
+            EXPECT_EQ(Level(), 2);
+            EXPECT_EQ(Hub().GetLevelID(), 2);
+            EXPECT_EQ(Balance(), balance);
+        }
+        const bool isPassedInPlay = std::string_view(steps).find("OnNextLevelLoaded") != std::string_view::npos;
+        EXPECT_EQ(log.Count("was won before the game was left"), settled + (isPassedInPlay ? 0 : 1));
+    }
+}
+
+TEST_F(ResultsTest, AStoredWinThatIsNotForThisLevelIsDropped) {
+    const std::tuple<const char*, int, float> cases[] = {{R"({"level": 0, "coins": 40})", 2, 40},
+                                                         {R"({"level": 3, "coins": 40})", 1, 0},
+                                                         {R"({"level": 0, "coins": -40})", 2, 0},
+                                                         {R"({"level": 0, "coins": "many"})", 1, 0},
+                                                         {"[{", 1, 0}};
+    for (const auto& [mark, level, balance] : cases) {
+        SCOPED_TRACE(mark);
+        LevelFunnelController::CurrentLevelIndex.Set(0);
+        StandAt(1, 0);
+        SaveKeywords::PendingLevelWin.Set(mark);
+        StartAndWait();
+        EXPECT_EQ(Level(), level);
+        EXPECT_EQ(Hub().GetLevelID(), level);
+        EXPECT_EQ(Balance(), balance);
+        EXPECT_FALSE(SaveKeywords::PendingLevelWin.Exists());
+    }
+}
+
 TEST_F(ResultsTest, TheBarPicksTheMultiplierAndAnAdThatHasGoneFreesTheButtons) {
     Begin(1, {{"dynamic_bar_active", "true"}});
     Win();
@@ -179,6 +231,7 @@ TEST_F(ResultsTest, AChallengeLevelKeepsItsRecordAndStaysOutOfTheLeague) {
     Win();
     EXPECT_EQ(game->EventCount("AddLeaderboardOnShown"), 0);
     EXPECT_FALSE(Shows("LEVEL COMPLETE!"));
+    EXPECT_FALSE(SaveKeywords::PendingLevelWin.Exists());  // It is no step in the funnel.
 }
 
 TEST_F(ResultsTest, TheRatingIsAskedForOnceFromTheSecondWinOn) {

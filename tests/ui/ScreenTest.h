@@ -2,6 +2,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "foundation/Engine.h"
+#include "foundation/prefs/SaveKeywords.h"
 #include "session/levels/LevelFunnelController.h"
 #include "support/GameTest.h"
 
@@ -13,11 +14,16 @@ protected:
     /// As a player who is back at that level with that balance, and has had the lesson on upgrades. It runs until the
     /// loading screen has gone.
     void StartAt(int level, float balance, const Remote& remote = {}) {
+        StandAt(level, balance);
+        StartAndWait(remote);
+    }
+    /// The same, before the start; with no won level still to pass.
+    static void StandAt(int level, float balance) {
         Prefs::SetInt("_first_login", 1);
         Prefs::SetInt("upgrade_tutorial", 1);
         Prefs::SetFloat("currency", balance);
         LevelFunnelController::SetVirtualLevelIndex(level - 1);
-        StartAndWait(remote);
+        Prefs::DeleteKey(SaveKeywords::PendingLevelWin.key);
     }
     void StartAndWait(const Remote& remote = {}) {
         StartGame(remote);

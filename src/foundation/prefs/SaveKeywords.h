@@ -18,6 +18,8 @@ struct SaveKeywords {
     static constexpr PrefInt UpgradeRewardUsedCount{"reward_upgrade_used_count"};
     static constexpr PrefInt Highscore{"highscore"};
     static constexpr PrefBool FailedLastLevel{"failed_last_level"};
+    /// A won level that the funnel has not yet passed, and the coins still owed for it (`WonLevel`).
+    static constexpr PrefText PendingLevelWin{"pending_level_win"};
     static constexpr PrefText SpecialOfferShownLevels{"special_offer_shown_levels", "-1"};
     static constexpr PrefFloat TotalRevenue{"total_revenue"};
     static constexpr PrefInt TotalRevenueLastReportedIndex{"total_revenue_last_reported_index", -1};

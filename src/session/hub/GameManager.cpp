@@ -9,6 +9,7 @@
 #include "session/hub/GameStatusHandler.h"
 #include "session/levels/LevelKind.h"
 #include "session/levels/LevelSystem.h"
+#include "session/levels/WonLevel.h"
 
 namespace vorrkal {
 namespace {
@@ -56,6 +57,7 @@ void GameManager::StartGame() const {
 
 void GameManager::WinGame() const {
     const LevelKind kind = CurrentLevelKind();  // Before a result screen can close a special level.
+    if (kind == LevelKind::Normal) WonLevel::Keep(GameStatusHandler::Instance()->GetCollectedCurrency());
     CameraFeedback::Instance().Shake(ShakeTypes::Medium);
     Bus().Fire<GameEvents::OnGameWon>();
     Signals().onGameWon.Raise();

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "foundation/events/EventAssets.h"
 #include "session/levels/LevelFunnelController.h"
+#include "session/levels/WonLevel.h"
 
 namespace vorrkal {
 
@@ -14,6 +15,7 @@ int LevelSystem::GetLevelIndex() { return Funnel::VirtualLevelIndex() + 1; }
 
 void LevelSystem::ProceedToNextLevel() const {
     Funnel::ProceedToNextLevel();
+    WonLevel::Forget();
     Signals().onLevelPassed.Raise(Funnel::CurrentLevelIndex.Get());
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/events/ServiceLocator.h"
 #include "services/remote/ConfigVars.h"
 #include "session/levels/LevelLoader.h"
+#include "session/levels/WonLevel.h"
 #include "session/zones/Zoning.h"
 
 namespace vorrkal {
@@ -28,8 +29,9 @@ void LoadingManager::OnCreate() {
 
 void LoadingManager::InitializeRun() const {
     RemoteValues::SetRemoteValuesHelper(remoteValuesHelper);
-    LevelLoader::Instance().SetUsableLevelList();
     Container::Initialize();
+    LevelLoader::Instance().SetUsableLevelList();
+    WonLevel::Settle();  // Before anything asks for the level.
     Zoning::Instance().Initialize();
     ConfigVars::Instance().Load();
 }

@@ -15,6 +15,7 @@
 #include "session/levels/LevelKind.h"
 #include "session/levels/LevelLoader.h"
 #include "session/levels/LevelSystem.h"
+#include "session/levels/WonLevel.h"
 #include "session/skins/SkinContainer.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UICurrencyMovement.h"
@@ -295,6 +296,7 @@ void SuccessPanel::OnAdResult(TBRewardedAdResult result, int multiplier) {
     if (result != TBRewardedAdResult::Finished) return LoadNextLevel();
 
     const int64_t coins = multiplier * LevelCoins();
+    WonLevel::MarkPaid();
     Currency::Instance().AddCurrency(float(coins));
     ReportPayment(coins, "bonus_currency_claimed");
     close.SetVisible(false);
@@ -306,6 +308,7 @@ void SuccessPanel::OnAdResult(TBRewardedAdResult result, int multiplier) {
 void SuccessPanel::OnCloseButtonClicked() {
     if (ads.IsBusy()) return;
     adTween.Kill();
+    WonLevel::MarkPaid();
     // Under the older economy the coins were paid as they were collected.
     if (ConfigVars::Instance().is_new_economy_remotes_on) Currency::Instance().AddCurrency(float(LevelCoins()));
     ReportPayment(LevelCoins(), "finish_currency_claimed");
