@@ -1,5 +1,7 @@
 // The wind area's course, and the camera triggers across retries.
+#include "playtest/Bot.h"
 #include "session/GameConfigs.h"
+#include "session/hub/GameStatusHandler.h"
 #include "session/levels/LevelLoader.h"
 #include "support/ItemTest.h"
 
@@ -25,6 +27,16 @@ TEST_F(Weather, TheWindIsAnnouncedThenBlowsUntilTheFirstBallLeavesIt) {
         if (const std::string event = line.Get("event", ""); event.starts_with("OnWind")) heardInOrder.push_back(event);
     EXPECT_EQ(heardInOrder, (std::vector<std::string>{"OnWindComingTriggered", "OnWindEnter", "OnWindExit"}));
     PlayToTheEnd();
+}
+
+TEST_F(Weather, AStormThatHoldsTheSwarmDropsSoThatTheThrowEnds) {
+    Place(R"({"type": "wind-area", "at": 12, "settings": {"AreaSize": 60, "WindAreaForces": [
+        {"Force": 30, "YDirection": 90, "Duration": 0.6}, {"Force": 30, "YDirection": -90, "Duration": 0.6}]}})");
+    game->Wait(1);
+    Play("throw 0");
+    game->Until("OnWindEnter", 5);
+    EXPECT_TRUE(game->WaitFor([] { return playtest::Bot::CanAim() || Hub().IsEnded(); }, 20));
+    EXPECT_EQ(game->EventCount("OnWindExit"), 1);
 }
 
 TEST_F(Weather, ACameraTriggersChangeDoesNotAddUpOverRetries) {

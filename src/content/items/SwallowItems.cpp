@@ -35,7 +35,8 @@ void BuildPortal(GameObject& root) {
     portal.exitRenderer = AddPortalRing(root, "Exit", kExitOffset, kSky, kPurple);
     portal.exit = portal.exitRenderer->transform.Parent();
     portal.throwDirection = AddChild(portal.exit->gameObject, "ThrowDirection", {kUp}).transform;
-    auto& entry = root.Add<SphereCollider>(kRingRadius, kUp * kRingRadius);
+    // Low and wide, so that a ball that rolls through the ring is taken wherever it crosses it.
+    auto& entry = root.Add<SphereCollider>(kRingRadius + 0.4f, kUp * 2.f);
     entry.isTrigger = true;
     portal.sphereCollider = entry;
 }

@@ -17,6 +17,8 @@ constexpr float kUnitsPerBoxLength = 75;
 constexpr float kStormSeconds = 1, kHideAfter = 1.5f;
 constexpr float kWindFov = 90;
 constexpr float kForceScale = 100;
+/// Units along the road, and seconds, below and after which a swarm counts as held by the wind.
+constexpr float kStallHeadway = 1, kStallSeconds = 2;
 /// A gust's force at which the storm shows in full.
 constexpr float kFullStormForce = 15;
 
@@ -159,8 +161,26 @@ void WindArea::BlendOverlay(float to, float seconds) {
 void WindArea::OnPhysicsStep() {
     if (!isActive || isExit) return;
     const Vec3 push = windIndicator->Forward() * force * kForceScale * kPhysicsStepSeconds;
-    for (const auto& ball : enteredBalls)
-        if (ball) ball->Body().AddForce(push);
+    float farthest = -INFINITY;
+    for (const auto& ball : enteredBalls) {
+        if (!ball) continue;
+        ball->Body().AddForce(push);
+        farthest = std::max(farthest, ball->distance);
+    }
+    // A swarm that the gusts hold inside would never come to rest, and the throw would never end: the storm gives up
+    // once the farthest blown ball has made no headway for a while.
+    if (farthest > headway + kStallHeadway) {
+        headway = farthest;
+        stalledSeconds = 0;
+    } else {
+        stalledSeconds += kPhysicsStepSeconds;
+    }
+    if (stalledSeconds > kStallSeconds) {
+        TamberLogger::Log("The swarm has stalled in the wind, so the wind drops", LogEnvironment::Development);
+        isExit = true;
+        EndWind();
+        CalmStorm();
+    }
 }
 
 Routine WindArea::DirectionChangeCoroutine() {
@@ -194,6 +214,10 @@ void WindArea::OnBallExit(Ball& ball) {
     if (ball.IsCloneBall()) return;
     std::erase_if(enteredBalls, [&](const Lease<Ball>& entered) { return !entered || entered.Get() == &ball; });
     if (!std::exchange(isExit, true)) EndWind();
+    CalmStorm();
+}
+
+void WindArea::CalmStorm() {
     smallStormManager->gameObject.SetActive(true);
     smallStormManager->SetStormStrenght(1, kStormSeconds);
     bigStormManager->SetAllStormStrenght(0, kStormSeconds);

@@ -79,12 +79,15 @@ private:
     void StartWind();
     void OnBallExit(Ball& ball);
     void EndWind();
+    void CalmStorm();
     Routine DirectionChangeCoroutine();
     void BlendOverlay(float to, float seconds);
 
     std::vector<Lease<Ball>> enteredBalls;
     Color overlayColor;
     Tween overlayBlend;
+    float stalledSeconds = 0;
+    float headway = -INFINITY;  ///< The farthest that a blown ball has come along the road.
     bool isActive = false;
     bool isExit = false;
     bool windComingTriggered = false;
