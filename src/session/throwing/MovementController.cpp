@@ -119,6 +119,10 @@ void MovementController::TurnAim() {
     const float step = remainingTranslation * GameConfigs::Instance().InputSmoothing(Time::RealDelta());
     remainingTranslation -= step;
     angle += step;
+    if (const float limit = GameConfigs::Instance().aimClamp; std::abs(angle) > limit) {
+        angle = Clamp(angle, -limit, limit);
+        remainingTranslation = 0;
+    }
     if (isInputPinballActivated) {
         const float limit = kPinballTutorialCompleted.Get() ? RemoteValues::PinballAimMaxAngle() : 0;
         angle = Clamp(angle, -limit, limit);
