@@ -82,7 +82,8 @@ void Window::Run(Application& app) {
 
     FrameLog frameLog(app.Setting("VORRKAL_FRAME_LOG"));
     std::string loadedScene;
-    Scene::Current().onLoaded.Subscribe(Owner::None(), [&] { loadedScene = Scene::Current().Name(); });
+    const Subscription sceneLoads =
+        Scene::Current().onLoaded.Subscribe(Owner::None(), [&] { loadedScene = Scene::Current().Name(); });
     FramePacer pacer;
     const auto start = Clock::now();
     while (!app.IsQuitRequested()) {
@@ -95,6 +96,7 @@ void Window::Run(Application& app) {
         for (int frames = due; frames-- > 0 && !app.IsPaused();) app.Frame(frames == 0);
         if (due > 0) frameLog.EndPicture(due, std::exchange(loadedScene, {}));
     }
+    sceneLoads.End();
 }
 
 void Window::MeasureScreen() {
