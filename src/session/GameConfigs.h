@@ -45,6 +45,9 @@ public:
     float inputClamp = 5;           ///< The power marker's radius.
     float indicatorDistance = 20;   ///< The aim line's length while the direction upgrade is off.
     float manuelThrowDuration = 1;  ///< Seconds that a finger is held to throw again early.
+    /// Road distance ahead of an aimed ball that the aim at rest points at; at 0, along the road beside the ball.
+    float aimLookAhead = 0;
+    float aimClamp = 180;  ///< Degrees that the player may turn the aim from its rest to either side.
     float obstacleDestroyDistance = 50;
     LayerMask indicatorLayerMask = 0;  ///< What the aim line bounces off.
     float ballSpawnInterval = 0.01f;   ///< Seconds between the balls of a batch; at 0 they jam into each other.

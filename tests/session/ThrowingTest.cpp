@@ -11,6 +11,7 @@
 #include "session/hub/GameStatusHandler.h"
 #include "session/levels/ChallengeLevelController.h"
 #include "session/levels/LevelLoader.h"
+#include "session/road/RoadPathHandler.h"
 #include "session/sound/SFXPlayer.h"
 #include "session/throwing/IndicatorHandler.h"
 #include "session/throwing/MovementController.h"
@@ -156,6 +157,49 @@ TEST_F(Throwing, SlowMotionNeverOutlastsItsAim) {
 
     throwAndHold();  // A puzzle has no early aim.
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+/// Where the road runs on from the aimed ball, seen from above.
+Vec3 RoadAhead(float metres) {
+    const VertexPath& road = Hub().Road().path();
+    const Vec3 ball = Player().transform.Position();
+    return Normalized(WithY(road.GetPointAtDistance(road.GetClosestDistanceAlongPath(ball) + metres) - ball, 0));
+}
+
+TEST_F(Throwing, TheAimRestsTowardsTheRoadAheadAndNoDragTurnsItBackDownTheRoad) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {R"("start", "right", "straight", "finish")", "", false},  // It stops by the outer rail of the bend.
+        {kLongRoad, R"({"type": "block-long", "at": 16})", true},  // It bounces back off the brick.
+    };
+    for (const auto& [road, items, rollsBack] : cases) {
+        StartLevel(road, items, {{"fail_onoff", "false"}});
+        Play("throw 0");
+        float farthest = 0;
+        ASSERT_TRUE(game->WaitFor(
+            [&] {
+                farthest = std::max(farthest, Player().distance);
+                return Bot::CanAim();
+            },
+            15))
+            << road;
+        EXPECT_EQ(Player().distance < farthest - 3, rollsBack) << road;
+        RunSeconds(1.5);  // The camera settles behind the ball.
+        const Vec3 ahead = Player().transform.Position() + RoadAhead(20) * 20.f;
+        EXPECT_NEAR(Hub().CameraMovement().MainCamera().WorldToViewportPoint(ahead).x, 0.5, 0.1) << road;
+        EXPECT_GT(glm::dot(WithY(Controller().root->Forward(), 0), RoadAhead(20)), 0.95f) << road;
+
+        // A finger that sweeps past a half turn to the right, then to the left, and lets go.
+        Vec2 finger = kOnRoad;
+        Touch(TouchPhase::Down, finger);
+        for (const float sweep : {700.f, -1400.f}) {
+            for (int i = 0; i < 35; ++i) Touch(TouchPhase::Move, finger += Vec2{sweep / 35, 0});
+            RunSeconds(0.5);
+            EXPECT_GT(glm::dot(WithY(Controller().root->Forward(), 0), RoadAhead(20)), 0.3f) << road << sweep;
+        }
+        Touch(TouchPhase::Up, finger);
+        RunFrames(3);
+        EXPECT_GT(glm::dot(Player().Body().Velocity(), RoadAhead(20)), 0) << road;
+    }
 }
 
 TEST_F(Throwing, ThePowerPunchJumpLeavesTheAimOnAndTheBallWhereItWas) {

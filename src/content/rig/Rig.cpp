@@ -108,6 +108,10 @@ void InstallTuning() {
     GameConfigs& configs = GameConfigs::Instance();
     configs.inputSpeed = 18;
     configs.indicatorDistance = 24;
+    // On a bend the aim at rest, and so the view, heads for the road ahead instead of the rail; and however far the
+    // finger goes, it never aims back down the road.
+    configs.aimLookAhead = 20;
+    configs.aimClamp = 70;
     configs.indicatorLayerMask = LayerBit(layer::kWall) | LayerBit(layer::kObstacle) | LayerBit(layer::kMultiplierWall);
     configs.designedCamera = {.distance = 15, .height = 14, .damping = 7, .centerLerp = 0.75f};
 

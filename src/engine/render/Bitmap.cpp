@@ -30,6 +30,22 @@ Bitmap Bitmap::FromSvg(std::string_view document, int width) {
     return bitmap;
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
+    const auto at = [&](int x, int y, int channel) {
+        return int(
+            rgba[(size_t(std::min(y, height - 1)) * size_t(width) + size_t(std::min(x, width - 1))) * 4 + channel]);
+    };
+    uint8_t* out = half.rgba.data();
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x)
+            for (int c = 0; c < 4; ++c)
+                *out++ = uint8_t((at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                                  at(2 * x + 1, 2 * y + 1, c) + 2) /
+                                 4);
+    return half;
+}
+
 Color Bitmap::Pixel(int x, int y) const {
     const uint8_t* pixel = &rgba.at(size_t(y * width + x) * 4);
     return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, pixel[3] / 255.f};

@@ -17,6 +17,9 @@ struct Bitmap {
     /// Draws an SVG document `width` pixels wide, keeping its proportions. Throws when it cannot be read.
     static Bitmap FromSvg(std::string_view document, int width);
 
+    /// Half as wide and as high, rounded down but at least 1: each pixel is the mean of the two by two it covers.
+    Bitmap Halved() const;
+
     Color Pixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
     /// Throws when the file cannot be written.

@@ -7,12 +7,14 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/detail/FramePainter.h"
 #include "engine/render/detail/GlSurface.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/window/Desktop.h"
+#include "engine/window/FrameLog.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/detail/DisplayErrors.h"
 
@@ -117,17 +119,24 @@ void Window::Run(Application& app) {
     app.Start();
 
     const QuitOnHangUp hangUp;
+    FrameLog frameLog(app.Setting("VORRKAL_FRAME_LOG"));
+    std::string loadedScene;
+    const Subscription sceneLoads =
+        Scene::Current().onLoaded.Subscribe(Owner::None(), [&] { loadedScene = Scene::Current().Name(); });
     FramePacer pacer;
     const auto start = Clock::now();
     while (!app.IsQuitRequested()) {
         std::this_thread::sleep_until(start + Seconds(pacer.NextFrameTime()));
+        frameLog.BeginPicture();
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         if (isHangUpReceived || detail::IsDisplayLost()) return app.RequestQuit();
         MeasureScreen();
         app.SetPaused(SDL_GetWindowFlags(surface->Handle()) & SDL_WINDOW_MINIMIZED);
-        int frames = pacer.TakeDueFrames(Seconds(Clock::now() - start).count());
-        while (frames-- > 0 && !app.IsPaused()) app.Frame(frames == 0);
+        const int due = pacer.TakeDueFrames(Seconds(Clock::now() - start).count());
+        for (int frames = due; frames-- > 0 && !app.IsPaused();) app.Frame(frames == 0);
+        if (due > 0) frameLog.EndPicture(due, std::exchange(loadedScene, {}));
     }
+    sceneLoads.End();
 }
 
 void Window::MeasureScreen() {

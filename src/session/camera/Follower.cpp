@@ -41,7 +41,25 @@ void Follower::Init() {
     transform.SetRotation({});
 }
 
-void Follower::MovePlayer() { StartMove(&Follower::FollowPlayerBall); }
+void Follower::MovePlayer() {
+    if (const Ball* ball = FollowedPlayerBall()) FaceRoadAhead(*ball);
+    StartMove(&Follower::FollowPlayerBall);
+}
+
+/// Turns the rig, and so the aim at rest, towards the road's middle a little ahead: along the road beside the ball
+/// that would point at the rail on a bend, or out to sea from a ball by the rail.
+void Follower::FaceRoadAhead(const Ball& ball) {
+    const float lookAhead = GameConfigs::Instance().aimLookAhead;
+    if (lookAhead <= 0 || !road) return;
+    const VertexPath& path = road->path();
+    const EndOfPathInstruction end = RoadConfigs::Instance().endOfPathInstruction;
+    // Measured afresh on the whole road: a ball that rolled back may lie off the stretch that the swarm is kept to.
+    const float distance = path.GetClosestDistanceAlongPath(ball.transform.Position());
+    const Vec3 ahead = WithY(path.GetPointAtDistance(distance + lookAhead, end) - ball.transform.Position(), 0);
+    if (SqrLength(ahead) < 1e-6f) return;
+    const float pitch = ToEuler(path.GetRotationAtDistance(distance, end)).x;
+    transform.SetRotation(Euler(pitch, Degrees(std::atan2(ahead.x, ahead.z)), 0));
+}
 
 void Follower::MovePath() {
     ApplyCameraOffsets();
@@ -63,8 +81,12 @@ Vec3 Follower::GetLookDirection() const {
     return ball ? Normalized(ball->transform.Position() - indicator->Position()) : Vec3{};
 }
 
+const Ball* Follower::FollowedPlayerBall() const {
+    return forceTargetBall ? forceTargetBall.Get() : BallContainer::Instance().GetPlayerBall();
+}
+
 void Follower::FollowPlayerBall() {
-    const Ball* ball = forceTargetBall ? forceTargetBall.Get() : BallContainer::Instance().GetPlayerBall();
+    const Ball* ball = FollowedPlayerBall();
     if (!ball) return;
     transform.SetPosition(ball->transform.Position());
     ApplyCameraOffsets();

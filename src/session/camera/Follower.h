@@ -31,6 +31,8 @@ private:
     void OnCreate() override;
     void OnDisable() override { Dispose(); }
     void StartMove(void (Follower::*step)());
+    const Ball* FollowedPlayerBall() const;
+    void FaceRoadAhead(const Ball& ball);
     void FollowPlayerBall();
     void FollowFarthestBall();
     void MoveByDistance(Vec3 followed, float distance);

@@ -115,6 +115,10 @@ void MovementController::TurnAim() {
     const float step = remainingTranslation * GameConfigs::Instance().InputSmoothing(Time::RealDelta());
     remainingTranslation -= step;
     angle += step;
+    if (const float limit = GameConfigs::Instance().aimClamp; std::abs(angle) > limit) {
+        angle = Clamp(angle, -limit, limit);
+        remainingTranslation = 0;
+    }
     if (const std::optional<float> limit = Hub().SwarmHolder().AimLimit()) angle = Clamp(angle, -*limit, *limit);
     PlaceRoots();
     powerCalculator->UpdateValues(Time::Delta());

@@ -169,6 +169,28 @@ TEST_F(RenderTest, ATextureCameraFeedsSpritesAndMasks) {
     EXPECT_EQ(stage.targetTexture->ReadPixels().Pixel(24, 24).a, 0);
 }
 
+TEST_F(RenderTest, ATextureOfAnySizeDrawsAndBlendsToItsMeanWhenSmall) {
+    AddPlainCamera();
+    for (const auto [width, height] : {std::pair{64, 64}, {5, 3}, {1, 6}}) {
+        Bitmap checker(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) checker.SetPixel(x, y, (x + y) % 2 ? kBlue : kRed);
+        const TexturePtr texture = Texture::FromBitmap(checker);
+        GameObject& holder = GameObject::Create("Holder");
+        GameObject& near = AddChild(holder, "Near", {{0, 0, 5}});
+        near.Add<SpriteRenderer>(texture, Vec2{2});
+        AddChild(holder, "Far", {{0, 0, 400}}).Add<SpriteRenderer>(texture, Vec2{0.5f});
+        // Seen close, it is sharp: its top left pixel is red. A texture with missing levels would draw black.
+        EXPECT_GT(ColorAt({-1 + 1 / float(width), 1 - 1 / float(height), 5}).r, 0.75f) << width << "x" << height;
+        near.SetActive(false);
+        const Color far = ColorAt({0, 0, 400});  // Dimmed by the fog, but as much red as blue.
+        EXPECT_GT(far.r, 0.05f) << width << "x" << height;
+        EXPECT_NEAR(far.r, far.b, 0.02f) << width << "x" << height;
+        holder.Destroy();
+        RunFrames(1);
+    }
+}
+
 TEST_F(RenderTest, SolidsAreClosedAndFaceOutwards) {
     const std::vector<Vec2> concave{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     const std::pair<MeshPtr, float> volumes[] = {

@@ -78,10 +78,24 @@ TEST_F(WindowTest, TakesRealClicksBeforeAndAfterAResizeAndSavesOnASignal) {
         steps.front().second();
         steps.pop_front();
     });
+    const std::filesystem::path frameLog = dataDir.Path() / "frames.log";
+    setenv("VORRKAL_FRAME_LOG", frameLog.c_str(), 1);
     Window("Probe", "vorrkal.svg").Run(*app);
 
     EXPECT_EQ(steps.size(), 0u);
     EXPECT_LT(Time::RealNow(), 60);
+    // A line for each picture: when it began, the logic frames run for it, and the milliseconds it took.
+    std::ifstream log(frameLog);
+    int pictures = 0;
+    for (std::string line; std::getline(log, line);) {
+        double seconds = 0, milliseconds = 0;
+        int frames = 0;
+        if (line.starts_with('#')) continue;
+        ++pictures;
+        EXPECT_EQ(std::sscanf(line.c_str(), "%lf %d %lf", &seconds, &frames, &milliseconds), 3) << line;
+        EXPECT_THAT(frames, testing::AllOf(testing::Ge(1), testing::Le(FramePacer::kMostFramesPerDraw))) << line;
+    }
+    EXPECT_GE(pictures, draws);
     Restart();
     EXPECT_EQ(Prefs::GetInt("clicks"), 2);
 }

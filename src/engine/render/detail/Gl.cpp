@@ -53,9 +53,12 @@ void Upload(Bitmap bitmap, bool repeats) {
     FlipRows(bitmap);
     for (size_t i = 0; i < bitmap.rgba.size(); i += 4)
         for (size_t c = i; c < i + 3; ++c) bitmap.rgba[c] = uint8_t((bitmap.rgba[c] * bitmap.rgba[i + 3] + 127) / 255);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The driver's own mipmaps stall a software renderer for a few hundred milliseconds on each new texture.
+    for (int level = 0;; ++level, bitmap = bitmap.Halved()) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.rgba.data());
+        if (bitmap.width == 1 && bitmap.height == 1) break;
+    }
     SetSampling(GL_LINEAR_MIPMAP_LINEAR, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
