@@ -115,11 +115,12 @@ void MovementController::TurnAim() {
     const float step = remainingTranslation * GameConfigs::Instance().InputSmoothing(Time::RealDelta());
     remainingTranslation -= step;
     angle += step;
-    if (const float limit = GameConfigs::Instance().aimClamp; std::abs(angle) > limit) {
+    // The piece that holds the swarm may have limits of its own; on the road the designer's clamp holds.
+    const float limit = Hub().SwarmHolder().AimLimit().value_or(GameConfigs::Instance().aimClamp);
+    if (std::abs(angle) > limit) {
         angle = Clamp(angle, -limit, limit);
         remainingTranslation = 0;
     }
-    if (const std::optional<float> limit = Hub().SwarmHolder().AimLimit()) angle = Clamp(angle, -*limit, *limit);
     PlaceRoots();
     powerCalculator->UpdateValues(Time::Delta());
 }
