@@ -55,13 +55,10 @@ struct GameEvents {
                   OnNextLevelLoaded(int currentLevel, int levelID, const PatternData* patternData););
     /// A challenge level has been built.
     VORRKAL_EVENT(OnChallangeLevelLoaded, int ChallangeLevelIndex = 0; int LevelID = 0; const PatternData* patterndata = nullptr;);
-    VORRKAL_EVENT(OnChallangeLevelCompleted, int CurrentLevelIndex = 0; int LevelID = 0;);
-    VORRKAL_EVENT(OnChallangeLevelFailed, int CurrentLevelIndex = 0; int LevelID = 0;);
     /// A puzzle level has been built.
     VORRKAL_EVENT(OnPuzzleLevelLoaded, int CurrentLevelIndex = 0; int LevelID = 0; const PatternData* patterndata = nullptr;);
     /// The puzzle finish is solved.
     VORRKAL_EVENT(OnPuzzleLevelCompleted, int CurrentLevelIndex = 0; int LevelID = 0;);
-    VORRKAL_EVENT(OnPuzzleLevelFailed, int CurrentLevelIndex = 0; int LevelID = 0;);
     /// The player throws the aimed ball.
     VORRKAL_EVENT(OnBallThrowed);
     /// A ball becomes the ball to aim.
@@ -208,13 +205,10 @@ struct GameEvents {
     VORRKAL_EVENT(OnPowerPunchBoosterAdded);
     /// A booster is activated; the in-game panel passes its three booster indicator rectangles.
     VORRKAL_EVENT(OnBoosterIndicatorCreated, Ref<RectTransform> PowerPunchRect; Ref<RectTransform> DoubleShotRect; Ref<RectTransform> FinishBonusBallRect;);
-    VORRKAL_EVENT(OnPowerPunchBoosterIndicatorCreated, Ref<RectTransform> Rect;);
     /// A double-shot booster is added to the stock.
     VORRKAL_EVENT(OnDoubleShotBoosterAdded);
-    VORRKAL_EVENT(OnDoubleShotBoosterIndicatorCreated, Ref<RectTransform> Rect;);
     /// A finish bonus-ball booster is added to the stock.
     VORRKAL_EVENT(OnFinishBallBoosterAdded);
-    VORRKAL_EVENT(OnFinishBallBoosterIndicatorCreated, Ref<RectTransform> Rect;);
     /// A road item or a pop spawns a batch of balls.
     VORRKAL_EVENT(OnBallCountUpdate, int ComboCount = 0; int SpawnedBallCount = 0;);
     /// The combo breaks.
