@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "foundation/events/EventBus.h"
-#include "meta/tasks/TaskType.h"
-#include "roads/finish/ReachableLevelEndReward.h"
+#include "foundation/events/TaskType.h"
 
 namespace engine {
 class RectTransform;
@@ -20,6 +19,7 @@ class MarbleRaceRoad;
 class SkinValue;
 struct CameraTriggerData;
 struct PatternData;
+struct RewardData;
 
 /// The records that travel on the event bus. Level numbers are the shown ones, from 1; any callback may be empty.
 struct GameEvents {
@@ -200,7 +200,7 @@ struct GameEvents {
     /// The popup of a new reachable level end is to be shown.
     VORRKAL_EVENT(OnNewReachableLevelEndPopupShown, std::function<void()> OnComplete;);
     /// The reward popup of the reachable level end is to be shown.
-    VORRKAL_EVENT(OnNewReachableLevelEndRewardPopupShown, std::vector<ReachableLevelEndReward> Rewards; std::function<void()> OnClaimButtonClicked;);
+    VORRKAL_EVENT(OnNewReachableLevelEndRewardPopupShown, std::vector<RewardData> Rewards; std::function<void()> OnClaimButtonClicked;);
     /// A power-punch booster is added to the stock.
     VORRKAL_EVENT(OnPowerPunchBoosterAdded);
     /// A booster is activated; the in-game panel passes its three booster indicator rectangles.
