@@ -43,49 +43,6 @@ T& InstanceOrCreate(const std::string& objectName) {
     return *InstanceSlot<T>();
 }
 
-/// A component that is found in the scene or made on demand. The first one wins; later ones destroy their object.
-template <class T>
-class Singleton : public Component {
-public:
-    bool DontDestroyLoad = false;
-
-    static T& Instance() {
-        if (IsInstanceNull() && !FindInScene()) CreateObject();
-        return *InstanceSlot<T>();
-    }
-    static bool IsInstanceNull() { return !InstanceSlot<T>(); }
-
-    void setDontDestroyOnLoad() {
-        DontDestroyLoad = true;
-        gameObject.KeepAcrossScenes();
-    }
-
-private:
-    /// Ends the creation of the one that won.
-    virtual void OnAwakeEvent() {}
-
-    void OnCreate() final {
-        if (IsInstanceNull()) InstanceSlot<T>() = GetComponent<T>();
-        if (InstanceSlot<T>().Get() != this) return gameObject.Destroy();
-        if (DontDestroyLoad) setDontDestroyOnLoad();
-        OnAwakeEvent();
-    }
-
-    static bool FindInScene() {
-        T* found = Scene::Current().Find<T>();
-        InstanceSlot<T>() = found;
-        if (found)
-            log::Info("[Singleton] Found instance of '" + FullTypeName(typeid(T)) + "': " + found->gameObject.name);
-        return found;
-    }
-
-    static void CreateObject() {
-        GameObject& object = GameObject::Create("[Singleton] " + FullTypeName(typeid(T)));
-        InstanceSlot<T>() = object.Add<T>();
-        log::Info("[Singleton] An instance of '" + FullTypeName(typeid(T)) + "' was created: " + object.name);
-    }
-};
-
 /// A component made on first use, on an object of its own that is kept across scene loads.
 template <class T>
 class LazySingleton : public Component {
@@ -102,39 +59,6 @@ private:
         GameObject& object = GameObject::Create(ShortTypeName(typeid(T)) + " (Singleton)");
         object.KeepAcrossScenes();
         return &object.Add<T>();
-    }
-};
-
-/// The built-in data assets of one type, which the content adds at start-up.
-template <class T>
-struct BuiltInResources {
-    static std::vector<std::shared_ptr<T>>& All() { return App().Service<BuiltInResources>().assets; }
-    std::vector<std::shared_ptr<T>> assets;
-};
-
-/// A data asset of which the built-in resources should hold exactly one.
-template <class T>
-class SingletonScriptableObject {
-public:
-    /// Null, with an error line, when there is none.
-    static T* Instance() {
-        T*& instance = App().Service<Loaded>().instance;
-        if (!instance) instance = Load();
-        return instance;
-    }
-
-private:
-    struct Loaded {
-        T* instance = nullptr;
-    };
-
-    static T* Load() {
-        const auto& assets = BuiltInResources<T>::All();
-        const std::string type = FullTypeName(typeid(T));
-        if (assets.size() > 1) log::Error("You have more than 1 object of type - " + type + ". Choosing first.");
-        if (!assets.empty()) return assets.front().get();
-        log::Error("Something is wrong. Can't find the object - " + type + ". Make sure it's on the Resources folder.");
-        return nullptr;
     }
 };
 

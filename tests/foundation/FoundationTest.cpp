@@ -1,5 +1,4 @@
 #include "foundation/BadValues.h"
-#include "foundation/Singleton.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/prefs/ShopPrefManager.h"
 #include "foundation/scheduling/Run.h"
@@ -67,35 +66,6 @@ TEST_F(FoundationTest, RunsEndWhenAbortedOrOrphanedOrOver) {
                     .Finished());
     RunSeconds(3);
     EXPECT_THAT(frames, ElementsAre(now, now + 60, now + 60));
-}
-
-struct Solo : Singleton<Solo> {
-    void OnAwakeEvent() override { hasAwoken = true; }
-    bool hasAwoken = false;
-};
-
-TEST_F(FoundationTest, TheFirstSingletonWinsAndLivesAsLongAsItsObject) {
-    const Ref first = Solo::Instance();
-    const Ref second = GameObject::Create("Copy").Add<Solo>();
-    EXPECT_TRUE(first->hasAwoken && !second->hasAwoken);
-    RunFrames(1);
-    EXPECT_TRUE(!second && first == &Solo::Instance());
-    EXPECT_EQ(log.Count("[Singleton] An instance of '"), 1);
-    Reload();
-    EXPECT_TRUE(Solo::IsInstanceNull());
-    GameObject::Create("Parent").AddChild("Kept").Add<Solo>().setDontDestroyOnLoad();
-    Reload();
-    EXPECT_EQ(Solo::Instance().gameObject.name, "Kept");
-}
-
-struct Palette : SingletonScriptableObject<Palette> {};
-
-TEST_F(FoundationTest, ADataAssetSingletonReportsNoneOrSeveral) {
-    EXPECT_EQ(Palette::Instance(), nullptr);
-    auto& assets = BuiltInResources<Palette>::All() = {std::make_shared<Palette>(), std::make_shared<Palette>()};
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(Palette::Instance(), assets[0].get());
-    EXPECT_THAT(log.lines,
-                ElementsAre(testing::StartsWith("Something is wrong."), testing::EndsWith(". Choosing first.")));
 }
 
 TEST_F(FoundationTest, LevelRecordsAreStoredWholeAndReadOverTheirDefaults) {

@@ -7,7 +7,6 @@
 #include "content/sounds/Sounds.h"
 #include "engine/core/Assets.h"
 #include "engine/debug/DebugConsole.h"
-#include "foundation/assets/ScriptableReferences.h"
 #include "foundation/util/TypeName.h"
 #include "meta/league/LeaderboardManager.h"
 #include "services/ads/AdvertisementHandler.h"
@@ -22,6 +21,7 @@
 #include "session/startup/DeviceQualityManager.h"
 #include "session/startup/GameController.h"
 #include "session/startup/LoadingManager.h"
+#include "session/startup/ScriptableReferences.h"
 #include "session/throwing/Thrower.h"
 #include "ui/framework/UIManager.h"
 

@@ -17,8 +17,6 @@ public:
     Vec2 AnchorMin() const { return anchorMin; }
     Vec2 AnchorMax() const { return anchorMax; }
     Vec2 Pivot() const { return pivot; }
-    /// The size, less the span between the anchors.
-    Vec2 SizeDelta() const { return sizeDelta; }
     /// From the anchors to the pivot.
     Vec2 AnchoredPosition() const { return Vec2(transform.LocalPosition()) - anchorPoint; }
     /// These keep the anchored position.

@@ -14,8 +14,6 @@ class VerticalLayout;
 /// The base of a row of a RecyclingList, on the root of the row's template.
 class RecycledCell : public UiComponent {
 public:
-    /// Of the data that it shows; -1 while it waits to be used again.
-    int DataIndex() const { return dataIndex; }
     bool IsShown() const { return dataIndex >= 0; }
 
 private:

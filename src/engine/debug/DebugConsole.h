@@ -26,7 +26,6 @@ public:
     void AddOptionContainer(const void* container, std::vector<DebugOption> options);
     void RemoveOptionContainer(const void* container);
 
-    bool IsPanelVisible() const { return isPanelVisible; }
     void SetPanelVisible(bool visible);
     Subject<bool> onPanelVisibilityChanged;
 

@@ -33,7 +33,6 @@ struct TimeSpan {
     double TotalHours() const { return double(ticks) / kTicksPerHour; }
     double TotalMinutes() const { return double(ticks) / kTicksPerMinute; }
     double TotalSeconds() const { return double(ticks) / kTicksPerSecond; }
-    double TotalMilliseconds() const { return double(ticks) / kTicksPerMillisecond; }
 
     /// Replaces dd, hh, mm and ss by the components, each with at least two digits and no sign.
     std::string Format(std::string_view pattern) const;

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "foundation/events/EventBus.h"
-#include "meta/tasks/TaskType.h"
-#include "roads/finish/ReachableLevelEndReward.h"
+#include "foundation/events/TaskType.h"
 
 namespace engine {
 class RectTransform;
@@ -20,6 +19,7 @@ class MarbleRaceRoad;
 class SkinValue;
 struct CameraTriggerData;
 struct PatternData;
+struct RewardData;
 
 /// The records that travel on the event bus. Level numbers are the shown ones, from 1; any callback may be empty.
 struct GameEvents {
@@ -55,13 +55,10 @@ struct GameEvents {
                   OnNextLevelLoaded(int currentLevel, int levelID, const PatternData* patternData););
     /// A challenge level has been built.
     VORRKAL_EVENT(OnChallangeLevelLoaded, int ChallangeLevelIndex = 0; int LevelID = 0; const PatternData* patterndata = nullptr;);
-    VORRKAL_EVENT(OnChallangeLevelCompleted, int CurrentLevelIndex = 0; int LevelID = 0;);
-    VORRKAL_EVENT(OnChallangeLevelFailed, int CurrentLevelIndex = 0; int LevelID = 0;);
     /// A puzzle level has been built.
     VORRKAL_EVENT(OnPuzzleLevelLoaded, int CurrentLevelIndex = 0; int LevelID = 0; const PatternData* patterndata = nullptr;);
     /// The puzzle finish is solved.
     VORRKAL_EVENT(OnPuzzleLevelCompleted, int CurrentLevelIndex = 0; int LevelID = 0;);
-    VORRKAL_EVENT(OnPuzzleLevelFailed, int CurrentLevelIndex = 0; int LevelID = 0;);
     /// The player throws the aimed ball.
     VORRKAL_EVENT(OnBallThrowed);
     /// A ball becomes the ball to aim.
@@ -203,18 +200,15 @@ struct GameEvents {
     /// The popup of a new reachable level end is to be shown.
     VORRKAL_EVENT(OnNewReachableLevelEndPopupShown, std::function<void()> OnComplete;);
     /// The reward popup of the reachable level end is to be shown.
-    VORRKAL_EVENT(OnNewReachableLevelEndRewardPopupShown, std::vector<ReachableLevelEndReward> Rewards; std::function<void()> OnClaimButtonClicked;);
+    VORRKAL_EVENT(OnNewReachableLevelEndRewardPopupShown, std::vector<RewardData> Rewards; std::function<void()> OnClaimButtonClicked;);
     /// A power-punch booster is added to the stock.
     VORRKAL_EVENT(OnPowerPunchBoosterAdded);
     /// A booster is activated; the in-game panel passes its three booster indicator rectangles.
     VORRKAL_EVENT(OnBoosterIndicatorCreated, Ref<RectTransform> PowerPunchRect; Ref<RectTransform> DoubleShotRect; Ref<RectTransform> FinishBonusBallRect;);
-    VORRKAL_EVENT(OnPowerPunchBoosterIndicatorCreated, Ref<RectTransform> Rect;);
     /// A double-shot booster is added to the stock.
     VORRKAL_EVENT(OnDoubleShotBoosterAdded);
-    VORRKAL_EVENT(OnDoubleShotBoosterIndicatorCreated, Ref<RectTransform> Rect;);
     /// A finish bonus-ball booster is added to the stock.
     VORRKAL_EVENT(OnFinishBallBoosterAdded);
-    VORRKAL_EVENT(OnFinishBallBoosterIndicatorCreated, Ref<RectTransform> Rect;);
     /// A road item or a pop spawns a batch of balls.
     VORRKAL_EVENT(OnBallCountUpdate, int ComboCount = 0; int SpawnedBallCount = 0;);
     /// The combo breaks.

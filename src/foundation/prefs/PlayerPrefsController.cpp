@@ -1,7 +1,6 @@
 #include "foundation/prefs/PlayerPrefsController.h"
 
 #include "foundation/BadValues.h"
-#include "meta/league/LeaderboardData.h"
 #include "services/ads/TBAdvertisementManager.h"
 #include "services/remote/ConfigVars.h"
 
@@ -51,10 +50,6 @@ void AddBoosters(const PrefInt& stock, int count) {
 }
 
 }  // namespace
-
-std::optional<LeaderboardData> PlayerPrefsController::GetLeaderboardData() {
-    return StoredJson<LeaderboardData>(LEADERBOARD_DATA.key);
-}
 
 bool PlayerPrefsController::GetNoAdsRewardActive() {
     const bool isActive = NO_ADS_REWARD_ACTIVE.Get();

@@ -48,6 +48,7 @@ struct PlayerPrefsController {
     static constexpr const char* LEVEL_END_COMPLETED = "pinball_level_end_completed_";
 
     // League
+    /// Defined beside the league's record, which this folder does not include.
     static std::optional<LeaderboardData> GetLeaderboardData();
     static void SetLeaderboardData(std::string_view json) { LEADERBOARD_DATA.Set(json); }
     /// Both also pass the flag to the ad wrapper.

@@ -4,7 +4,7 @@
 
 #include "engine/text/Json.h"
 #include "foundation/Engine.h"
-#include "meta/tasks/TaskType.h"
+#include "foundation/events/TaskType.h"
 
 namespace vorrkal {
 

@@ -6,7 +6,6 @@
 #include "foundation/Singleton.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
-#include "meta/rewards/RewardManager.h"
 #include "services/ads/TBAdvertisementManager.h"
 #include "services/analytics/GameFacts.h"
 #include "services/analytics/MilestoneReporters.h"
@@ -21,8 +20,7 @@ constexpr PrefText kLastInterstitialTime{"lastInterstitialUsedTime"};
 constexpr PrefFloat kInterRemainingTime{"InterRemainingTime"};
 
 TBAdvertisementManager& Wrapper() { return TBAdvertisementManager::Instance(); }
-bool AreAdsRemoved() { return RewardManager::NoAdsIsAvailable(); }
-bool AreAdsWanted() { return !AreAdsRemoved() && !CreativeManager::IsDisableAds(); }
+bool AreAdsWanted() { return !facts::AreAdsRemoved() && !CreativeManager::IsDisableAds(); }
 
 void WriteStamp(double secondsAgo = 0) {
     kLastInterstitialTime.Set(std::to_string(DateTime::Now().AddSeconds(-secondsAgo).ToBinary()));
@@ -81,7 +79,7 @@ void AdvertisementHandler::OnTamberAdsSdkInitialized() {
 }
 
 void AdvertisementHandler::OnTamberAdsAdLoadedEvent() {
-    if (AreAdsRemoved()) return HideBanner();
+    if (facts::AreAdsRemoved()) return HideBanner();
     if (RemoteValues::BannerIsEnable()) Wrapper().showBanner();
 }
 
@@ -109,7 +107,7 @@ void AdvertisementHandler::DecideInterstitial(float interval, bool needsLevel, I
     const double seconds = SecondsSinceLastInterstitial();
     const bool isUsable = seconds > interval;
     const bool isLevelReached = facts::VirtualLevelIndex() >= RemoteValues::GetFirstInterstitialLevelIndex();
-    if (isLevelReached && !isUsable && !AreAdsRemoved()) Analytics::ReportAdNotShown(seconds, interval);
+    if (isLevelReached && !isUsable && !facts::AreAdsRemoved()) Analytics::ReportAdNotShown(seconds, interval);
 
     if (!IsInterstitialReady() || !isUsable || (needsLevel && !isLevelReached))
         return Signals().onInterstitialAdResultCallback.Raise(Result::Skipped);
@@ -164,7 +162,7 @@ void AdvertisementHandler::CountRewarded() {
 }
 
 void AdvertisementHandler::ReportAdIsNotReady(bool isInterstitial) const {
-    if (!AreAdsRemoved()) Analytics::ReportAdIsNotReady(isInterstitial);
+    if (!facts::AreAdsRemoved()) Analytics::ReportAdIsNotReady(isInterstitial);
 }
 
 void AdvertisementHandler::SetPaused(bool paused) {

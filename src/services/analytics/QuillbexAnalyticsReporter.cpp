@@ -30,11 +30,10 @@ std::string RewardedName(const std::string& key, TBRewardedAdResult result) {
 Params LevelId(int id = facts::LevelId()) { return Params::New().Set("level_id", id); }
 
 Params WithUpgrades(Params bag) {
-    return bag.Set("ballCountLevel", facts::UpgradeLevel(UpgradeType::Count))
-        .Set("incomeLevel", facts::UpgradeLevel(UpgradeType::Income));
+    return bag.Set("ballCountLevel", facts::BallCountLevel()).Set("incomeLevel", facts::IncomeLevel());
 }
 
-Params AllUpgrades() { return WithUpgrades({}).Set("directionLevel", facts::UpgradeLevel(UpgradeType::Direction)); }
+Params AllUpgrades() { return WithUpgrades({}).Set("directionLevel", facts::DirectionLevel()); }
 Params LevelState() { return WithUpgrades(LevelId()); }
 
 Params PuzzleState() {
@@ -74,7 +73,7 @@ void Analytics::ReportRewardedAdResult(const std::string& key, Result result) { 
 
 void Analytics::ReportLevelStart() {
     Params bag;
-    bag.Set("incomeLevel", facts::UpgradeLevel(UpgradeType::Income)).Set("balls_count", facts::LevelBallCount());
+    bag.Set("incomeLevel", facts::IncomeLevel()).Set("balls_count", facts::LevelBallCount());
     bag.Set("skin", RemoteValues::NewShopActive() ? SkinText() : facts::SkinName());
     Quillbex::LevelStarted(facts::ShownLevel(), std::to_string(facts::LevelId()), bag);
 }

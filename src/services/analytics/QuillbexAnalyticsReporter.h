@@ -4,9 +4,10 @@
 
 #include "services/ads/TBRewardedAdResult.h"
 #include "services/analytics/Params.h"
-#include "session/upgrades/UpgradeType.h"
 
 namespace vorrkal {
+
+enum class UpgradeType;
 
 /// Turns moments of the game into the publisher's events. It holds no state.
 ///

@@ -6,10 +6,9 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/util/Extensions.h"
-#include "meta/league/screens/LeaderboardPopup.h"
+#include "services/analytics/GameFacts.h"
 #include "services/remote/RemoteConfig.h"
 #include "services/remote/RemoteValues.h"
-#include "ui/framework/UIManager.h"
 
 namespace vorrkal {
 namespace {
@@ -83,7 +82,7 @@ float ConfigVars::IncomeEffect(int index) const {
 float ConfigVars::CountEffect(int index) const { return NearestEntry("count_upgrade_effects", CountEffects(), index); }
 
 void ConfigVars::AddPointToLeaderboard() {
-    if (UIManager* ui = UIManager::Instance()) ui->ShowPopup<LeaderboardPopup>(OpenType::self_open);
+    facts::ShowLeaderboardPopup();
     Bus().Fire(GameEvents::OnShowLeaderboard{TestPoint});
 }
 

@@ -1,7 +1,6 @@
 #include "session/startup/GameController.h"
 
 #include "foundation/Singleton.h"
-#include "foundation/assets/ScriptableReferences.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "roads/finish/ReachableLevelEnd.h"
@@ -10,6 +9,7 @@
 #include "services/time/TamberTime.h"
 #include "session/levels/ChallengeLevelController.h"
 #include "session/levels/LevelSystem.h"
+#include "session/startup/ScriptableReferences.h"
 
 namespace vorrkal {
 namespace {

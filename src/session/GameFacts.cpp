@@ -2,6 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "level/loader/LevelPatternLoader.h"
+#include "meta/league/screens/LeaderboardPopup.h"
+#include "meta/rewards/RewardManager.h"
 #include "session/GameConfigs.h"
 #include "session/hub/Currency.h"
 #include "session/levels/ChallengeLevelController.h"
@@ -10,6 +12,7 @@
 #include "session/levels/LevelSystem.h"
 #include "session/skins/SkinContainer.h"
 #include "session/upgrades/UpgradeConfigs.h"
+#include "ui/framework/UIManager.h"
 #include "ui/hud/LoadingPanel.h"
 
 namespace vorrkal::facts {
@@ -37,13 +40,21 @@ int ChallengeLevelIndex() { return Ask(&ChallengeLevelController::GetChallangeLe
 int PuzzleLevelIndex() { return Ask(&ChallengeLevelController::GetPuzzleLevelIndex); }
 int PuzzleLevelId() { return Ask(&ChallengeLevelController::GetPuzzleLevelId); }
 int UpgradeLevel(UpgradeType type) { return UpgradeConfigs::Instance().GetLevel(type); }
+int BallCountLevel() { return UpgradeLevel(UpgradeType::Count); }
+int IncomeLevel() { return UpgradeLevel(UpgradeType::Income); }
+int DirectionLevel() { return UpgradeLevel(UpgradeType::Direction); }
 float Balance() { return Currency::Instance().CurrentCurrency(); }
 std::string SkinName() { return CurrentSkin() ? CurrentSkin()->skinName : ""; }
 int SkillLevel(const std::string& skillId) { return CurrentSkin() ? CurrentSkin()->GetSkillLevel(skillId) : 0; }
 float InitializeSkipDuration() { return GameConfigs::Instance().initializeSkipDuration; }
+bool AreAdsRemoved() { return RewardManager::NoAdsIsAvailable(); }
 
 void ShowLoadingScreen() {
     if (auto* panel = Scene::Current().Find<LoadingPanel>(Inactive::Include)) panel->Show();
+}
+
+void ShowLeaderboardPopup() {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowPopup<LeaderboardPopup>(OpenType::self_open);
 }
 
 }  // namespace vorrkal::facts

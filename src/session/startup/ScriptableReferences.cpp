@@ -1,4 +1,4 @@
-#include "foundation/assets/ScriptableReferences.h"
+#include "session/startup/ScriptableReferences.h"
 
 #include "foundation/Singleton.h"
 #include "level/floor/MaterialContainer.h"
@@ -16,11 +16,13 @@
 #include "session/upgrades/UpgradeConfigs.h"
 
 namespace vorrkal {
+
 namespace {
 
+/// Some of the assets read the remote values as they are made (the upgrade prices), so they are all made at start-up.
 template <class... Asset>
-void Bind(Asset*&... assets) {
-    ((assets = &App().Service<Asset>()), ...);
+void MakeAll() {
+    (App().Service<Asset>(), ...);
 }
 
 }  // namespace
@@ -28,11 +30,11 @@ void Bind(Asset*&... assets) {
 ScriptableReferences* ScriptableReferences::Instance() { return InstanceSlot<ScriptableReferences>().Get(); }
 
 void ScriptableReferences::Initialize() {
-    Bind(BallContainer, GameConfigs, SkinContainer, CostumeContainer, GameManager, RoadConfigs, UpgradeConfigs,
-         LevelSystem, LevelLoader, CameraFeedback, HapticFeedback, MaterialContainer, QuillbexAnalyticsReporter,
-         Currency);
-    if (KeepFirstInstance(*this)) SkinContainer->Initialize();
-    GameConfigs->Initialize();
+    MakeAll<BallContainer, GameConfigs, SkinContainer, CostumeContainer, GameManager, RoadConfigs, UpgradeConfigs,
+            LevelSystem, LevelLoader, CameraFeedback, HapticFeedback, MaterialContainer, QuillbexAnalyticsReporter,
+            Currency>();
+    if (KeepFirstInstance(*this)) SkinContainer::Instance().Initialize();
+    GameConfigs::Instance().Initialize();
 }
 
 }  // namespace vorrkal
