@@ -13,7 +13,7 @@ namespace {
 using Keys = std::vector<std::string>;
 using Stored = PreferenceStore::Value;
 
-/// Cases for each kind of key, so that the runs spread over the cores. Each run sets a few keys at once.
+/// Cases, so that the runs spread over the cores.
 constexpr int kSlices = 24;
 /// On the virtual clock, from the start to the next level's road; the first level takes about 30 s.
 constexpr double kMostGameSeconds = 150;
@@ -98,23 +98,22 @@ protected:
     Keys remoteKeys, storedKeys;
 };
 
-TEST_P(RubbishValuesTest, RemoteSettings) {
+TEST_P(RubbishValuesTest, RemoteAndStoredKeys) {
     Baseline();
     if (GetParam() == 0) {
         for (const ConfigVars::Property& property : ConfigVars::Instance().Properties())
             EXPECT_TRUE(RemoteConfig::GetInstance().AskedKeys().contains(property.name)) << property.name;
     }
-    for (const std::string& value : kRemoteRubbish) {
+    // Each run has rubbish in a few remote and a few stored keys, which halves the runs.
+    for (size_t i = 0; i < kRemoteRubbish.size(); ++i) {
+        const std::string& value = kRemoteRubbish[i];
+        const Stored& stored = kStoredRubbish[i % kStoredRubbish.size()];
         Remote remote;
         for (const std::string& key : remoteKeys) remote.emplace_back(key, value);
-        ExpectWon(fmt::format("\"{}\" in {}", value, fmt::join(remoteKeys, ", ")), remote);
+        ExpectWon(fmt::format("\"{}\" in {}, and {} in {}", value, fmt::join(remoteKeys, ", "), Describe(stored),
+                              fmt::join(storedKeys, ", ")),
+                  remote, storedKeys, stored);
     }
-}
-
-TEST_P(RubbishValuesTest, StoredValues) {
-    Baseline();
-    for (const Stored& value : kStoredRubbish)
-        ExpectWon(fmt::format("{} in {}", Describe(value), fmt::join(storedKeys, ", ")), {}, storedKeys, value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, RubbishValuesTest, testing::Range(0, kSlices));
