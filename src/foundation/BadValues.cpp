@@ -25,6 +25,13 @@ T CheckedPositive(std::string_view key, T value, T fallback) {
     return fallback;
 }
 
+template <class T>
+T CheckedWithin(std::string_view key, T value, T least, T most, T fallback) {
+    if (value >= least && value <= most) return value;
+    ReportBadValue(key, fmt::format("{} is not between {} and {}", value, least, most));
+    return fallback;
+}
+
 }  // namespace
 
 void ReportBadValue(std::string_view key, std::string_view reason) {
@@ -55,5 +62,12 @@ int NearestIndex(std::string_view key, int index, size_t size) {
 
 int PositiveOr(std::string_view key, int value, int fallback) { return CheckedPositive(key, value, fallback); }
 float PositiveOr(std::string_view key, float value, float fallback) { return CheckedPositive(key, value, fallback); }
+
+int WithinOr(std::string_view key, int value, int least, int most, int fallback) {
+    return CheckedWithin(key, value, least, most, fallback);
+}
+float WithinOr(std::string_view key, float value, float least, float most, float fallback) {
+    return CheckedWithin(key, value, least, most, fallback);
+}
 
 }  // namespace vorrkal

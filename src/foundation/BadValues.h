@@ -17,6 +17,7 @@
 ///     int fee = NearestEntry("pro_level_fees", fees, index);
 ///     bool due = level % PositiveOr("chest_freq", frequency, 1) == 0;
 ///     auto ids = ParseOr("my_key", remoteText, builtInText, ParseIds);
+///     float wait = WithinOr("close_delay", seconds, 0.f, 10.f, 3.f);
 namespace vorrkal {
 
 /// Logs a warning, once a run for each key, since most values are read again whenever they are used.
@@ -79,5 +80,9 @@ T NearestEntry(std::string_view key, const std::vector<T>& list, int index) {
 /// For divisors, intervals and counts.
 int PositiveOr(std::string_view key, int value, int fallback);
 float PositiveOr(std::string_view key, float value, float fallback);
+
+/// For numbers that only work within a range, such as a speed or a wait.
+int WithinOr(std::string_view key, int value, int least, int most, int fallback);
+float WithinOr(std::string_view key, float value, float least, float most, float fallback);
 
 }  // namespace vorrkal

@@ -51,6 +51,9 @@ public:
     float obstacleDestroyDistance = 50;
     LayerMask indicatorLayerMask = 0;  ///< What the aim line bounces off.
     float ballSpawnInterval = 0.01f;   ///< Seconds between the balls of a batch; at 0 they jam into each other.
+    /// Balls in play, waiting or due at once; a spawn above it is counted but not made. Levels reach about 1500, and
+    /// 2000 cost a few milliseconds a frame in `bench`; far above, a huge pop eats the memory and every frame.
+    int maxLiveBalls = 2000;
     float ballDestroyDistance = 25;
     float ballSize = 1;
     int updateInterval = 3;       ///< Frames; at least 1.

@@ -2,6 +2,7 @@
 
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/SaveKeywords.h"
+#include "foundation/prefs/ShopPrefManager.h"
 #include "services/remote/ConfigVars.h"
 #include "services/remote/LevelFunnelData.h"
 #include "services/remote/RemoteConfig.h"
@@ -69,6 +70,19 @@ TEST_F(RemoteValuesTest, BadListsGiveTheirDefaultsWithOneLineForEachKey) {
          {"upgrade_costs", "upgrade_multipliers", "pro_level_fees", "chest_freq", "income_upgrade_effects"}) {
         EXPECT_EQ(log.Count(key), 1) << key;
     }
+}
+
+TEST_F(RemoteValuesTest, NumbersBeyondWhatTheGameCanPlayWithGiveTheDefaultWithOneLine) {
+    for (const auto& [text, power] : {std::pair{"0", 30.f}, {"-5", 30.f}, {"1e38", 30.f}, {"70", 70.f}}) {
+        Store().Set("static_throwPower", text);
+        EXPECT_EQ(RemoteValues::GetThrowPower(), power) << text;
+    }
+    for (const auto& [stored, level] : {std::pair{-1, 0}, {11, 0}, {10, 10}}) {
+        Prefs::SetInt("shop_ball_upgrade_classic", stored);
+        EXPECT_EQ(ShopPrefManager::GetBallUpgradeLevel("classic"), level) << stored;
+    }
+    EXPECT_EQ(log.Count("static_throwPower"), 1);
+    EXPECT_EQ(log.Count("shop_ball_upgrade_classic"), 1);
 }
 
 TEST_F(RemoteValuesTest, TheFunnelFallsBackMemberByMemberOrToTheBuiltInText) {

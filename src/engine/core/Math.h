@@ -71,6 +71,9 @@ int TruncateToInt(double value);
 inline int RoundToInt(double value) { return TruncateToInt(RoundHalfEven(value)); }
 inline int FloorToInt(double value) { return TruncateToInt(std::floor(value)); }
 inline int CeilToInt(double value) { return TruncateToInt(std::ceil(value)); }
+/// Sums and differences of stored or remote numbers, which can be anything: they stop at the ends of int.
+inline int ClampedAdd(int a, int b) { return TruncateToInt(double(a) + b); }
+inline int ClampedSubtract(int a, int b) { return TruncateToInt(double(a) - b); }
 
 inline float Length(Vec3 v) { return glm::length(v); }
 inline float SqrLength(Vec3 v) { return glm::dot(v, v); }

@@ -43,6 +43,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file(std::move(fi
 PreferenceStore::~PreferenceStore() { Save(); }
 
 const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
+    if (!askedKeys.contains(key)) askedKeys.emplace(key);
     const auto found = values.find(key);
     return found == values.end() ? nullptr : &found->second;
 }

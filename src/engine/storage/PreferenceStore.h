@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -25,6 +26,8 @@ public:
     ~PreferenceStore();
 
     const Value* Find(std::string_view key) const;
+    /// Every key that was looked up so far, whether it is stored or not: what a test of bad values tries.
+    const std::set<std::string, std::less<>>& AskedKeys() const { return askedKeys; }
     /// Refuses a float that is not finite, which the file could not hold.
     void Set(std::string_view key, Value value);
     void Erase(std::string_view key);
@@ -47,6 +50,7 @@ private:
 
     std::filesystem::path file;
     std::map<std::string, Value, std::less<>> values;
+    mutable std::set<std::string, std::less<>> askedKeys;
     std::future<void> write;
     std::chrono::steady_clock::time_point nextWrite;
     bool hasChanges = false;

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "foundation/BadValues.h"
 #include "foundation/prefs/PlayerPrefsController.h"
+#include "services/remote/RemoteValues.h"
 
 namespace vorrkal {
+
+int ShopPrefManager::GetBallUpgradeLevel(const std::string& itemID) {
+    const std::string key = BALL_UPGRADE + itemID;
+    return WithinOr(key, Prefs::GetInt(key), 0, RemoteValues::NewShopUpgradeMaxLevel(), 0);
+}
 
 bool ShopPrefManager::IsShopSpecialTabActive(bool isReachableLevelEndActive,
                                              const std::vector<std::string>& purchasedTiers) {

@@ -23,7 +23,8 @@ struct ShopPrefManager {
     static std::string GetEquippedBallID() { return EQUIPPED_BALL.Get(); }
     static void SetEquippedBallID(const std::string& itemID) { EQUIPPED_BALL.Set(itemID); }
 
-    static int GetBallUpgradeLevel(const std::string& itemID) { return Prefs::GetInt(BALL_UPGRADE + itemID); }
+    /// From 0 to the remote most; a stored level beyond that is reported, and reads 0.
+    static int GetBallUpgradeLevel(const std::string& itemID);
     static void SetBallUpgradeLevel(const std::string& itemID, int level) {
         Prefs::SetInt(BALL_UPGRADE + itemID, level);
     }

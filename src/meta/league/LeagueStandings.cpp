@@ -31,7 +31,7 @@ void ReportBadState(std::string_view reason) { ReportBadValue(PlayerPrefsControl
 
 }  // namespace
 
-int SumOfScores(int a, int b) { return TruncateToInt(double(a) + b); }
+int SumOfScores(int a, int b) { return ClampedAdd(a, b); }
 
 LeagueStandings::LeagueStandings(const RemoteLeaderboardData& settings, const LeaderboardNames& names)
     : settings(settings), tables(settings.Leagues.size()), unusedNames(names.Names) {

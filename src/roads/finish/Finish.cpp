@@ -148,9 +148,10 @@ void Finish::OnBallSpawned(Ball& ball) {
 
 void Finish::LimitVisibleBalls(int spawnedCount) {
     std::erase_if(balls, [](const Lease<Ball>& ball) { return !ball; });
-    const int excess = int(balls.size()) + spawnedCount - ConfigVars::Instance().level_end_allowed_visible_ball_android;
+    const int excess = ClampedSubtract(ClampedAdd(int(balls.size()), spawnedCount),
+                                       ConfigVars::Instance().level_end_allowed_visible_ball_android);
     if (excess < 0) return;
-    removedBallCount += excess;
+    removedBallCount = ClampedAdd(removedBallCount, excess);
     std::ranges::stable_sort(
         balls, {}, [this](const auto& ball) { return Distance(ball->transform.Position(), transform.Position()); });
     for (int i = 0; i < excess && !balls.empty(); ++i) {

@@ -91,7 +91,7 @@ void Quillbex::LevelStarted(int level, const std::string& levelId, const Params&
     const bool isNewLevel = level != kCurrentLevel.Get();
     kCurrentLevel.Set(level);
     kCurrentLevelId.Set(levelId);
-    for (const PrefInt& count : {kLevelStartCount, kSessionLevelStartCount}) count.Set(count.Get() + 1);
+    for (const PrefInt& count : {kLevelStartCount, kSessionLevelStartCount}) count.Set(ClampedAdd(count.Get(), 1));
     ICrashReporter::Instance().SetCustomKey("level", std::to_string(level));
     ICrashReporter::Instance().SetCustomKey("level_id", levelId);
     GetState().monitoredLevelId = levelId;

@@ -36,15 +36,21 @@ void RemoteConfig::Apply(std::string_view json) {
 
 void RemoteConfig::Set(std::string_view key, std::string_view value) { variables[std::string(key)] = value; }
 
+const std::string* RemoteConfig::Find(std::string_view key) const {
+    if (!askedKeys.contains(key)) askedKeys.emplace(key);
+    const auto found = variables.find(key);
+    return found == variables.end() ? nullptr : &found->second;
+}
+
 template <class T, class Parse>
 T RemoteConfig::Read(std::string_view key, T fallback, Parse parse) const {
-    const auto found = variables.find(key);
-    return found == variables.end() ? fallback : parse(found->second).value_or(fallback);
+    const std::string* text = Find(key);
+    return text ? parse(*text).value_or(fallback) : fallback;
 }
 
 std::string RemoteConfig::Get(std::string_view key, std::string_view fallback) const {
-    const auto found = variables.find(key);
-    return found == variables.end() ? std::string(fallback) : found->second;
+    const std::string* text = Find(key);
+    return text ? *text : std::string(fallback);
 }
 
 bool RemoteConfig::GetBool(std::string_view key, bool fallback) const { return Read(key, fallback, ParseBool); }

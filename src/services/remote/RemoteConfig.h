@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ public:
     float GetFloat(std::string_view key, float fallback) const;
     double GetDouble(std::string_view key, double fallback) const;
 
+    /// Every key that was read so far, whether it is set or not: what a test of bad values tries.
+    const std::set<std::string, std::less<>>& AskedKeys() const { return askedKeys; }
+
     /// The label of the configuration applied last.
     const std::string& GetTag() const { return userTag; }
     void SetTag(std::string tag) { userTag = std::move(tag); }
@@ -40,7 +44,10 @@ private:
     template <class T, class Parse>
     T Read(std::string_view key, T fallback, Parse parse) const;
 
+    const std::string* Find(std::string_view key) const;
+
     std::map<std::string, std::string, std::less<>> variables;
+    mutable std::set<std::string, std::less<>> askedKeys;
     std::string userTag = "NOT_TAGGED";
     bool firstOpen = false;
 };

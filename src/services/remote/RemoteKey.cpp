@@ -7,9 +7,13 @@
 namespace vorrkal {
 
 bool RemoteBool::operator()() const { return RemoteConfig::GetInstance().GetBool(key, fallback); }
-int RemoteInt::operator()() const { return RemoteConfig::GetInstance().GetInt(key, fallback); }
+int RemoteInt::operator()() const {
+    return WithinOr(key, RemoteConfig::GetInstance().GetInt(key, fallback), bounds.least, bounds.most, fallback);
+}
 int RemoteInt::Positive() const { return PositiveOr(key, (*this)(), fallback); }
-float RemoteFloat::operator()() const { return RemoteConfig::GetInstance().GetFloat(key, fallback); }
+float RemoteFloat::operator()() const {
+    return WithinOr(key, RemoteConfig::GetInstance().GetFloat(key, fallback), bounds.least, bounds.most, fallback);
+}
 std::string RemoteText::operator()() const { return RemoteConfig::GetInstance().Get(key, fallback); }
 
 std::vector<int> RemoteIntList::operator()() const {

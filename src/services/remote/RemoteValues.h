@@ -33,8 +33,8 @@ struct RemoteValues {
     static constexpr RemoteBool DirectionUpgradeIsEnabledRemote{"directionUpgrade_enabled", false};
     static constexpr RemoteInt DirectionUpgradeMinLevel{"direction_min_level", 5};
     static constexpr RemoteInt GetTemporaryFailBonusForBallCount{"temporary_fail_bonus_for_ballCount", 0};
-    static constexpr RemoteFloat GetThrowPower{"static_throwPower", 30};
-    static constexpr RemoteFloat GetClonePower{"static_clonePower", 15};
+    static constexpr RemoteFloat GetThrowPower{"static_throwPower", 30, {10, 70}};
+    static constexpr RemoteFloat GetClonePower{"static_clonePower", 15, {1, 50}};
     static constexpr RemoteBool DynamicUpgradeFXIsEnabled{"dynamicUpgradeFX_enabled", true};
 
     // Upgrade popups and offers
@@ -51,7 +51,7 @@ struct RemoteValues {
     static constexpr RemoteInt SpecialOfferUpgradeLevel{"offer_upgrade_count", 3};
 
     // Aim, throw, balls and pools
-    static constexpr RemoteFloat GetSensitivity{"input_sensitivity_android", 17.5f};
+    static constexpr RemoteFloat GetSensitivity{"input_sensitivity_android", 17.5f, {2, 100}};
     static constexpr RemoteFloat GetSpreadShotValue{"spread_amount", 25.5f};
     static constexpr RemoteBool GetFailOnOff{"fail_onoff", true};
     static constexpr RemoteInt SlowMoType{"slow_mo_type", 0};
@@ -89,7 +89,7 @@ struct RemoteValues {
     static constexpr RemoteBool HighscoreActive{"highscore_active", true};
 
     // Pinball level end
-    static constexpr RemoteInt LevelEndMode{"level_end_mode", 0};
+    static constexpr RemoteInt LevelEndMode{"level_end_mode", 0, {0, 2}};
     static constexpr RemoteIntList PinballLevelEndOrder{{"level_end_order", "14,1,3,2,4"}};
     static constexpr RemoteFloat LevelEndCountdown{"level_end_countdown", 40};
     static constexpr RemoteFloat LevelEndPopupDelay{"level_end_popup_delay", 1.5f};
@@ -131,7 +131,7 @@ struct RemoteValues {
 
     // Level-end screens and interface switches
     static constexpr RemoteInt GetExtraCurrency{"android_extra_currency_request_value", 5};
-    static constexpr RemoteFloat GetVisibleTimeForCloseButton{"visible_time_for_close_button", 3};
+    static constexpr RemoteFloat GetVisibleTimeForCloseButton{"visible_time_for_close_button", 3, {0, 10}};
     static constexpr RemoteInt GetRateUsLevel{"level_required_to_show_rate", 1};
     static constexpr RemoteBool RevivePanelIsLocked{"revivePanel_isLocked", false};
     static constexpr RemoteBool GetNewLevelSuccessActive{"new_success_ui_active", false};
@@ -154,7 +154,7 @@ struct RemoteValues {
     static constexpr RemoteText NewShopBallSkinDatas{"newShop_ball_skin_data_list", ""};
     static constexpr RemoteText OldShopBonusDatas{"oldShop_ball_bonus_datas_list", ""};
     static constexpr RemoteInt NewShopStatsMaxLevel{"newShop_stats_max_level", 20};
-    static constexpr RemoteInt NewShopUpgradeMaxLevel{"newShop_upgrade_max_level", 10};
+    static constexpr RemoteInt NewShopUpgradeMaxLevel{"newShop_upgrade_max_level", 10, {0, 1000}};
     static constexpr RemoteFloat NewShopSpeedBaseValue{"newShop_speed_base_value", 0.15f};
     static constexpr RemoteFloat NewShopBallCountBaseValue{"newShop_ball_count_base_value_v2", 1.6f};
     static constexpr RemoteFloat NewShopIncomeBaseValue{"newShop_income_base_value", 0.05f};

@@ -12,7 +12,7 @@ namespace vorrkal {
 namespace {
 
 constexpr int kGameSceneIndex = 1;
-constexpr RemoteFloat kMinimumLoaderSeconds{"quillbex_minimum_time_to_load_gamescene", 1.5f};
+constexpr RemoteFloat kMinimumLoaderSeconds{"quillbex_minimum_time_to_load_gamescene", 1.5f, {0, 10}};
 constexpr RemoteBool kAutoDeny{"is_auto_deny_enabled", true};
 constexpr RemoteInt kConsentDelayHours{"cmp_delay_hour", 24};
 constexpr RemoteBool kConsentForced{"cmp_forced", false};

@@ -1,5 +1,6 @@
 #include "session/balls/BallPooling.h"
 
+#include "foundation/BadValues.h"
 #include "foundation/Singleton.h"
 #include "foundation/events/GameEvents.h"
 #include "services/remote/ConfigVars.h"
@@ -51,6 +52,7 @@ BallBatch BatchOf(Vec3 position, Launch launch, bool randomColor, bool canPowerP
 struct BallPooling::RunningBatch : BallBatch {
     int count;
     int firstWithTrail;
+    int made;  ///< Of `count`; the rest would have passed the ceiling on live balls.
     Balls balls;
 };
 
@@ -113,10 +115,15 @@ std::shared_ptr<const BallBatch::Balls> BallPooling::SpawnBatch(int count, BallB
     const bool isPunched = batch.canPowerPunch && GameStatusHandler::Instance()->IsPowerPunchActive();
     const int firstWithTrail =
         isPunched ? CeilToInt(float(count) / ConfigVars::Instance().booster_powerPunch_multiplier) : count;
-    const auto running = std::make_shared<RunningBatch>(RunningBatch{std::move(batch), count, firstWithTrail, {}});
+    const int made = std::clamp(RoomForBalls(), 0, std::max(count, 0));
+    const auto running =
+        std::make_shared<RunningBatch>(RunningBatch{std::move(batch), count, firstWithTrail, made, {}});
+    if (made < count) ReportBadValue("balls of a spawn", fmt::format("{} would pass the ceiling on live balls", count));
+    if (made == 0 && count > 0) Complete(*running);
 
     const float interval = GameConfigs::Instance().ballSpawnInterval;
-    for (int i = 0; i < count; ++i) {
+    dueBallCount += made;
+    for (int i = 0; i < made; ++i) {
         const float delay =
             running->firstDelay.value_or(interval) + running->delayBetween.value_or(interval) * float(i);
         lastDueTime = std::max(lastDueTime, Time::RealNow() + delay);
@@ -125,7 +132,16 @@ std::shared_ptr<const BallBatch::Balls> BallPooling::SpawnBatch(int count, BallB
     return {running, &running->balls};
 }
 
+int BallPooling::RoomForBalls() const {
+    const auto live = [](const BallContainer::BallList& list) {
+        return int(std::ranges::count_if(list, [](const Lease<Ball>& ball) { return bool(ball); }));
+    };
+    const BallContainer& registry = BallContainer::Instance();
+    return GameConfigs::Instance().maxLiveBalls - live(registry.Balls()) - live(registry.Clones()) - dueBallCount;
+}
+
 void BallPooling::SpawnBatchBall(RunningBatch& batch, int index) {
+    --dueBallCount;
     if (index % kBallsPerSound == 0) SFXPlayer::Instance()->PlaySpawn();
     Ball* ball = batch.make ? batch.make() : InstantiateOf(*batch.skin, batch.randomColor, batch.position);
     if (!ball) return;
@@ -136,11 +152,14 @@ void BallPooling::SpawnBatchBall(RunningBatch& batch, int index) {
 
     if (index == 0 && batch.onFirstBall) batch.onFirstBall();
     if (batch.isAnnounced && !batch.announcesLastBallLast) Announce(*ball, batch.skin);
-    if (index == batch.count - 1) {
-        if (batch.isAnnounced) Bus().Fire(GameEvents::OnBallBatchSpawned{batch.count, batch.skin, batch.balls});
-        if (batch.onComplete) batch.onComplete(batch.balls);
-    }
+    if (index == batch.made - 1) Complete(batch);
     if (batch.isAnnounced && batch.announcesLastBallLast) Announce(*ball, batch.skin);
+}
+
+void BallPooling::Complete(RunningBatch& batch) {
+    if (batch.made == 0 && batch.onFirstBall) batch.onFirstBall();
+    if (batch.isAnnounced) Bus().Fire(GameEvents::OnBallBatchSpawned{batch.count, batch.skin, batch.balls});
+    if (batch.onComplete) batch.onComplete(batch.balls);
 }
 
 std::shared_ptr<const BallBatch::Balls> BallPooling::SpawnBallsAtPosition(

@@ -28,7 +28,8 @@ public:
     /// A batch that fires those two with its first and its last ball.
     void Pop(BurstSize size, BallBatch batch);
     /// A batch that fires neither. The list fills as the balls come. Only the end of the scene stops a batch, so its
-    /// callbacks must hold `Ref`s or `Lease`s.
+    /// callbacks must hold `Ref`s or `Lease`s. Balls that would pass the game's ceiling on live balls are counted in
+    /// the batch's end, but not made.
     std::shared_ptr<const BallBatch::Balls> SpawnBatch(int count, BallBatch batch);
     bool IsSpawning() const { return Time::RealNow() <= lastDueTime + kFrameSeconds; }
 
@@ -70,9 +71,14 @@ private:
     Ball* InstantiateOf(const SkinValue& skin, bool randomColor, Vec3 position);
     void ApplySessionModes(Ball& ball) const;
     void SpawnBatchBall(RunningBatch& batch, int index);
+    /// Fires the end of a batch, also of one whose balls were not all made.
+    void Complete(RunningBatch& batch);
+    /// How many more balls the ceiling on live balls allows now; below 0 when they already pass it.
+    int RoomForBalls() const;
 
     std::vector<BallItem> ballItems;
     double lastDueTime = -1;  ///< The real time of the last ball that is scheduled.
+    int dueBallCount = 0;     ///< Scheduled and not yet made.
 };
 
 }  // namespace vorrkal

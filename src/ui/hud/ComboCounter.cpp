@@ -52,7 +52,7 @@ void ComboCounter::Add(int batch) {
     if (isInputPinballReached) return;
     endTween.Kill();
     canvasGroup->alpha = 1;
-    count += batch;
+    count = ClampedAdd(count, batch);
     RemoteValues::ComboModeActive() ? UpdateComboModeCombo() : UpdateCombo();
 }
 

@@ -32,7 +32,8 @@ void ForceUpgradeViewer::OnCreate() {
 bool ForceUpgradeViewer::ForceUpgradeIsUsable() const {
     const int period = RemoteValues::GetForcedUpgradePerLevel();
     return kUsedCount.Get() < RemoteValues::ForceUpgradeShowLimit() && period > 0 &&
-           LevelSystem::GetLevelIndex() - kLastUpgradeLevel.Get() >= period && !AffordableTypes().empty() &&
+           ClampedSubtract(LevelSystem::GetLevelIndex(), kLastUpgradeLevel.Get()) >= period &&
+           !AffordableTypes().empty() &&
            RemoteHandler::Instance().forceUpgradeShownCount < RemoteValues::GetForceUpgradeSessionLimit();
 }
 
@@ -41,7 +42,7 @@ void ForceUpgradeViewer::Show() {
     const std::vector<UpgradeType> candidates = AffordableTypes();
     if (candidates.empty()) return;
     ShowOn(Random().Pick(candidates));
-    kUsedCount.Set(kUsedCount.Get() + 1);
+    kUsedCount.Set(ClampedAdd(kUsedCount.Get(), 1));
 }
 
 void ForceUpgradeViewer::ShowOn(UpgradeType forced) {

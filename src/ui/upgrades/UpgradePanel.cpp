@@ -45,7 +45,7 @@ bool IsOff(UpgradeType type) { return type == Direction && !RemoteValues::Direct
 void Charge(UpgradeType type, int price) {
     Currency& currency = Currency::Instance();
     currency.SetCurrency(currency.CurrentCurrency() - float(price));
-    Analytics::ReportCurrencyTransaction(-price, KindOf(type).transaction);
+    Analytics::ReportCurrencyTransaction(-int64_t{price}, KindOf(type).transaction);
 }
 
 }  // namespace

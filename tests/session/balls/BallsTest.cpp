@@ -11,6 +11,7 @@
 #include "level/items/pickups/MagnetArea.h"
 #include "playtest/Bot.h"
 #include "roads/finish/ReachableLevelEnd.h"
+#include "session/GameConfigs.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallController.h"
 #include "session/balls/BallPooling.h"
@@ -201,6 +202,26 @@ TEST_F(BallsTest, ABurstIsReportedAtOnceAndThePunchMarksTheBallsItAdded) {
     Factory().SpawnBatch(0, batch);
     game->Wait(0.2);
     EXPECT_THAT(attachments, ElementsAre(0, 0, 1, 1));
+}
+
+TEST_F(BallsTest, BallsAboveTheCeilingAreCountedButNotMadeAndTheirBatchStillEnds) {
+    Start();
+    GameConfigs::Instance().maxLiveBalls = 10;
+    std::vector<int> made, counted, combos;
+    Bus().Subscribe<GameEvents::OnBallBatchSpawned>(*game, [&](const auto& batch) { counted.push_back(batch.Count); });
+    Bus().Subscribe<GameEvents::OnComboCounterUpdate>(*game, [&](const auto& combo) { combos.push_back(combo.Count); });
+    const auto batch = [&] {
+        BallBatch batch{Ahead(4), launch::Along(kForward)};
+        batch.onComplete = [&](const BallBatch::Balls& balls) { made.push_back(int(balls.size())); };
+        return batch;
+    };
+    Factory().Pop(BurstSize(std::numeric_limits<int>::max()), batch());
+    Factory().Pop(BurstSize(5), batch());
+    game->Wait(0.5);
+    EXPECT_THAT(made, ElementsAre(0, 9));
+    EXPECT_THAT(counted, ElementsAre(5, std::numeric_limits<int>::max()));
+    EXPECT_THAT(combos, ElementsAre(5, std::numeric_limits<int>::max()));
+    EXPECT_EQ(Listed(), 10);
 }
 
 TEST_F(BallsTest, ASidePipeBallIsListedOnceAndHasOneShadow) {
