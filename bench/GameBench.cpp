@@ -3,12 +3,16 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "level/data/BoardFile.h"
 #include "level/data/LevelFile.h"
 #include "playtest/Bot.h"
 #include "playtest/TempDir.h"
+#include "roads/finish/Finish.h"
+#include "services/remote/SavedConfiguration.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallController.h"
 #include "session/balls/BallPooling.h"
+#include "session/hub/GameStatusHandler.h"
 #include "session/levels/LevelLoader.h"
 
 namespace {
@@ -20,7 +24,9 @@ constexpr PhysicsMaterial kBouncy{.friction = 0, .bounciness = 1};
 /// The game, in its first level.
 class Game {
 public:
-    Game() { driver.Until("OnNextLevelLoaded"); }
+    using Remote = std::vector<std::pair<std::string, std::string>>;
+
+    explicit Game(const Remote& remote = {}) : isConfigured(Configure(remote)) { driver.Until("OnNextLevelLoaded"); }
     ~Game() { log::SetSink(std::move(usualLog)); }
 
     /// Has the scene built again, and runs the frame that builds the level in it.
@@ -30,8 +36,14 @@ public:
     }
 
 protected:
+    bool Configure(const Remote& remote) const {
+        for (const auto& [key, value] : remote) AddToSavedConfiguration(dataDir.Path(), key, value);
+        return true;
+    }
+
     log::Sink usualLog = log::SetSink([](log::Level, std::string_view) {});
     playtest::TempDir dataDir;
+    bool isConfigured;
     Application app{AppOptions{.dataDir = dataDir.Path()}};
     playtest::Driver driver;
 };
@@ -109,6 +121,65 @@ private:
     DrawList list;
 };
 
+/// Balls that have rolled in through the finish, in the middle of a run on a board of bumpers, walls and kickers
+/// that has no dome to take them.
+class Board : public Game {
+public:
+    explicit Board(int count) : Game({{"level_end_mode", "2"}, {"level_end_countdown", "1000000"}}) {
+        LevelLoader::Instance().PinballFinishDatas = {ParseBoardFile("bench board", kBoard)};
+        LevelLoader::Instance().patternDatas.at(0) = ParseLevelFile(
+            "short road", R"({"id": 1, "items": [{"type": "ball", "at": 10}], "road": ["start", "straight", )"
+                          R"("straight", "straight", "straight", "finish"]})");
+        Reload();
+        driver.Wait(1);
+        playtest::Bot(driver).Throw(0);
+        BallController::Instance()->DisableAutoDestroy();
+        for (int i = 0; i < count - 1; ++i) {
+            const float distance = kFinish - 2 - float(i / kColumns) * 1.05f;
+            const Vec3 across = registry.GetRotationAtDistance(distance) * kRight * (float(i % kColumns) - 5.5f);
+            Ball& ball = *BallPooling::Instance()->SpawnBallAtPosition(
+                registry.GetPointAtDistance(distance) + across + kUp * Ball::kRadius, true, false);
+            ball.body->SetVelocity(registry.GetRotationAtDistance(distance) * kForward * 20.f);
+        }
+        view = Camera::Main()->View();
+        for (int i = 0; i < 600; ++i) Frame();
+    }
+
+    void Frame() {
+        app.Frame();
+        list.Build(view);
+    }
+
+    void Report(benchmark::State& state) const {
+        state.counters["balls"] = double(registry.Balls().size());
+        state.counters["on_board"] = double(std::ranges::count_if(GameStatusHandler::Instance()->Finish()->Balls(),
+                                                                  [](const Lease<Ball>& ball) { return bool(ball); }));
+        state.counters["batches"] = double(list.Batches().size());
+    }
+
+private:
+    static constexpr int kColumns = 11;
+    static constexpr float kFinish = 100;
+    static constexpr const char* kBoard = R"({"id": 14, "items": [
+        {"type": "pinball-bumper", "at": [-4, 20], "settings": {"value": 0}},
+        {"type": "pinball-bumper", "at": [4, 20], "settings": {"value": 0}},
+        {"type": "pinball-bumper-animated", "at": [0, 30]},
+        {"type": "pinball-pusher", "at": [-6, 40], "turn": 35},
+        {"type": "pinball-pusher", "at": [6, 40], "turn": -35},
+        {"type": "pinball-flipper", "at": [8.5, 48], "turn": -90}]})";
+
+    BallContainer& registry = BallContainer::Instance();
+    CameraView view;
+    DrawList list;
+};
+
+/// A whole frame with that many balls on the pinball board.
+void PinballFrame(benchmark::State& state) {
+    Board board(int(state.range(0)));
+    for (auto _ : state) board.Frame();
+    board.Report(state);
+}
+
 void SwarmFrame(benchmark::State& state) {
     constexpr int kFramesPerStir = 12;
     Swarm swarm(int(state.range(0)));
@@ -138,7 +209,8 @@ void LevelReload(benchmark::State& state) {
     }
 }
 
-BENCHMARK(SwarmFrame)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SwarmFrame)->Arg(300)->Arg(600)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PinballFrame)->Arg(150)->Arg(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LevelReload)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

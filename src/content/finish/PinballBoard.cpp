@@ -134,12 +134,14 @@ std::vector<Ref<GameObject>> AddCracks(GameObject& dome, float radius) {
     RandomGenerator random(7);
     for (int stage = 0; stage < 4; ++stage) {
         Pieces lines;
-        const float around = -60.f + 40.f * float(stage);
-        Vec3 at = AngleAxis(around, kUp) * (Euler(-20, 0, 0) * kForward) * radius;
-        for (int i = 0; i < 5; ++i) {
-            const Vec3 next = Normalized(at + random.OnUnitSphere() * 1.6f + kUp * 0.9f) * radius;
+        // On the side that faces the camera, which looks along +Z.
+        const float around = glm::radians(-54.f + 36.f * float(stage)), rise = glm::radians(25.f);
+        Vec3 at = Vec3{std::sin(around) * std::cos(rise), std::sin(rise), -std::cos(around) * std::cos(rise)} * radius;
+        for (int i = 0; i < 6; ++i) {
+            const Vec3 next = Normalized(at + random.OnUnitSphere() * 1.4f + kUp * 0.8f) * radius;
             const Vec3 mid = (at + next) / 2.f;
-            lines.push_back({mesh::Box({0.3f, 0.3f, Length(next - at)}), kInk, mid, ToEuler(LookRotation(next - at))});
+            lines.push_back(
+                {mesh::Box({0.35f, 0.35f, Length(next - at)}), kInk, mid, ToEuler(LookRotation(next - at))});
             at = next;
         }
         GameObject& crack = AddModel(dome, "Crack", lines).gameObject;
@@ -245,7 +247,8 @@ void BuildWall(GameObject& root) {
     AddModel(body, "Model",
              {{mesh::RoundedBox({4, 2.2f, 1}, 0.35f), kTeal, kUp * 1.1f},
               {mesh::RoundedBox({3.4f, 1.5f, 1.1f}, 0.3f), kWhite, kUp * 1.1f}});
-    WorldText& label = kit::AddWorldLabel(body, "+0", 1.4f, {0, 1.1f, -0.6f});
+    WorldText& label = kit::AddWorldLabel(body, "+0", 1.6f, {0, 2.9f, 0});
+    label.facesCamera = true;
     label.color = kTeal;
     wall.wallText = label;
     wall.multiplyParticle = AddEffect(root, {fx::Stars(kTeal, 6)}, {kUp * 1.5f});

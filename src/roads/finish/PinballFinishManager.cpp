@@ -187,16 +187,21 @@ void PinballFinishManager::OnFingerDown() {
     isWaitingInput = false;
     Bus().Fire(GameEvents::OnInputPinballActivated{aimBall});
     inputWaitCooldown.Kill();
-    if (inputTutorialContent) inputTutorialContent->SetActive(false);
+    HideInputWait();
     if (aimBall) aimBall->gameObject.SetActive(true);
     if (canon && Vars().is_cannon_active) canon->gameObject.SetActive(true);
     if (closeEntranceCollider) closeEntranceCollider->SetActive(true);
     StartShot(PinballEntry::Aimed);
 }
 
+void PinballFinishManager::HideInputWait() {
+    if (inputTutorialContent) inputTutorialContent->SetActive(false);
+    if (countdownText) countdownText->gameObject.SetActive(false);
+}
+
 void PinballFinishManager::InputWaitExpired() {
     if (!isWaitingInput) return;
-    if (inputTutorialContent) inputTutorialContent->SetActive(false);
+    HideInputWait();
     isWaitingInput = false;
     StartShot(PinballEntry::Burst);
 }

@@ -106,6 +106,7 @@ private:
     void StartFirstTutorial();
     void StartInputWait();
     void OnFingerDown();
+    void HideInputWait();
     void InputWaitExpired();
     void StartShot(PinballEntry entry);
     void StopShot();
