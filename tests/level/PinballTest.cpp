@@ -103,11 +103,23 @@ protected:
     }
 };
 
-TEST_F(PinballTest, NewBallsOfAWallLineUpOnBothSidesOfTheOneThatHit) {
+TEST_F(PinballTest, AWallMultipliesEachBallOnceAndReflectsEveryHit) {
     StartGame();
     const float size = 0.75f;  // The remote default.
     const std::vector<float> expected{size, -size, 2 * size, -2 * size, 3 * size};
     for (int i = 0; i < int(expected.size()); ++i) EXPECT_FLOAT_EQ(WallSplitOffset(i), expected[i]) << i;
+
+    // Squarely in the way, so that the pull holds the balls against it for many steps.
+    PlayToTheBoard("2",
+                   OneItemBoard(R"({"type": "pinball-wall", "at": [0, 20], "settings": {"value": 3, "wallType": 1}})"));
+    RunSeconds(4);
+    const auto& spawned = The<Finish>().PinBallContent->Get<PinballSpawnedBalls>().balls;
+    const size_t made = spawned.size();
+    EXPECT_EQ(made % 2, 0u);
+    EXPECT_GT(made, 0u);
+    EXPECT_LE(made, 60u) << "each of the 30 balls makes two";
+    RunSeconds(2);
+    EXPECT_EQ(spawned.size(), made) << "held against the wall, no ball is multiplied again";
 }
 
 TEST_F(PinballTest, EveryModeButZeroEndsTheLevelOnTheBoard) {
@@ -154,6 +166,7 @@ TEST_F(PinballTest, ALockedFeatureKeepsItsWornHitPointsAndOpensForGood) {
     EXPECT_FALSE(BoardItem(902).gameObject.IsActive()) << "an open feature stays open";
     EXPECT_TRUE(BoardItem(903).gameObject.IsActive());
 
+    EXPECT_EQ(PinballLevelEndFactor(3), 1) << "past the end of a short list";
     auto& dome = *BoardItem(901).GetComponent<PinballFinishLockedDome>();
     EXPECT_EQ(dome.RemotedHp(), 750);
     dome.TakeDamage(749.1f);
@@ -176,6 +189,27 @@ TEST_F(PinballTest, ABrokenDomePaysAndMovesTheBoardOnAndTheNextOneStartsWhole) {
     EXPECT_EQ(Reported("level_end_unlocked").back()["level_end_index"].As<int>(), 1);
     EXPECT_EQ(PinballFinishManager::RewardedCoinAmount(), 1);
     EXPECT_EQ(GameStatusHandler::Instance()->GetCollectedBallCount(), 30) << "rolling in, the balls are the score";
+}
+
+TEST_F(PinballTest, SettingsThatCannotBeUsedStillShootAndEndTheLevel) {
+    for (const char* tap : {"", "touch 0.5 0.6"}) {
+        SCOPED_TRACE(tap);
+        StartGame({{"level_end_mode", "1"},
+                   {"level_end_max_ball_spawn", "0"},
+                   {"pinball_input_aimed_ball_count", "-2"},
+                   {"pinball_burst_points_count", "0"},
+                   {"pinball_ball_speed_clamp", "-5"},
+                   {"level_end_gravity_increase", "-1"},
+                   {"level_end_order", ""}});
+        LoadRoad("");
+        playtest::Bot(*game).Throw(0);
+        RollSwarm(10, 58);
+        const PinballFinishManager& board = *The<Finish>().pinballFinishManager;
+        game->WaitFor([&] { return board.IsWaitingInput(); }, 10);
+        Play(tap);
+        game->Until("OnInputPinballDeactivated", 10);
+        AwaitWin();
+    }
 }
 
 TEST_F(PinballTest, WithNoBoardForTheOrderTheLevelStillEnds) {

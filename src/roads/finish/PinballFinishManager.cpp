@@ -330,7 +330,7 @@ void PinballFinishManager::ShowCountdown() {
 void PinballFinishManager::DriveBalls() {
     const VertexPath& path = Hub().Road().path();
     const Vec3 onward = (forceDirection ? forceDirection->Forward() : kForward) * force;
-    const float speedLimit = Vars().pinball_ball_speed_clamp;
+    const float speedLimit = std::max(Vars().pinball_ball_speed_clamp, 0.f);
     for (const Lease<Ball>& ball : *balls) {
         if (!ball || !ball->gameObject.IsActive()) continue;
         Rigidbody& body = *ball->body;
@@ -346,7 +346,8 @@ void PinballFinishManager::GrowPull() {
         forceIncreaseDelay -= kPhysicsStepSeconds;
         return;
     }
-    forceMultiplier = std::min(forceMultiplier + RemoteValues::LevelEndGravityIncrease() * kPhysicsStepSeconds, most);
+    const float growth = std::max(RemoteValues::LevelEndGravityIncrease(), 0.f);
+    forceMultiplier = std::min(forceMultiplier + growth * kPhysicsStepSeconds, most);
 }
 
 // A list that an exit emptied still ends the run, once it has held a ball.
