@@ -111,7 +111,6 @@ void Finish::OnFirstEntry(Ball& ball) {
         Hub().Follower().ChangeCameraAngle();
     }
     if (pinballFinishManager) pinballFinishManager->SetLevelEndStarted(balls);
-    onLevelEndStarted.Emit();
     if (!RemoteValues::IsPinballLevelEndActive()) pull = EveryPhysicsStep().Subscribe(this, [this] { Pull(); });
 }
 

@@ -28,8 +28,6 @@ public:
     Ref<GameObject> highscoreFlag;
     Objects reachableABModels, defaultModels;  ///< Shown while the reachable finish is on, and off.
     Subject<> onShowElements, onHideElements;
-    /// The first ball has entered.
-    Subject<> onLevelEndStarted;
     /// The balls have been stopped in front of that wall.
     Subject<ChainWall&> onBallsStopped;
     Ref<EndlessFinishCreator> endlessFinishCreator;

@@ -150,9 +150,9 @@ void WallMultiplierLevelEnd::SpawnWallMultiplierBallsAtPosition(Ball& ball, int 
         }
         const Vec3 at = ball.transform.Position() + side * WallSplitOffset(i);
         Ball& made = BallPooling::Instance()->SpawnBallAtPositionWithSkin(at, skin, true);
-        made.gameObject.SetLayer(Vars().pinball_ball_collision ? layer::kPlayer : layer::kPinballBall);
         made.LockClampSpeed();
         made.OnTriggerFree();
+        made.gameObject.SetLayer(Vars().pinball_ball_collision ? layer::kPlayer : layer::kPinballBall);
         made.body->SetVelocity(ball.body->Velocity());
         made.body->SetAngularVelocity(ball.body->AngularVelocity());
         PassThroughBallsForAWhile(made);

@@ -141,7 +141,8 @@ void PinballFinishManager::OnDisable() {
 }
 
 void PinballFinishManager::SetLevelEndStarted(std::vector<Lease<Ball>>& finishBalls) {
-    if (!RemoteValues::IsPinballLevelEndActive()) return;
+    if (!RemoteValues::IsPinballLevelEndActive() || ChallengeLevelController::Instance()->IsLoadingPuzzleLevel())
+        return;
     Hub().Hold(holder);
     dome = gameObject.GetComponentInChildren<PinballFinishLockedDome>();
     Send("level_end_seen", {});
@@ -241,9 +242,10 @@ int PinballFinishManager::CalculateBallCount() {
 Ball* PinballFinishManager::ShootBall(Vec3 from, Vec3 direction) {
     Ball* ball = BallPooling::Instance()->SpawnBallAtPosition(from, true);
     if (!ball) return nullptr;
-    ball->gameObject.SetLayer(Vars().pinball_ball_collision ? layer::kPlayer : layer::kPinballBall);
     ball->LockClampSpeed();
     ball->OnTriggerFree();
+    // After freeing it, which may choose a layer of its own.
+    ball->gameObject.SetLayer(Vars().pinball_ball_collision ? layer::kPlayer : layer::kPinballBall);
     ball->body->AddForce(direction * Vars().pinball_shoot_force, ForceMode::Impulse);
     return ball;
 }
