@@ -9,6 +9,7 @@
 #include "playtest/TempDir.h"
 #include "roads/finish/Finish.h"
 #include "services/remote/SavedConfiguration.h"
+#include "session/Layers.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallController.h"
 #include "session/balls/BallPooling.h"
@@ -121,11 +122,12 @@ private:
     DrawList list;
 };
 
-/// Balls that have rolled in through the finish, in the middle of a run on a board of bumpers, walls and kickers
-/// that has no dome to take them.
+/// Balls in the middle of a run on a board of bumpers and kickers that has no dome to take them: those that reach its
+/// back come on again at its front, as a shot's do.
 class Board : public Game {
 public:
-    explicit Board(int count) : Game({{"level_end_mode", "2"}, {"level_end_countdown", "1000000"}}) {
+    /// Shot balls pass through each other, as the cannon's do; rolled-in ones meet.
+    Board(int count, bool isShot) : Game({{"level_end_mode", "2"}, {"level_end_countdown", "1000000"}}) {
         LevelLoader::Instance().PinballFinishDatas = {ParseBoardFile("bench board", kBoard)};
         LevelLoader::Instance().patternDatas.at(0) = ParseLevelFile(
             "short road", R"({"id": 1, "items": [{"type": "ball", "at": 10}], "road": ["start", "straight", )"
@@ -134,20 +136,35 @@ public:
         driver.Wait(1);
         playtest::Bot(driver).Throw(0);
         BallController::Instance()->DisableAutoDestroy();
-        for (int i = 0; i < count - 1; ++i) {
-            const float distance = kFinish - 2 - float(i / kColumns) * 1.05f;
-            const Vec3 across = registry.GetRotationAtDistance(distance) * kRight * (float(i % kColumns) - 5.5f);
-            Ball& ball = *BallPooling::Instance()->SpawnBallAtPosition(
-                registry.GetPointAtDistance(distance) + across + kUp * Ball::kRadius, true, false);
-            ball.body->SetVelocity(registry.GetRotationAtDistance(distance) * kForward * 20.f);
+        // A few roll in to start the run, and the rest stand on the board, where the finish lists them.
+        for (int i = 0; i < kColumns; ++i) Spawn(kFinish - 2, float(i) - 5, kForward * 20.f);
+        driver.WaitFor([] { return GameStatusHandler::Instance()->IsFinished(); }, 5);
+        const Transform& board = GameStatusHandler::Instance()->Finish()->transform;
+        for (int i = 0; i < count - kColumns - 1; ++i) {
+            const Vec3 at{1.1f * float(i % kBoardColumns) - 7.7f, Ball::kRadius, 6 + 1.1f * float(i / kBoardColumns)};
+            Ball& ball = *BallPooling::Instance()->SpawnBallAtPosition(board.TransformPoint(at), true, false);
+            if (isShot) {
+                ball.LockClampSpeed();
+                ball.OnTriggerFree();
+                ball.gameObject.SetLayer(layer::kPinballBall);
+            }
         }
         view = Camera::Main()->View();
-        for (int i = 0; i < 600; ++i) Frame();
+        for (int i = 0; i < 60; ++i) Frame();
     }
 
     void Frame() {
         app.Frame();
         list.Build(view);
+    }
+
+    /// Sends the balls that have reached the back of the board to its front again, as a shot keeps coming.
+    void Recycle() const {
+        const Transform& board = GameStatusHandler::Instance()->Finish()->transform;
+        for (const auto& ball : registry.Balls()) {
+            const Vec3 at = board.InverseTransformPoint(ball->transform.Position());
+            if (at.z >= kBack) ball->transform.SetPosition(board.TransformPoint({at.x, at.y, at.z - kBack + 6}));
+        }
     }
 
     void Report(benchmark::State& state) const {
@@ -158,8 +175,15 @@ public:
     }
 
 private:
-    static constexpr int kColumns = 11;
-    static constexpr float kFinish = 100;
+    static constexpr int kColumns = 11, kBoardColumns = 15;
+    static constexpr float kFinish = 100, kBack = 50;
+
+    void Spawn(float distance, float across, Vec3 velocity) const {
+        const Quat along = registry.GetRotationAtDistance(distance);
+        Ball& ball = *BallPooling::Instance()->SpawnBallAtPosition(
+            registry.GetPointAtDistance(distance) + along * Vec3{across, Ball::kRadius, 0}, true, false);
+        ball.body->SetVelocity(along * velocity);
+    }
     static constexpr const char* kBoard = R"({"id": 14, "items": [
         {"type": "pinball-bumper", "at": [-4, 20], "settings": {"value": 0}},
         {"type": "pinball-bumper", "at": [4, 20], "settings": {"value": 0}},
@@ -175,8 +199,17 @@ private:
 
 /// A whole frame with that many balls on the pinball board.
 void PinballFrame(benchmark::State& state) {
-    Board board(int(state.range(0)));
-    for (auto _ : state) board.Frame();
+    constexpr int kFramesPerRecycle = 12;
+    Board board(int(state.range(0)), state.range(1) != 0);
+    int frames = 0;
+    for (auto _ : state) {
+        if (frames++ % kFramesPerRecycle == 0) {
+            state.PauseTiming();
+            board.Recycle();
+            state.ResumeTiming();
+        }
+        board.Frame();
+    }
     board.Report(state);
 }
 
@@ -210,7 +243,7 @@ void LevelReload(benchmark::State& state) {
 }
 
 BENCHMARK(SwarmFrame)->Arg(300)->Arg(600)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PinballFrame)->Arg(150)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PinballFrame)->ArgsProduct({{150, 600}, {1, 0}})->ArgNames({"", "shot"})->Unit(benchmark::kMicrosecond);
 BENCHMARK(LevelReload)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
