@@ -10,6 +10,7 @@
 #include "roads/finish/PinballLockedFeature.h"
 #include "services/remote/RemoteValues.h"
 #include "session/balls/BallContainer.h"
+#include "session/balls/BallPooling.h"
 #include "session/hub/GameStatusHandler.h"
 #include "session/levels/LevelLoader.h"
 #include "support/RoadTest.h"
@@ -189,6 +190,18 @@ TEST_F(PinballTest, ABrokenDomePaysAndMovesTheBoardOnAndTheNextOneStartsWhole) {
     EXPECT_EQ(Reported("level_end_unlocked").back()["level_end_index"].As<int>(), 1);
     EXPECT_EQ(PinballFinishManager::RewardedCoinAmount(), 1);
     EXPECT_EQ(GameStatusHandler::Instance()->GetCollectedBallCount(), 30) << "rolling in, the balls are the score";
+}
+
+TEST_F(PinballTest, BallsThatComeAfterTheDomeBrokeAreClosedToo) {
+    PlayToTheBoard("2",
+                   OneItemBoard(R"({"type": "pinball-dome", "uid": 901, "at": [0, 53], "settings": {"HP": 900}})"));
+    RunSeconds(2);
+    BoardItem(901).GetComponent<PinballFinishLockedDome>()->TakeDamage(10000);
+    RunFrames(5);
+    // While the board closes the others, in the back corners, out of the dome's reach.
+    const Transform& board = The<Finish>().transform;
+    for (const float x : {-8.f, 8.f}) BallPooling::Instance()->SpawnBallAtPosition(board.TransformPoint({x, 0.5f, 58}));
+    AwaitWin();
 }
 
 TEST_F(PinballTest, SettingsThatCannotBeUsedStillShootAndEndTheLevel) {

@@ -371,22 +371,30 @@ void PinballFinishManager::CloseAllBalls() {
     closeAllBallsRoutine = StartRoutine(CloseAllBallsRoutine());
 }
 
+// Balls that still roll in while it closes are closed too, so that the run comes to an end.
 Routine PinballFinishManager::CloseAllBallsRoutine() {
-    co_await NextPhysicsStep();
-    for (const Lease<Ball>& ball : *balls) {
-        if (ball && ball->gameObject.IsActive()) ball->SetIsKinematic(true);
-    }
-    co_await NextPhysicsStep();
-    co_await NextPhysicsStep();
-    for (size_t i = balls->size(); i-- > 0;) {
-        if (i >= balls->size()) continue;
-        Ball* ball = (*balls)[i].Get();
-        if (!ball || !ball->gameObject.IsActive()) continue;
-        ball->TakeOutOfPlay();
-        Bus().Fire(GameEvents::OnBallClosedLevelEnd{ball});
-        if (dome) dome->TakeDamage(currentBallDamage);
+    while (AnyBallInPlay()) {
         co_await NextPhysicsStep();
+        for (const Lease<Ball>& ball : *balls) {
+            if (ball && ball->gameObject.IsActive()) ball->SetIsKinematic(true);
+        }
+        co_await NextPhysicsStep();
+        co_await NextPhysicsStep();
+        for (size_t i = balls->size(); i-- > 0;) {
+            if (i >= balls->size()) continue;
+            Ball* ball = (*balls)[i].Get();
+            if (!ball || !ball->gameObject.IsActive()) continue;
+            ball->TakeOutOfPlay();
+            Bus().Fire(GameEvents::OnBallClosedLevelEnd{ball});
+            if (dome) dome->TakeDamage(currentBallDamage);
+            co_await NextPhysicsStep();
+        }
     }
+}
+
+bool PinballFinishManager::AnyBallInPlay() const {
+    return balls &&
+           std::ranges::any_of(*balls, [](const Lease<Ball>& ball) { return ball && ball->gameObject.IsActive(); });
 }
 
 void PinballFinishManager::OnPinballDomeBroken() {

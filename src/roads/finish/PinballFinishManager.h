@@ -123,6 +123,7 @@ private:
     void CloseAllBalls();
     Routine CloseAllBallsRoutine();
     void OnPinballDomeBroken();
+    bool AnyBallInPlay() const;
     bool IsRunOver() const;
     void EndRun();
     void LevelComplete();
