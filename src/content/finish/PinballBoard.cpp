@@ -94,7 +94,7 @@ void AddTapHint(PinballFinishManager& manager, GameObject& board) {
         .Position(hand.transform, {{0, {}}, {0.4f, {0, -0.6f, 0}}, {0.8f, {}}})
         .Loop();
     manager.inputTutorialContent = hint;
-    WorldText& countdown = kit::AddWorldLabel(board, "5", 4, {0, 2, 16});
+    WorldText& countdown = kit::AddWorldLabel(board, "5", 4, {0, 2, 6.5f});
     countdown.facesCamera = true;
     countdown.color = kYellow;
     manager.countdownText = countdown;
