@@ -262,4 +262,31 @@ TEST_F(PinballTest, ABadBoardIsRefusedWithItsNameAndField) {
     }
 }
 
+class EachBoardTest : public PinballTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EachBoardTest, ItIsAimedAtBrokenAndEnded) {
+    const int id = GetParam();
+    StartGame({{"level_end_mode", "1"}, {"level_end_order", std::to_string(id)}});
+    LoadRoad("");
+    ASSERT_EQ(LevelLoader::Instance().GetFinishData()->FinishID, id);
+    playtest::Bot(*game).Throw(0);
+    RollSwarm(40, 58);
+    const PinballFinishManager& board = *The<Finish>().pinballFinishManager;
+    game->WaitFor([&] { return board.IsWaitingInput(); }, 10);
+    GameStatusHandler::Instance()->Counters().AddBalls(60);
+    Photograph(fmt::format("pinball-{}-idle", id));
+    Play("touch 0.5 0.6");
+    RunSeconds(1.5);
+    Photograph(fmt::format("pinball-{}-shot", id));
+    auto* dome = The<Finish>().PinBallContent->GetComponentInChildren<PinballFinishLockedDome>();
+    ASSERT_NE(dome, nullptr);
+    dome->TakeDamage(float(dome->RemotedHp()));
+    RunSeconds(1.2);  // The cracks run through, and the chest opens.
+    EXPECT_TRUE(dome->IsDead());
+    Photograph(fmt::format("pinball-{}-broken", id));
+    AwaitWin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, EachBoardTest, testing::Values(14, 1, 3, 2, 4), testing::PrintToStringParamName());
+
 }  // namespace
