@@ -8,8 +8,8 @@
 #include "playtest/Bot.h"
 #include "playtest/TempDir.h"
 #include "roads/finish/Finish.h"
+#include "roads/finish/PinballBoardElements.h"
 #include "services/remote/SavedConfiguration.h"
-#include "session/Layers.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallController.h"
 #include "session/balls/BallPooling.h"
@@ -143,11 +143,7 @@ public:
         for (int i = 0; i < count - kColumns - 1; ++i) {
             const Vec3 at{1.1f * float(i % kBoardColumns) - 7.7f, Ball::kRadius, 6 + 1.1f * float(i / kBoardColumns)};
             Ball& ball = *BallPooling::Instance()->SpawnBallAtPosition(board.TransformPoint(at), true, false);
-            if (isShot) {
-                ball.LockClampSpeed();
-                ball.OnTriggerFree();
-                ball.gameObject.SetLayer(layer::kPinballBall);
-            }
+            if (isShot) FreeOnBoard(ball);
         }
         view = Camera::Main()->View();
         for (int i = 0; i < 60; ++i) Frame();

@@ -111,8 +111,8 @@ void AddHighlights(PinballFinishManager& manager, GameObject& board) {
 void AddBurstPoints(PinballFinishManager& manager, GameObject& board) {
     for (int i = 0; i < kBurstPoints; ++i) {
         const float x = (float(i) - float(kBurstPoints - 1) / 2) * 2.4f;
-        GameObject& point = AddChild(board, "BurstPoint", {{x, Ball::kRadius + 0.2f, 2.5f}});
-        AddModel(point, "Mark", mesh::Cylinder(0.7f, 0.1f), look::Flat(Lighter(kSky, 0.3f)), {{0, -0.6f, 0}});
+        GameObject& point = AddChild(board, "BurstPoint", {{x, Ball::kRadius, 2.5f}});
+        AddModel(point, "Mark", mesh::Cylinder(0.7f, 0.1f), look::Flat(Lighter(kSky, 0.3f)), {{0, -0.45f, 0}});
         manager.burstPoints.emplace_back(point.transform);
     }
 }

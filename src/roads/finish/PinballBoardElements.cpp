@@ -57,6 +57,14 @@ float WallSplitOffset(int i) {
     return i % 2 ? -offset : offset;
 }
 
+void FreeOnBoard(Ball& ball) {
+    ball.LockClampSpeed();
+    ball.OnTriggerFree();
+    ball.SetRigidbodyConstraints(Constraints::FreezePositionY);
+    // After freeing it, which may choose a layer of its own.
+    ball.gameObject.SetLayer(Vars().pinball_ball_collision ? layer::kPlayer : layer::kPinballBall);
+}
+
 void PassThroughBallsForAWhile(Ball& ball) {
     const float seconds = Vars().pinball_bounce_no_collision_duration;
     if (seconds == 0) return;
@@ -150,9 +158,7 @@ void WallMultiplierLevelEnd::SpawnWallMultiplierBallsAtPosition(Ball& ball, int 
         }
         const Vec3 at = ball.transform.Position() + side * WallSplitOffset(i);
         Ball& made = BallPooling::Instance()->SpawnBallAtPositionWithSkin(at, skin, true);
-        made.LockClampSpeed();
-        made.OnTriggerFree();
-        made.gameObject.SetLayer(Vars().pinball_ball_collision ? layer::kPlayer : layer::kPinballBall);
+        FreeOnBoard(made);
         made.body->SetVelocity(ball.body->Velocity());
         made.body->SetAngularVelocity(ball.body->AngularVelocity());
         PassThroughBallsForAWhile(made);
@@ -286,9 +292,11 @@ void PinballTube::Carry(Ball& ball) {
     std::vector<Vec3> points{ball.transform.Position()};
     for (const Vec3 point : Path()) points.push_back(point);
     const Vec3 out = NormalizedOrZero(tubePath.back()->Position() - tubePath[tubePath.size() - 2]->Position());
+    // A ball on the board keeps its height, so it comes out at the one it went in at.
     tween::Path(Lease(ball), ball.transform, points, moveDuration)
         .SetEase(Ease::Linear)
-        .OnComplete([&ball, out, power = throwPower] {
+        .OnComplete([&ball, out, power = throwPower, height = ball.transform.Position().y] {
+            ball.transform.SetPosition(WithY(ball.transform.Position(), height));
             ball.SetIsKinematic(false);
             ball.ControlCollider(true);
             ball.body->SetVelocity(out * power);

@@ -32,6 +32,9 @@ public:
 Vec3 TowardsCentre(const Transform& part);
 /// 1, -1, 2, -2 ... times the split size: where the i-th new ball stands beside the one that hit the wall.
 float WallSplitOffset(int i);
+/// Takes a ball out of the road's physics onto the board, which is level: its height stays, so that it need not touch
+/// the felt, and it meets other balls only while `pinball_ball_collision` is on.
+void FreeOnBoard(Ball& ball);
 /// Switches the ball to passing through other balls for `pinball_bounce_no_collision_duration` seconds.
 void PassThroughBallsForAWhile(Ball& ball);
 

@@ -10,6 +10,7 @@
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/prefs/ShopPrefManager.h"
 #include "foundation/scheduling/Run.h"
+#include "roads/finish/PinballBoardElements.h"
 #include "roads/finish/PinballLockedFeature.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
 #include "services/remote/ConfigVars.h"
@@ -242,10 +243,7 @@ int PinballFinishManager::CalculateBallCount() {
 Ball* PinballFinishManager::ShootBall(Vec3 from, Vec3 direction) {
     Ball* ball = BallPooling::Instance()->SpawnBallAtPosition(from, true);
     if (!ball) return nullptr;
-    ball->LockClampSpeed();
-    ball->OnTriggerFree();
-    // After freeing it, which may choose a layer of its own.
-    ball->gameObject.SetLayer(Vars().pinball_ball_collision ? layer::kPlayer : layer::kPinballBall);
+    FreeOnBoard(*ball);
     ball->body->AddForce(direction * Vars().pinball_shoot_force, ForceMode::Impulse);
     return ball;
 }
