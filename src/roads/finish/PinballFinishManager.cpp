@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/WorldText.h"
@@ -126,13 +125,16 @@ void PinballFinishManager::OnEnable() {
 }
 
 void PinballFinishManager::HideBoardParts() {
-    for (const Ref<GameObject>& part :
-         {Ref<GameObject>(aimBall ? &aimBall->gameObject : nullptr),
-          Ref<GameObject>(canon ? &canon->gameObject : nullptr), closeEntranceCollider, inputTutorialContent,
-          tutorialHighlightBG, Ref<GameObject>(tutorialHighlightObj ? &tutorialHighlightObj->gameObject : nullptr)}) {
+    GameObject* parts[] = {aimBall ? &aimBall->gameObject : nullptr,
+                           canon ? &canon->gameObject : nullptr,
+                           closeEntranceCollider.Get(),
+                           inputTutorialContent.Get(),
+                           tutorialHighlightBG.Get(),
+                           tutorialHighlightObj ? &tutorialHighlightObj->gameObject : nullptr,
+                           countdownText ? &countdownText->gameObject : nullptr};
+    for (GameObject* part : parts) {
         if (part) part->SetActive(false);
     }
-    if (countdownText) countdownText->gameObject.SetActive(false);
     if (topColliders) topColliders->SetActive(true);
 }
 
@@ -405,7 +407,7 @@ void PinballFinishManager::OnPinballDomeBroken() {
 }
 
 void PinballFinishManager::LevelComplete() {
-    if (!isPinballDomeBroken) return Finish();
+    if (!isPinballDomeBroken) return CompleteLevel();
     Run::After(this, kRewardDelay, [this] { GiveReward(); });
 }
 
@@ -416,7 +418,7 @@ void PinballFinishManager::GiveReward() {
             return skin && !ShopPrefManager::IsBallSkinPurchased(id) ? skin : nullptr;
         });
     kRewardedCoinAmount.Set(reward.paidCoinEntries);
-    const auto finish = [this] { Run::After(this, kFinishDelay, [this] { Finish(); }); };
+    const auto finish = [this] { Run::After(this, kFinishDelay, [this] { CompleteLevel(); }); };
     if (reward.skin && RemoteValues::NewShopActive()) {
         Bus().Fire(GameEvents::OnNewSkinAvailable{reward.skin, false, finish, "", true});
         return Open("ShopSkinUnlockPopupPanel");
@@ -429,7 +431,7 @@ void PinballFinishManager::GiveReward() {
     Open("RewardClaimPopupPanel");
 }
 
-void PinballFinishManager::Finish() {
+void PinballFinishManager::CompleteLevel() {
     Bus().Fire<GameEvents::OnPinballLevelEndCompleted>();
     Hub().LevelCompleted();
 }

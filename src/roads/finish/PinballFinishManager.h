@@ -128,7 +128,7 @@ private:
     void EndRun();
     void LevelComplete();
     void GiveReward();
-    void Finish();
+    void CompleteLevel();
 
     PinballBoardHolder holder;
     Ref<Transform> forceDirection;
