@@ -3,12 +3,17 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "level/data/BoardFile.h"
 #include "level/data/LevelFile.h"
 #include "playtest/Bot.h"
 #include "playtest/TempDir.h"
+#include "roads/finish/Finish.h"
+#include "roads/finish/PinballBoardElements.h"
+#include "services/remote/SavedConfiguration.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallController.h"
 #include "session/balls/BallPooling.h"
+#include "session/hub/GameStatusHandler.h"
 #include "session/levels/LevelLoader.h"
 
 namespace {
@@ -20,7 +25,9 @@ constexpr PhysicsMaterial kBouncy{.friction = 0, .bounciness = 1};
 /// The game, in its first level.
 class Game {
 public:
-    Game() { driver.Until("OnNextLevelLoaded"); }
+    using Remote = std::vector<std::pair<std::string, std::string>>;
+
+    explicit Game(const Remote& remote = {}) : isConfigured(Configure(remote)) { driver.Until("OnNextLevelLoaded"); }
     ~Game() { log::SetSink(std::move(usualLog)); }
 
     /// Has the scene built again, and runs the frame that builds the level in it.
@@ -30,8 +37,14 @@ public:
     }
 
 protected:
+    bool Configure(const Remote& remote) const {
+        for (const auto& [key, value] : remote) AddToSavedConfiguration(dataDir.Path(), key, value);
+        return true;
+    }
+
     log::Sink usualLog = log::SetSink([](log::Level, std::string_view) {});
     playtest::TempDir dataDir;
+    bool isConfigured;
     Application app{AppOptions{.dataDir = dataDir.Path()}};
     playtest::Driver driver;
 };
@@ -109,6 +122,93 @@ private:
     DrawList list;
 };
 
+/// Balls in the middle of a run on a board of bumpers and kickers that has no dome to take them: those that reach its
+/// back come on again at its front, as a shot's do.
+class Board : public Game {
+public:
+    /// Shot balls pass through each other, as the cannon's do; rolled-in ones meet.
+    Board(int count, bool isShot) : Game({{"level_end_mode", "2"}, {"level_end_countdown", "1000000"}}) {
+        LevelLoader::Instance().PinballFinishDatas = {ParseBoardFile("bench board", kBoard)};
+        LevelLoader::Instance().patternDatas.at(0) = ParseLevelFile(
+            "short road", R"({"id": 1, "items": [{"type": "ball", "at": 10}], "road": ["start", "straight", )"
+                          R"("straight", "straight", "straight", "finish"]})");
+        Reload();
+        driver.Wait(1);
+        playtest::Bot(driver).Throw(0);
+        BallController::Instance()->DisableAutoDestroy();
+        // A few roll in to start the run, and the rest stand on the board, where the finish lists them.
+        for (int i = 0; i < kColumns; ++i) Spawn(kFinish - 2, float(i) - 5, kForward * 20.f);
+        driver.WaitFor([] { return GameStatusHandler::Instance()->IsFinished(); }, 5);
+        const Transform& board = GameStatusHandler::Instance()->Finish()->transform;
+        for (int i = 0; i < count - kColumns - 1; ++i) {
+            const Vec3 at{1.1f * float(i % kBoardColumns) - 7.7f, Ball::kRadius, 6 + 1.1f * float(i / kBoardColumns)};
+            Ball& ball = *BallPooling::Instance()->SpawnBallAtPosition(board.TransformPoint(at), true, false);
+            if (isShot) FreeOnBoard(ball);
+        }
+        view = Camera::Main()->View();
+        for (int i = 0; i < 60; ++i) Frame();
+    }
+
+    void Frame() {
+        app.Frame();
+        list.Build(view);
+    }
+
+    /// Sends the balls that have reached the back of the board to its front again, as a shot keeps coming.
+    void Recycle() const {
+        const Transform& board = GameStatusHandler::Instance()->Finish()->transform;
+        for (const auto& ball : registry.Balls()) {
+            const Vec3 at = board.InverseTransformPoint(ball->transform.Position());
+            if (at.z >= kBack) ball->transform.SetPosition(board.TransformPoint({at.x, at.y, at.z - kBack + 6}));
+        }
+    }
+
+    void Report(benchmark::State& state) const {
+        state.counters["balls"] = double(registry.Balls().size());
+        state.counters["on_board"] = double(std::ranges::count_if(GameStatusHandler::Instance()->Finish()->Balls(),
+                                                                  [](const Lease<Ball>& ball) { return bool(ball); }));
+        state.counters["batches"] = double(list.Batches().size());
+    }
+
+private:
+    static constexpr int kColumns = 11, kBoardColumns = 15;
+    static constexpr float kFinish = 100, kBack = 50;
+
+    void Spawn(float distance, float across, Vec3 velocity) const {
+        const Quat along = registry.GetRotationAtDistance(distance);
+        Ball& ball = *BallPooling::Instance()->SpawnBallAtPosition(
+            registry.GetPointAtDistance(distance) + along * Vec3{across, Ball::kRadius, 0}, true, false);
+        ball.body->SetVelocity(along * velocity);
+    }
+    static constexpr const char* kBoard = R"({"id": 14, "items": [
+        {"type": "pinball-bumper", "at": [-4, 20], "settings": {"value": 0}},
+        {"type": "pinball-bumper", "at": [4, 20], "settings": {"value": 0}},
+        {"type": "pinball-bumper-animated", "at": [0, 30]},
+        {"type": "pinball-pusher", "at": [-6, 40], "turn": 35},
+        {"type": "pinball-pusher", "at": [6, 40], "turn": -35},
+        {"type": "pinball-flipper", "at": [8.5, 48], "turn": -90}]})";
+
+    BallContainer& registry = BallContainer::Instance();
+    CameraView view;
+    DrawList list;
+};
+
+/// A whole frame with that many balls on the pinball board.
+void PinballFrame(benchmark::State& state) {
+    constexpr int kFramesPerRecycle = 12;
+    Board board(int(state.range(0)), state.range(1) != 0);
+    int frames = 0;
+    for (auto _ : state) {
+        if (frames++ % kFramesPerRecycle == 0) {
+            state.PauseTiming();
+            board.Recycle();
+            state.ResumeTiming();
+        }
+        board.Frame();
+    }
+    board.Report(state);
+}
+
 void SwarmFrame(benchmark::State& state) {
     constexpr int kFramesPerStir = 12;
     Swarm swarm(int(state.range(0)));
@@ -138,7 +238,8 @@ void LevelReload(benchmark::State& state) {
     }
 }
 
-BENCHMARK(SwarmFrame)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SwarmFrame)->Arg(300)->Arg(600)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PinballFrame)->ArgsProduct({{150, 600}, {1, 0}})->ArgNames({"", "shot"})->Unit(benchmark::kMicrosecond);
 BENCHMARK(LevelReload)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

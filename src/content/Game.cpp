@@ -2,6 +2,7 @@
 
 #include "content/Layers.h"
 #include "content/balls/Balls.h"
+#include "content/finish/PinballBoard.h"
 #include "content/rig/Rig.h"
 #include "content/road/Road.h"
 #include "content/scenes/Scenes.h"
@@ -25,6 +26,7 @@ void InstallGame(engine::Application& app) {
     InstallRankLadder();
     InstallRoadContent();
     LevelLoader::Instance().patternDatas = ReadLevelFolder("levels");
+    InstallPinballBoards();
 
     Scene::Current().Add("Loader", BuildLoaderScene);
     Scene::Current().Add(LevelSystem::Instance().mainLevel, BuildGameScene);

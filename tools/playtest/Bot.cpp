@@ -4,6 +4,8 @@
 #include "engine/canvas/CanvasQuery.h"
 #include "engine/render/Screen.h"
 #include "playtest/AimPlanner.h"
+#include "roads/finish/Finish.h"
+#include "roads/finish/PinballFinishManager.h"
 #include "services/remote/RemoteValues.h"
 #include "session/balls/BallContainer.h"
 #include "session/hub/Currency.h"
@@ -33,6 +35,11 @@ constexpr const char* kUpgradeButtons[] = {"UpgradeCount", "UpgradeIncome", "Upg
 /// Clear of the HUD and of the start screen's buttons.
 Vec2 RoadPoint() { return Screen::Instance().CanvasSize() * Vec2{0.5f, 0.55f}; }
 MovementController& Controller() { return GameStatusHandler::Instance()->MovementController(); }
+
+bool BoardWaitsForTap() {
+    const Finish* finish = GameStatusHandler::Instance()->Finish();
+    return finish && finish->pinballFinishManager && finish->pinballFinishManager->IsWaitingInput();
+}
 
 /// The figures by which levels and the economy are tuned.
 Json Describe(const Bot::Outcome& outcome, int levelId, float coinsBefore) {
@@ -70,6 +77,19 @@ void Bot::Aim(float degrees) {
     for (int i = 0; i < kDragFrames; ++i) driver.Touch(TouchPhase::Move, finger += Vec2{pixels / kDragFrames, 0});
     driver.Wait(Finger::kTapThreshold);
     driver.WaitFor([&] { return std::abs(Controller().AimAngle() - degrees) < 0.02f; }, 1);
+}
+
+// Mostly a tap that aims the cannon a little while it fires; now and then none, and the balls burst out by themselves.
+void Bot::AnswerTheBoard() {
+    constexpr float kBurstChance = 0.25f, kMostAimPixels = 120;
+    constexpr double kHoldSeconds = 1.5;
+    if (driver.random.Range(0.f, 1.f) < kBurstChance) return;
+    finger = RoadPoint();
+    driver.Touch(TouchPhase::Down, finger);
+    const float pixels = driver.random.Range(-kMostAimPixels, kMostAimPixels);
+    for (int i = 0; i < 10; ++i) driver.Touch(TouchPhase::Move, finger += Vec2{pixels / 10, 0});
+    driver.Wait(kHoldSeconds);
+    Release();
 }
 
 void Bot::Release() { driver.Touch(TouchPhase::Up, finger); }
@@ -152,8 +172,10 @@ Bot::Outcome Bot::PlayLevel() {
         outcome.largestSwarm = std::max(outcome.largestSwarm, int(BallContainer::Instance().Balls().size()));
         // A level's end may hand out a prize before it is won.
         if (!hasEnded() && UIManager::Instance()->popupPanelController->ActivePopup()) TapWayOn();
+        if (!hasEnded() && BoardWaitsForTap() && !std::exchange(hasAnsweredBoard, true)) AnswerTheBoard();
         return hasEnded() || CanAim();
     };
+    hasAnsweredBoard = false;
     for (int tries = 0; !hasEnded(); ++tries) {
         outcome.throws += TryThrow(BestAim() + driver.random.Range(-kAimErrorDegrees, kAimErrorDegrees));
         if (!driver.WaitFor(isPlayersTurn, kPatienceSeconds)) throw Failure("a throw did not come to an end");

@@ -37,10 +37,12 @@ private:
     bool TryThrow(float degrees);
     bool TapWayOn();
     void ReachTheRoad();
+    void AnswerTheBoard();
     void BuyUpgrades();
 
     Driver& driver;
     Vec2 finger;
+    bool hasAnsweredBoard = false;
 };
 
 }  // namespace vorrkal::playtest

@@ -4,6 +4,7 @@
 #include "content/art/Particles.h"
 #include "content/balls/BallTemplates.h"
 #include "content/finish/FinishModels.h"
+#include "content/finish/PinballBoard.h"
 #include "content/finish/Shrine.h"
 #include "content/items/ChainItems.h"
 #include "content/road/RoadPieces.h"
@@ -147,6 +148,7 @@ void BuildFinish(GameObject& root) {
     AddSlope(*finish.OtherContents);
     AddEndlessRoad(finish);
     AddLevelEnd(finish);
+    AddPinballBoard(finish);
 
     // Balls that a wall holds back are claimed where they lie.
     finish.onBallsStopped.Subscribe(finish, [](ChainWall& wall) {
@@ -175,6 +177,7 @@ void AddFinishItems() {
                       .types = {PuzzleLevelFinishLeft, PuzzleLevelFinishForward, PuzzleLevelFinishRight},
                       .widePrefab = 81},
                      RoadCurve::Straight({0, 0, kPuzzleFinishLength}));
+    AddPinballItems();
 }
 
 void InstallReachableFinish() {

@@ -98,13 +98,22 @@ Animator& AnimateChest(GameObject& chest, Transform& lid) {
     return animator;
 }
 
+}  // namespace
+
+ChestModel AddChestModel(GameObject& parent, const Placement& at) {
+    GameObject& chest = AddModel(parent, "Chest", ChestBody(), at).gameObject;
+    auto& lid = AddModel(chest, "Lid", ChestLid(), {{0, kChestSize.y + 0.1f, kChestSize.z / 2}});
+    return {chest, lid.transform};
+}
+
+namespace {
+
 void AddChest(RewardShrineController& shrine, GameObject& terrace) {
     GameObject& model = terrace.AddChild("ChestShrine");
     shrine.shrineModel = model;
     AddShadow(model, {13, 9}, kUp * 0.1f);
-    GameObject& chest = AddModel(model, "Chest", ChestBody()).gameObject;
-    auto& lid = AddModel(chest, "Lid", ChestLid(), {{0, kChestSize.y + 0.1f, kChestSize.z / 2}});
-    shrine.chestAnimator = AnimateChest(chest, lid.transform);
+    const ChestModel chest = AddChestModel(model);
+    shrine.chestAnimator = AnimateChest(chest.chest, chest.lid);
 
     ParticleSettings fountain = fx::Coins(24);
     fountain.rate = 22;

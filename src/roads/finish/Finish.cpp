@@ -8,6 +8,7 @@
 #include "level/chain/ChainWall.h"
 #include "level/data/BallTrigger.h"
 #include "roads/finish/EndlessFinishCreator.h"
+#include "roads/finish/PinballFinishManager.h"
 #include "roads/finish/ReachableLevelEnd.h"
 #include "services/remote/ConfigVars.h"
 #include "services/remote/RemoteValues.h"
@@ -43,7 +44,7 @@ bool Finish::HasEndlessRoad() {
 }
 
 void Finish::OnCreate() {
-    pinballBoard.Listen();
+    if (pinballFinishManager) pinballFinishManager->Initialize(*forceDirection, force);
     Bus().Subscribe<GameEvents::OnBallSpawn>(this, [this](const GameEvents::OnBallSpawn& spawn) {
         if (spawn.Ball && Hub().IsFinished()) OnBallSpawned(*spawn.Ball);
     });
@@ -102,7 +103,6 @@ void Finish::OnBallEntered(Ball& ball) {
 }
 
 void Finish::OnFirstEntry(Ball& ball) {
-    if (RemoteValues::IsPinballLevelEndActive()) Hub().Hold(pinballBoard);
     Signals().onTriggerFinish.Raise();
     Bus().Fire(GameEvents::OnReachedFinish{ball});
     Hub().LevelOptimizer().DisableRoads();
@@ -110,7 +110,7 @@ void Finish::OnFirstEntry(Ball& ball) {
         tween::DelayedCall(this, kGrowRoadDelay, [this] { SetRoad(); });
         Hub().Follower().ChangeCameraAngle();
     }
-    onLevelEndStarted.Emit();
+    if (pinballFinishManager) pinballFinishManager->SetLevelEndStarted(balls);
     if (!RemoteValues::IsPinballLevelEndActive()) pull = EveryPhysicsStep().Subscribe(this, [this] { Pull(); });
 }
 

@@ -4,13 +4,13 @@
 #include "engine/core/Subject.h"
 #include "foundation/Engine.h"
 #include "foundation/scheduling/Run.h"
-#include "roads/finish/PinballBoardHolder.h"
 
 namespace vorrkal {
 
 class Ball;
 class ChainWall;
 class EndlessFinishCreator;
+class PinballFinishManager;
 
 /// The zone at the end of a level: it takes over the balls that enter, and pulls them against the level-end walls.
 class Finish : public Component {
@@ -28,12 +28,11 @@ public:
     Ref<GameObject> highscoreFlag;
     Objects reachableABModels, defaultModels;  ///< Shown while the reachable finish is on, and off.
     Subject<> onShowElements, onHideElements;
-    /// The first ball has entered. The pinball board begins on this, with `Balls()`.
-    Subject<> onLevelEndStarted;
     /// The balls have been stopped in front of that wall.
     Subject<ChainWall&> onBallsStopped;
     Ref<EndlessFinishCreator> endlessFinishCreator;
-    Ref<Transform> finishObject;  ///< Moved to the end of the built road.
+    Ref<Transform> finishObject;                     ///< Moved to the end of the built road.
+    Ref<PinballFinishManager> pinballFinishManager;  ///< Runs the board in the pinball modes.
 
     /// Whether the level ends in chain walls: neither on a pinball board nor as a puzzle.
     static bool EndsInChainWalls();
@@ -81,7 +80,6 @@ private:
     Ref<ChainWall> lastTouchedChain, lastBrokenChain;
     Run pendingStop;
     Subscription entrance, exit, pull;
-    PinballBoardHolder pinballBoard;
 };
 
 }  // namespace vorrkal

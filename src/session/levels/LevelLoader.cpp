@@ -60,7 +60,7 @@ const PinballFinishData* LevelLoader::GetFinishData() const {
     if (!RemoteValues::IsPinballLevelEndActive()) return nullptr;
     const std::vector<int> order = RemoteValues::PinballLevelEndOrder();
     const int finishID = RemoteValues::PinballLevelEndOrder.At(PlayerPrefsController::GetPinballLevelEndCurrentIndex() %
-                                                               int(order.size()));
+                                                               std::max(int(order.size()), 1));
     const auto found = std::ranges::find(PinballFinishDatas, finishID, &PinballFinishData::FinishID);
     return found == PinballFinishDatas.end() ? nullptr : &*found;
 }
