@@ -24,7 +24,9 @@
 #include "session/road/RoadPathHandler.h"
 #include "session/skins/SkinContainer.h"
 #include "session/throwing/MovementController.h"
+#include "shop/unlock/ShopSkinUnlockPopupPanel.h"
 #include "ui/framework/UIManager.h"
+#include "ui/offers/RewardPopups.h"
 
 namespace vorrkal {
 namespace {
@@ -61,7 +63,10 @@ void Highlight(Owner owner, Transform& highlight, float scale, float seconds, st
     });
 }
 
-void Open(std::string_view popup) { UIManager::Instance()->ShowPopup(popup, OpenType::self_open); }
+template <class Popup>
+void Open() {
+    UIManager::Instance()->ShowPopup<Popup>(OpenType::self_open);
+}
 
 }  // namespace
 
@@ -421,14 +426,14 @@ void PinballFinishManager::GiveReward() {
     const auto finish = [this] { Run::After(this, kFinishDelay, [this] { CompleteLevel(); }); };
     if (reward.skin && RemoteValues::NewShopActive()) {
         Bus().Fire(GameEvents::OnNewSkinAvailable{reward.skin, false, finish, "", true});
-        return Open("ShopSkinUnlockPopupPanel");
+        return Open<ShopSkinUnlockPopupPanel>();
     }
     if (reward.skin) {
         Bus().Fire(GameEvents::OnOldShopSkinAvailable{reward.skin, false, finish});
         return onNewSkinAvailable.Emit();
     }
     Bus().Fire(GameEvents::OnClaimableRewardAvailable{reward.coins, !Vars().is_new_economy_remotes_on, finish});
-    Open("RewardClaimPopupPanel");
+    Open<RewardClaimPopupPanel>();
 }
 
 void PinballFinishManager::CompleteLevel() {

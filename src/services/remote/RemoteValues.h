@@ -89,7 +89,7 @@ struct RemoteValues {
     static constexpr RemoteBool HighscoreActive{"highscore_active", true};
 
     // Pinball level end
-    static constexpr RemoteInt LevelEndMode{"level_end_mode", 0, {0, 2}};
+    static constexpr RemoteInt LevelEndMode{"level_end_mode", 0};  ///< 1 aims at the board; any other but 0 rolls in.
     static constexpr RemoteIntList PinballLevelEndOrder{{"level_end_order", "14,1,3,2,4"}};
     static constexpr RemoteFloat LevelEndCountdown{"level_end_countdown", 40};
     static constexpr RemoteFloat LevelEndPopupDelay{"level_end_popup_delay", 1.5f};
