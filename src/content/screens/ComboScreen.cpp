@@ -26,6 +26,7 @@ std::vector<ComboInfo> ComboTable() {
 void AddNumber(Parent parent, ComboCounter& counter) {
     GameObject& content = AddGroup(parent, "ComboCount", At(-180, -380, {280, 220}, anchor::kTopRight));
     content.SetActive(false);
+    content.Add<WorldTextShield>();
     counter.content = content.Get<RectTransform>();
     counter.countText = AddLabel(content, "", At(0, 20, {270, 170}), kPrize.Size(140));
     AddLabel(content, "COMBO", At(0, -76), kLabel.Size(46));

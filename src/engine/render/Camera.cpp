@@ -44,11 +44,17 @@ Vec2 Camera::HalfExtent(Vec2 pixels) const {
     return Vec2{aspect, 1} * height * (targetTexture ? 1 : std::max(1.f, kCanvasAspect / aspect));
 }
 
+float Camera::CentreDrop() const {
+    return targetTexture ? 0 : Clamp(topInset / Screen::Instance().CanvasSize().y, 0, 0.5f);
+}
+
 CameraView Camera::View() const { return View(TargetSize()); }
 
 CameraView Camera::View(Vec2 pixels) const {
     const RenderSettings& settings = RenderSettings::Instance();
     const Vec2 half = HalfExtent(pixels), near = half * nearClip;
+    const float drop =
+        2 * CentreDrop() * half.y;  // At distance 1, from the middle of the target to the centre of view.
     CameraView view{.position = transform.Position(),
                     .right = transform.Right(),
                     .up = transform.Up(),
@@ -58,11 +64,13 @@ CameraView Camera::View(Vec2 pixels) const {
                     .fogStart = background ? farClip : settings.fogStart,
                     .fogEnd = background ? farClip * 2 : settings.fogEnd,
                     .isOrthographic = orthographicSize > 0,
+                    .isScreen = !targetTexture,
                     .cullingMask = cullingMask,
                     .layerCullDistances = layerCullDistances};
     const Mat4 projection = view.isOrthographic
-                                ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                                : glm::frustumLH_NO(-near.x, near.x, -near.y, near.y, nearClip, farClip);
+                                ? glm::orthoLH_NO(-half.x, half.x, -half.y - drop, half.y - drop, nearClip, farClip)
+                                : glm::frustumLH_NO(-near.x, near.x, (-half.y - drop) * nearClip,
+                                                    (half.y - drop) * nearClip, nearClip, farClip);
     view.viewProjection =
         projection * glm::translate(glm::mat4_cast(glm::conjugate(transform.Rotation())), -view.position);
     view.planes = FrustumPlanes(view.viewProjection);
@@ -72,7 +80,8 @@ CameraView Camera::View(Vec2 pixels) const {
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     const Vec3 local = transform.InverseTransformDirection(world - transform.Position());
     const float spread = orthographicSize > 0 ? 1 : std::abs(local.z) < 1e-6f ? 1e-6f : local.z;
-    return {Vec2(local) / (HalfExtent(TargetSize()) * spread) / 2.f + 0.5f, local.z};
+    const Vec2 viewport = Vec2(local) / (HalfExtent(TargetSize()) * spread) / 2.f + 0.5f;
+    return {viewport - Vec2{0, CentreDrop()}, local.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {

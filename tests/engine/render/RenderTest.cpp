@@ -97,6 +97,24 @@ TEST_F(RenderTest, ThingsAreDrawnWhereTheCameraSaysOnAnyShapeOfScreen) {
     }
 }
 
+TEST_F(RenderTest, ATopInsetMovesThePictureDownByAsManyCanvasPixels) {
+    Camera& camera = AddPlainCamera();
+    const Vec3 ahead{0, 0, 10}, above{0, 2, 10};
+    AddPanel(kRed, ahead);
+    AddPanel(kGreen, above);
+    for (auto [width, height] : {std::pair{540, 960}, {960, 540}, {400, 934}}) {
+        Screen::Instance().width = width;
+        Screen::Instance().height = height;
+        const float aboveBefore = camera.WorldToScreenPoint(above).y;
+        camera.topInset = 150;
+        EXPECT_NEAR(camera.WorldToScreenPoint(ahead).y, Screen::Instance().CanvasSize().y / 2 - 150, 0.5f);
+        EXPECT_NEAR(camera.WorldToScreenPoint(above).y, aboveBefore - 150, 0.5f);
+        EXPECT_THAT(ColorAt(ahead), IsColor(kRed));
+        EXPECT_THAT(ColorAt(above), IsColor(kGreen));
+        camera.topInset = 0;
+    }
+}
+
 TEST_F(RenderTest, VisibilityNeedsNoDrawing) {
     Camera& camera = AddPlainCamera();
     camera.cullingMask = ~LayerBit(3);
