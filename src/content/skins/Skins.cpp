@@ -109,7 +109,7 @@ Quat ShowingTurn(const SkinValue& skin) { return Euler(-14, 0, 0) * Euler(0, ski
 
 void AnimatePreview(Animator& animator, Transform& model) {
     // Gentle: a stronger squash reads as an egg rather than a bounce.
-    const Vec3 rest{1}, flat{1.12f, 0.84f, 1.12f}, tall{0.95f, 1.07f, 0.95f};
+    const Vec3 rest{1}, flat{1.08f, 0.9f, 1.08f}, tall{0.97f, 1.04f, 0.97f};
     animator.AddState("Idle", 2).Position(model, {{0, {}}, {1, kUp * 0.05f}, {2, {}}}).Loop();
     animator.AddState("Win", 1.1f)
         .Position(model, {{0.2f, {}}, {0.5f, kUp * 0.35f, Ease::OutQuad}, {0.8f, {}, Ease::InQuad}})

@@ -59,7 +59,7 @@ struct WorldTexts {
         const Vec2 scale{Length(world[0]), Length(world[1])};
         const Vec2 half =
             text.LayoutIn(text.box).size * scale * view.pixelsPerUnit / depth / Screen::Instance().CanvasScale() / 2.f;
-        float clarity = 1 - InverseLerp(0.2f, 0.3f, 2 * half.y / canvas.y);
+        float clarity = view.isOrthographic ? 1 : 1 - InverseLerp(0.1f, 0.16f, 2 * half.y / canvas.y);
         for (const WorldTextShield* shield : shields) {
             const Rect covered = shield->rect.WorldRect(), around{covered.min - half, covered.max + half};
             clarity = std::min(clarity, Clamp01(DistanceOutside(around, point) / std::max(half.y, 20.f)));

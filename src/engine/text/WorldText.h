@@ -25,7 +25,7 @@ private:
 };
 
 /// World texts fade where they would fall on this rectangle of the screen, so that they never muddle the HUD. Texts
-/// that grow taller than a fifth of the screen fade too: they are passing the camera, and would hide what lies behind.
+/// that grow taller than a tenth of the screen fade too: they are passing the camera, and would hide what lies behind.
 class WorldTextShield : public UiComponent {
 private:
     void OnEnable() override;
