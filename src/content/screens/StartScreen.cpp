@@ -9,7 +9,7 @@ namespace {
 using namespace kit;
 using namespace theme;
 
-constexpr float kHintY = 620;
+constexpr float kHintY = 570;  ///< Between the ball and the upgrade cards.
 
 /// A hand that slides along a track with that text on it.
 RectTransform& AddHint(Parent parent, std::string name, std::string text) {

@@ -25,7 +25,7 @@ inline constexpr Color kSand = Color::Hex(0xF2DFBB);   ///< A well sunk into a c
 inline constexpr Color kGold = Color::Hex(0xFFC21F);
 inline constexpr Color kSilver = Color::Hex(0xC9D5E8);
 inline constexpr Color kBronze = Color::Hex(0xDE8A4B);
-inline constexpr Color kDim = Color::Hex(0x141046, 0.94f);  ///< Over the game, behind a popup.
+inline constexpr Color kDim = Color::Hex(0x141046, 0.97f);  ///< Over the game, behind a popup; nothing under it reads.
 
 /// What a button's colour promises.
 inline constexpr Color kConfirm = kGreen;
