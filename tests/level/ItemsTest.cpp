@@ -147,7 +147,7 @@ std::vector<Case> Cases() {
         {"crate", "", Shatters},
         {"crate-animated", "", Shatters},
 
-        {"lava", R"("settings": {"colorValue": "#802080", "intensity": 0.5})", TakesBalls(10), 4.5},
+        {"lava", R"("settings": {"colorValue": "#FF9070", "intensity": 0.5})", TakesBalls(10), 4.5},
         {"lava-cartoon", "", TakesBalls(10), 4.5},
         {"lava-vent", "", TakesBalls(4), 4.5},
         {"fish-trap", "", TakesAnyButTheThrownBall},

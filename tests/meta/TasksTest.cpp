@@ -12,6 +12,8 @@
 namespace vorrkal {
 namespace {
 
+constexpr const char* kAllDone = "All done! New tasks come when the clock runs out.";
+
 using enum TaskType;
 using Types = std::vector<TaskType>;
 
@@ -80,6 +82,7 @@ TEST_F(TasksTest, OpenAtLevelFiveAdvanceFromPlayPayAndFillAChest) {
 
     Play("tap Tasks\nwait 1");
     Photograph("tasks-daily");
+    EXPECT_FALSE(Shows(kAllDone));
     EXPECT_TRUE(Shows("Complete Levels"));
     EXPECT_FALSE(CanTap("TaskChest0"));
     while (game->TryTap("TaskCollect")) game->Wait(0.15);
@@ -231,6 +234,7 @@ TEST_F(TasksTest, AChestsSkinIsPresentedAndClosingItLeavesTheStartScreenAlone) {
     StartWithTasks();
     CollectEverything();
     Photograph("tasks-all-done");
+    EXPECT_TRUE(Shows(kAllDone));
     EXPECT_FALSE(Reported("dailytask_all_completed").empty());
     Play("tap TaskChest2\nwait 1");
     Photograph("tasks-skin");

@@ -1,6 +1,7 @@
 #include "../ui/ScreenTest.h"
 #include "engine/core/Assets.h"
 #include "foundation/prefs/SaveKeywords.h"
+#include "playtest/Bot.h"
 
 namespace vorrkal {
 namespace {
@@ -10,6 +11,7 @@ using testing::IsSubsetOf;
 
 constexpr int kLargestSwarm = 1500;
 constexpr int kLastUpgradeLevel = 20;
+constexpr double kMidPlaySeconds = 1.5;  ///< After the first throw, when the first pops have spread.
 
 std::vector<int> LevelFileIds() {
     std::vector<int> ids;
@@ -57,7 +59,14 @@ TEST_P(EachLevelTest, TheBotWinsItFromAFittingSave) {
     SaveKeywords::CountSaveKey.Set(level);
     StartAt(level, 0,
             {{"level_funnel_json_2", fmt::format(R"({{"LevelFunnel": [{0}], "LoopLevelFunnel": [{0}]}})", id)}});
-    Play("play 1");
+    playtest::Bot bot(*game);
+    bot.ClearTheView();
+    Photograph(fmt::format("level-{}-start", id));
+    bot.afterFirstThrow = [&] {
+        game->Wait(kMidPlaySeconds);
+        Photograph(fmt::format("level-{}-play", id));
+    };
+    bot.Play(1);
     EXPECT_THAT(Played("level_id"), testing::AllOf(Each(id), testing::SizeIs(testing::Le(3))));
     EXPECT_THAT(Played("largest_swarm"), Each(testing::Lt(kLargestSwarm)));
 }

@@ -178,6 +178,7 @@ Bot::Outcome Bot::PlayLevel() {
     hasAnsweredBoard = false;
     for (int tries = 0; !hasEnded(); ++tries) {
         outcome.throws += TryThrow(BestAim() + driver.random.Range(-kAimErrorDegrees, kAimErrorDegrees));
+        if (tries == 0 && afterFirstThrow) afterFirstThrow();
         if (!driver.WaitFor(isPlayersTurn, kPatienceSeconds)) throw Failure("a throw did not come to an end");
         if (tries > 100) throw Failure("the level did not come to an end");
     }

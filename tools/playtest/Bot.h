@@ -32,6 +32,9 @@ public:
     /// afford, and declines ads.
     void Play(int levels);
 
+    /// Called once in each level that it plays, right after the first throw: a test may look at the swarm there.
+    std::function<void()> afterFirstThrow;
+
 private:
     /// False when the aim gave way to a late pop, such as that of a box which takes a moment to open.
     bool TryThrow(float degrees);

@@ -12,6 +12,12 @@ constexpr int kVaseBalls = 10;
 constexpr float kCrateSide = 2.4f;
 constexpr Color kWood = Color::Hex(0xF0B265), kDarkWood = Color::Hex(0xC0763A);
 
+/// The trim of a crate's frame and its corner caps: the two kinds of crate differ in these alone.
+struct CrateTrim {
+    Color frame, caps;
+};
+constexpr CrateTrim kPlainCrate{kDarkWood, kSilver}, kFlyingCrate{Color::Hex(0x3E7BE0), kGold};
+
 /// What an item falls apart into: copies of one mesh, hidden until then.
 struct Shards {
     MeshPtr shape;
@@ -112,51 +118,51 @@ void BuildVase(GameObject& root) {
     vase.pieces = AddBlownShards(*vase.brokenObject, VaseShards(), 10);
 }
 
-Shards CrateShards() {
+Shards CrateShards(const CrateTrim& trim) {
     constexpr Vec3 kPlank{kCrateSide, 0.6f, 0.2f};
     Shards shards{mesh::RoundedBox(kPlank, 0.06f), kPlank};
     Around(4, [&](Quat turn, float degrees) {
         for (const float y : {0.5f, 1.25f, 2.f})
             shards.places.push_back(
-                {y == 1.25f ? kDarkWood : kWood, {turn * Vec3{0, y, kCrateSide / 2}, {0, degrees, 0}}});
+                {y == 1.25f ? trim.frame : kWood, {turn * Vec3{0, y, kCrateSide / 2}, {0, degrees, 0}}});
     });
     return shards;
 }
 
-Pieces CrateModel() {
+Pieces CrateModel(const CrateTrim& trim) {
     constexpr float kEdge = kCrateSide / 2 - 0.17f, kMiddle = kCrateSide / 2;
     const MeshPtr beam = mesh::RoundedBox({kCrateSide, 0.4f, 0.4f}, 0.08f),
                   brace = mesh::RoundedBox({2.7f, 0.36f, 0.3f}, 0.06f);
     Pieces parts{{mesh::Box(Vec3{kCrateSide - 0.24f}), kWood, kUp * kMiddle},
-                 {brace, kDarkWood, kUp * (kMiddle + kEdge - 0.04f), {0, 45, 0}}};
+                 {brace, trim.frame, kUp * (kMiddle + kEdge - 0.04f), {0, 45, 0}}};
     Around(4, [&](Quat turn, float degrees) {
         for (const float y : {-kEdge, kEdge})
-            parts.push_back({beam, kDarkWood, turn * Vec3{0, kMiddle + y, kEdge}, {0, degrees, 0}});
-        parts.push_back({beam, kDarkWood, turn * Vec3{kEdge, kMiddle, kEdge}, {0, 0, 90}});
-        parts.push_back({brace, kDarkWood, turn * Vec3{0, kMiddle, kEdge}, {0, degrees, 45}});
-        parts.push_back({mesh::RoundedBox(Vec3{0.52f}, 0.12f), kSilver, turn * Vec3{kEdge, kMiddle + kEdge, kEdge}});
+            parts.push_back({beam, trim.frame, turn * Vec3{0, kMiddle + y, kEdge}, {0, degrees, 0}});
+        parts.push_back({beam, trim.frame, turn * Vec3{kEdge, kMiddle, kEdge}, {0, 0, 90}});
+        parts.push_back({brace, trim.frame, turn * Vec3{0, kMiddle, kEdge}, {0, degrees, 45}});
+        parts.push_back({mesh::RoundedBox(Vec3{0.52f}, 0.12f), trim.caps, turn * Vec3{kEdge, kMiddle + kEdge, kEdge}});
     });
     return parts;
 }
 
 /// It is light and slides, so that a ball goes on through it.
-void AddCrate(GameObject& root, IBehaviourStopper& fracture) {
-    AddModel(root, "Crate", CrateModel());
+void AddCrate(GameObject& root, IBehaviourStopper& fracture, const CrateTrim& trim) {
+    AddModel(root, "Crate", CrateModel(trim));
     AddShadow(root, Vec2{4.4f}, kUp * 0.03f);
     root.Add<BoxCollider>(Vec3{kCrateSide}, kUp * (kCrateSide / 2)).material = {.friction = 0,
                                                                                 .bounceCombine = Combine::Multiply};
     root.Add<Rigidbody>(BodySettings{
         .mass = 0.3f, .drag = 6, .constraints = Constraints::FreezePositionY | Constraints::FreezeRotation});
-    fracture.OnStopBehaviour.Subscribe(root, [&root] {
+    fracture.OnStopBehaviour.Subscribe(root, [&root, trim] {
         PlaySound(&SFXPlayer::impactClip);
-        LeaveEffect(root, {Dust(kCream), fx::Debris({kWood, kDarkWood}, 10)}, {kUp});
+        LeaveEffect(root, {Dust(kCream), fx::Debris({kWood, trim.frame}, 10)}, {kUp});
     });
 }
 
 void BuildCrate(GameObject& root) {
     auto& fracture = root.Add<FractureObstacle>();
-    fracture.pieces = AddBlownShards(root, CrateShards(), 5);
-    AddCrate(root, fracture);
+    fracture.pieces = AddBlownShards(root, CrateShards(kPlainCrate), 5);
+    AddCrate(root, fracture, kPlainCrate);
 }
 
 }  // namespace
@@ -171,7 +177,8 @@ void AddBreakableItems() {
     AddItem(311, "vase-animated", [](GameObject& root) { BuildAnimatedVase(root, kVaseBalls); },
             {.feature = "vase", .fakePhysicsTwinOf = 310});
     AddItem(312, "crate", BuildCrate, {.feature = "breakable"});
-    AddItem(313, "crate-animated", [](GameObject& root) { AddCrate(root, AddFlyingShards(root, CrateShards())); },
+    AddItem(313, "crate-animated",
+            [](GameObject& root) { AddCrate(root, AddFlyingShards(root, CrateShards(kFlyingCrate)), kFlyingCrate); },
             {.feature = "breakable", .fakePhysicsTwinOf = 312});
 }
 

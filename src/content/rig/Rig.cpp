@@ -95,6 +95,7 @@ CameraMovement& AddCamera(GameObject& root, Transform& target) {
     // The rig looks at the ball. Tilted up from there, the view has the ball low on the screen and the road above it.
     camera.transform.SetLocalEulerAngles({-6, 0, 0});
     camera.fieldOfView = 70;
+    camera.topInset = theme::kHudTop;
     camera.cullingMask = ~layer::kOffScreen;
     movement.camera = camera;
     movement.speedShader = AddSpeedLines(camera.gameObject);

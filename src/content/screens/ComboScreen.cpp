@@ -10,6 +10,15 @@ namespace {
 using namespace kit;
 using namespace theme;
 
+/// Fades its object out while the start screen shows, whose buttons take the same corner.
+class GivesWayToStartScreen : public Component {
+public:
+    Ref<GameObject> startScreen;
+
+private:
+    void OnLateUpdate() override { gameObject.Get<CanvasGroup>().alpha = startScreen->IsActive() ? 0 : 1; }
+};
+
 std::vector<ComboInfo> ComboTable() {
     const auto row = [](int upTo, const char* message, Color color) {
         return ComboInfo{upTo, message, Lighter(color, 0.75f), color};
@@ -26,6 +35,7 @@ std::vector<ComboInfo> ComboTable() {
 void AddNumber(Parent parent, ComboCounter& counter) {
     GameObject& content = AddGroup(parent, "ComboCount", At(-180, -380, {280, 220}, anchor::kTopRight));
     content.SetActive(false);
+    content.Add<WorldTextShield>();
     counter.content = content.Get<RectTransform>();
     counter.countText = AddLabel(content, "", At(0, 20, {270, 170}), kPrize.Size(140));
     AddLabel(content, "COMBO", At(0, -76), kLabel.Size(46));
@@ -49,7 +59,10 @@ void AddFeverBar(Parent parent, ComboCounter& counter) {
 void AddComboCounter(GameUi& ui) {
     GameConfigs::Instance().comboInfos = ComboTable();
     auto& counter = ui.handler.gameObject.Add<ComboCounter>();
-    counter.canvasGroup = AddGroup(ui.inGame, "Combo").Add<CanvasGroup>();
+    GameObject& corner = AddGroup(ui.inGame, "ComboCorner");
+    corner.Add<CanvasGroup>().blocksRaycasts = false;
+    corner.Add<GivesWayToStartScreen>().startScreen = ui.startScreen;
+    counter.canvasGroup = AddGroup(corner, "Combo").Add<CanvasGroup>();
     AddNumber(*counter.canvasGroup, counter);
     AddFeverBar(*counter.canvasGroup, counter);
 

@@ -24,9 +24,11 @@ GameObject& AddSafeGroup(Parent parent, std::string name) {
     return AddGroup(parent, std::move(name)).Add<UISafeArea>().gameObject;
 }
 
+/// In the top 1920 canvas pixels, which a screen taller than 9:16 has below it too: there the road is narrow.
 GameObject& AddSideColumn(Parent parent, Vec2 corner) {
     const float x = (corner.x == 0 ? 1.f : -1.f) * (kMargin + GameUi::kSideButton.x / 2);
-    VerticalLayout& column = AddColumn(parent, At(x, 1400, {GameUi::kSideButton.x, 600}, corner), 44);
+    GameObject& frame = AddGroup(parent, corner.x == 0 ? "LeftFrame" : "RightFrame", Strip(anchor::kTop, 1920));
+    VerticalLayout& column = AddColumn(frame, At(x, 1400, {GameUi::kSideButton.x, 600}, corner), 44);
     column.alignment = anchor::kTop;
     return column.gameObject;
 }

@@ -24,6 +24,7 @@ constexpr Vec2 kPillSize{250, 80};
 constexpr float kPillX = kMargin + kPillSize.x / 2;
 
 void AddLevelProgress(GameUi& ui) {
+    AddGroup(ui.inGame, "TopRow", Strip(anchor::kTop, kHudTop)).Add<WorldTextShield>();
     Text& level = AddLabel(ui.inGame, "", At(0, kTopRow + 24, {380, 76}, anchor::kTop), kHeading.Size(62));
     ui.handler.levelText = level;
     ui.startPanel.levelText = level.gameObject;
@@ -98,6 +99,7 @@ void AddBallCounter(GameUi& ui) {
     counter.gameObject.SetActive(false);
     const auto addPill = [&](const Place& place) -> RectTransform& {
         const IconLabel pill = AddPill(counter, "ball_count", "0", place);
+        pill.root.Add<WorldTextShield>();
         counter.texts.emplace_back(pill.label);
         return pill.root.Get<RectTransform>();
     };

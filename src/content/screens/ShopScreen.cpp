@@ -155,6 +155,7 @@ void AddUpgradeCard(ShopPanel& shop) {
 
 void AddStartScreenButton(GameUi& ui) {
     GameObject& root = AddGroup(ui.rightColumn, "Shop", At(0, 0, GameUi::kSideButton));
+    root.Add<WorldTextShield>();
     auto& opener = root.Add<MainPanelShopButton>();
     opener.button = AddIconButton(root, "Shop", "shop", Inside(), kPink, "SHOP").button;
     opener.newContent = opener.button->gameObject;

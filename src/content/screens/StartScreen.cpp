@@ -9,7 +9,7 @@ namespace {
 using namespace kit;
 using namespace theme;
 
-constexpr float kHintY = 620;
+constexpr float kHintY = 570;  ///< Between the ball and the upgrade cards.
 
 /// A hand that slides along a track with that text on it.
 RectTransform& AddHint(Parent parent, std::string name, std::string text) {
@@ -19,7 +19,7 @@ RectTransform& AddHint(Parent parent, std::string name, std::string text) {
     AddIcon(track, "arrow_left", At(48, 0, {60, 60}, anchor::kLeft));
     AddIcon(track, "arrow_right", At(-48, 0, {60, 60}, anchor::kRight));
     AddLabel(track, std::move(text), Inside({96, 96, 0, 4}));
-    GameObject& hand = AddGroup(track, "Hand", At(10, -72));
+    GameObject& hand = AddGroup(track, "Hand", At(10, -46));  // The fingertip on the track.
     AddIcon(hand, "hand", Sized(110, 110)).gameObject.Add<Sway>(Vec2{240, 0}, 2.4f);
     return hint.Get<RectTransform>();
 }

@@ -77,6 +77,8 @@ void AddList(TaskUIController& panel, Parent page) {
     GameObject& window = AddGroup(well, "Window", Inside(4)).Add<Mask>().gameObject;
     panel.TaskGrid = AddGrid(window, Inside({.top = 12}), 1, kRow, 10);
     panel.TaskGrid->alignment = anchor::kTop;
+    AddEmptyNote(well, panel.TaskGrid->transform, "check", "All done! New tasks come when the clock runs out.",
+                 At(0, 0, {kPageWidth - 80, 420}));
     panel.TaskDisplayUIPrefab = {"TaskRow", BuildRow};
 }
 
@@ -194,6 +196,7 @@ void AddOpenButton(GameUi& ui, TaskUIController& panel) {
     Button& button =
         AddIconButton(ui.rightColumn, "Tasks", "tasks", At(0, 0, GameUi::kSideButton), kPurple, "TASKS").button;
     button.gameObject.SetActive(false);
+    button.gameObject.Add<WorldTextShield>();
     panel.OpenUIButton = button;
     panel.WarningIcon = AddWarningIcon(button);
 }

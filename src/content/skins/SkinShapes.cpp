@@ -214,15 +214,23 @@ Pieces Drone() {
                    Trim(Hoop(0.19f, 0.24f, 0.06f), {0.52f, 0, 0}, {0, 0, 90})});
 }
 
+/// A chunky tyre, as wide as most of its height: it rolls away from the camera, which sees mostly its tread.
 Pieces Wheel() {
-    const MeshPtr tyre =
-        Lathe({{0.3f, -0.2f}, {0.44f, -0.22f}, {0.5f, -0.13f}, {0.5f, 0.13f}, {0.44f, 0.22f}, {0.3f, 0.2f}}, 20);
-    Pieces wheel{Body(Disc(0.33f, 0.38f, 20), {}, {0, 0, 90}), Detail(tyre, kRubber, {}, {0, 0, 90}),
-                 Body(Hoop(0.48f, 0.52f, 0.09f), {}, {0, 0, 90}), Trim(Star(0.29f, 0.46f), {}, {0, 90, 0}),
-                 Body(Disc(0.08f, 0.52f, 8), {}, {0, 0, 90})};
+    constexpr float kHalfWidth = 0.38f;
+    const MeshPtr tyre = Lathe({{0.3f, -kHalfWidth},
+                                {0.42f, -kHalfWidth - 0.02f},
+                                {0.5f, -kHalfWidth + 0.12f},
+                                {0.5f, kHalfWidth - 0.12f},
+                                {0.42f, kHalfWidth + 0.02f},
+                                {0.3f, kHalfWidth}},
+                               20);
+    Pieces wheel{Body(Disc(0.33f, 2 * kHalfWidth - 0.06f, 20), {}, {0, 0, 90}), Detail(tyre, kRubber, {}, {0, 0, 90}),
+                 Trim(Star(0.29f, 2 * kHalfWidth + 0.02f), {}, {0, 90, 0}),
+                 Body(Disc(0.08f, 2 * kHalfWidth + 0.08f, 8), {}, {0, 0, 90})};
+    wheel = wheel + Paired({Body(Hoop(0.48f, 0.515f, 0.08f), {0.17f, 0, 0}, {0, 0, 90})});
     for (float degrees = 0; degrees < 360; degrees += 30)
-        wheel.push_back(
-            Detail(Box({0.38f, 0.05f, 0.11f}), kRubber, Euler(degrees, 0, 0) * Vec3{0, 0.485f, 0}, {degrees, 0, 0}));
+        wheel = wheel + Paired({Detail(Box({0.26f, 0.05f, 0.12f}), kRubber,
+                                       Euler(degrees, 0, 0) * Vec3{0.2f, 0.485f, 0}, {degrees, 0, 0})});
     return wheel;
 }
 

@@ -108,7 +108,8 @@ Template MainBall(const std::string& id, const std::string& motion) {
 Quat ShowingTurn(const SkinValue& skin) { return Euler(-14, 0, 0) * Euler(0, skin.isCustom ? 128.f : 14.f, 0); }
 
 void AnimatePreview(Animator& animator, Transform& model) {
-    const Vec3 rest{1}, flat{1.22f, 0.72f, 1.22f}, tall{0.9f, 1.15f, 0.9f};
+    // Gentle: a stronger squash reads as an egg rather than a bounce.
+    const Vec3 rest{1}, flat{1.08f, 0.9f, 1.08f}, tall{0.97f, 1.04f, 0.97f};
     animator.AddState("Idle", 2).Position(model, {{0, {}}, {1, kUp * 0.05f}, {2, {}}}).Loop();
     animator.AddState("Win", 1.1f)
         .Position(model, {{0.2f, {}}, {0.5f, kUp * 0.35f, Ease::OutQuad}, {0.8f, {}, Ease::InQuad}})
@@ -117,7 +118,7 @@ void AnimatePreview(Animator& animator, Transform& model) {
         .Loop();
     animator.AddState("Fail", 2)
         .Rotation(model, {{0, {-18, -18, 0}}, {1, {-18, 18, 0}}, {2, {-18, -18, 0}}})
-        .Scale(model, {{0, {1.08f, 0.88f, 1.08f}}, {1, flat}, {2, {1.08f, 0.88f, 1.08f}}})
+        .Scale(model, {{0, {1.04f, 0.94f, 1.04f}}, {1, flat}, {2, {1.04f, 0.94f, 1.04f}}})
         .Loop();
 }
 

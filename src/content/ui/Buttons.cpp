@@ -74,8 +74,32 @@ Button& AddCloseButton(Parent parent, const Place& place) {
     return MakeButton(disc);
 }
 
+/// Narrows the label of an icon and a label in a row, down to `narrowest` of its width, before the row has to shrink
+/// both: a long number on a button stays tall enough to read.
+class NarrowsFirst : public Component {
+public:
+    Ref<RectTransform> label;
+    float narrowest = 0.7f;
+
+private:
+    void OnLateUpdate() override {
+        const auto& row = gameObject.Get<HorizontalLayout>();
+        float room = row.rect.Size().x;
+        for (const Transform* child : transform.Children()) {
+            if (child == &label->transform || !child->gameObject.IsActiveSelf()) continue;
+            room -= child->gameObject.Get<RectTransform>().Size().x + row.spacing.x;
+        }
+        const float natural = std::max(label->PreferredSize().x, 1.f);
+        const float share = Clamp(room / natural, narrowest, 1);
+        if (label->transform.LocalScale().x != share) label->transform.SetLocalScale({share, 1, 1});
+    }
+};
+
 IconLabel AddFace(Button& button, const std::string& icon, std::string text) {
-    return AddIconLabel(button, icon, std::move(text), OnFace(), StyleFor(button));
+    const IconLabel face = AddIconLabel(button, icon, std::move(text), OnFace(), StyleFor(button));
+    face.root.Get<HorizontalLayout>().usesChildScale = true;
+    face.root.Add<NarrowsFirst>().label = face.label.rect;
+    return face;
 }
 
 IconButton AddPriceButton(Parent parent, std::string name, std::string price, const Place& place) {

@@ -25,7 +25,7 @@ inline constexpr Color kSand = Color::Hex(0xF2DFBB);   ///< A well sunk into a c
 inline constexpr Color kGold = Color::Hex(0xFFC21F);
 inline constexpr Color kSilver = Color::Hex(0xC9D5E8);
 inline constexpr Color kBronze = Color::Hex(0xDE8A4B);
-inline constexpr Color kDim = Color::Hex(0x141046, 0.86f);  ///< Over the game, behind a popup.
+inline constexpr Color kDim = Color::Hex(0x141046, 0.97f);  ///< Over the game, behind a popup; nothing under it reads.
 
 /// What a button's colour promises.
 inline constexpr Color kConfirm = kGreen;
@@ -40,6 +40,8 @@ inline constexpr float kBodyText = 50;
 inline constexpr float kSmallText = 36;
 
 inline constexpr float kMargin = 36;  ///< Between a widget and the screen's edge.
+/// The top of the screen that the HUD's top row takes: the game's camera keeps the far end of the road below it.
+inline constexpr float kHudTop = 170;
 inline constexpr float kOutline = 6;
 inline constexpr float kLip = 14;
 inline constexpr Vec2 kButtonSize{480, 156};

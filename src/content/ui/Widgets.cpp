@@ -28,7 +28,30 @@ void AddRibbonTail(GameObject& ribbon, Vec2 end, Color color) {
     if (end == anchor::kRight) tail.transform.SetLocalScale({-1, 1, 1});
 }
 
+/// Shows its object's children while the list has no active child.
+class EmptyNote : public Component {
+public:
+    Ref<Transform> list;
+
+private:
+    void OnLateUpdate() override {
+        const auto& items = list->Children();
+        const bool isEmpty =
+            std::ranges::none_of(items, [](const Transform* item) { return item->gameObject.IsActiveSelf(); });
+        for (Transform* part : transform.Children()) part->gameObject.SetActive(isEmpty);
+    }
+};
+
 }  // namespace
+
+GameObject& AddEmptyNote(Parent parent, Transform& list, const std::string& icon, std::string text,
+                         const Place& place) {
+    GameObject& note = AddGroup(parent, "EmptyNote", place);
+    note.Add<EmptyNote>().list = list;
+    AddIcon(note, icon, At(0, 90, {150, 150}));
+    AddLabel(note, std::move(text), At(0, -60, {place.size.x > 0 ? place.size.x - 80 : 700, 160}), kBody.Size(54));
+    return note;
+}
 
 Image& AddDim(Parent parent) { return Blocking(AddImage(parent, "Dim", Flat(kDim))); }
 

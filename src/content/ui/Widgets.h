@@ -44,6 +44,10 @@ struct Bar {
 };
 Bar AddBar(Parent parent, const Place& place = {}, Color color = theme::kGreen);
 
+/// An icon over a line of text, which shows while the list beside it has no active item: "all done" and its like.
+GameObject& AddEmptyNote(Parent parent, Transform& list, const std::string& icon, std::string text,
+                         const Place& place = Inside());
+
 /// Light to put behind a prize. The rays turn slowly.
 Image& AddGlow(Parent parent, const Place& place, Color color = theme::kWhite);
 Image& AddRays(Parent parent, const Place& place, Color color = theme::kYellow);

@@ -44,25 +44,34 @@ Vec2 Camera::HalfExtent(Vec2 pixels) const {
     return Vec2{aspect, 1} * height * (targetTexture ? 1 : std::max(1.f, kCanvasAspect / aspect));
 }
 
+float Camera::ShareBelowInset() const {
+    return targetTexture ? 1 : 1 - Clamp(topInset / Screen::Instance().CanvasSize().y, 0, 0.5f);
+}
+
 CameraView Camera::View() const { return View(TargetSize()); }
 
 CameraView Camera::View(Vec2 pixels) const {
     const RenderSettings& settings = RenderSettings::Instance();
-    const Vec2 half = HalfExtent(pixels), near = half * nearClip;
+    // The view that fills the target is shown in the part below the inset, and the inset sees beyond its top.
+    const float share = ShareBelowInset();
+    const Vec2 half = HalfExtent(pixels);
+    const float left = -half.x / share, bottom = -half.y, top = bottom + 2 * half.y / share;
     CameraView view{.position = transform.Position(),
                     .right = transform.Right(),
                     .up = transform.Up(),
                     .forward = transform.Forward(),
                     .size = pixels,
-                    .pixelsPerUnit = pixels.y / 2 / half.y,
+                    .pixelsPerUnit = pixels.y * share / 2 / half.y,
                     .fogStart = background ? farClip : settings.fogStart,
                     .fogEnd = background ? farClip * 2 : settings.fogEnd,
                     .isOrthographic = orthographicSize > 0,
+                    .isScreen = !targetTexture,
                     .cullingMask = cullingMask,
                     .layerCullDistances = layerCullDistances};
-    const Mat4 projection = view.isOrthographic
-                                ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                                : glm::frustumLH_NO(-near.x, near.x, -near.y, near.y, nearClip, farClip);
+    const Mat4 projection = view.isOrthographic ? glm::orthoLH_NO(left, -left, bottom, top, nearClip, farClip)
+                                                // This one takes an uneven pair of vertical bounds the other way round.
+                                                : glm::frustumLH_NO(left * nearClip, -left * nearClip, -top * nearClip,
+                                                                    -bottom * nearClip, nearClip, farClip);
     view.viewProjection =
         projection * glm::translate(glm::mat4_cast(glm::conjugate(transform.Rotation())), -view.position);
     view.planes = FrustumPlanes(view.viewProjection);
@@ -72,7 +81,9 @@ CameraView Camera::View(Vec2 pixels) const {
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     const Vec3 local = transform.InverseTransformDirection(world - transform.Position());
     const float spread = orthographicSize > 0 ? 1 : std::abs(local.z) < 1e-6f ? 1e-6f : local.z;
-    return {Vec2(local) / (HalfExtent(TargetSize()) * spread) / 2.f + 0.5f, local.z};
+    const Vec2 view = Vec2(local) / (HalfExtent(TargetSize()) * spread);  // From -1 to 1 across the view.
+    const float share = ShareBelowInset();
+    return {0.5f + view.x / 2 * share, (view.y + 1) / 2 * share, local.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {

@@ -19,6 +19,9 @@ public:
     /// Degrees from bottom to top. A screen narrower than 9:16 sees more of that way, and no less across.
     float fieldOfView = 60;
     float orthographicSize = 0;  ///< Half the height in view; 0 for perspective.
+    /// Canvas pixels at the top of the screen that are left to the HUD. The field of view fills the screen below them,
+    /// and the inset sees further up: so the far end of what the camera looks along shows below the HUD.
+    float topInset = 0;
     float nearClip = 0.3f;
     float farClip = 1000;
     LayerMask cullingMask = kAllLayers;
@@ -40,6 +43,8 @@ private:
     Vec2 TargetSize() const;
     /// Half the width and height in view, at distance 1.
     Vec2 HalfExtent(Vec2 pixels) const;
+    /// The share of the target's height below the top inset.
+    float ShareBelowInset() const;
 };
 
 }  // namespace engine

@@ -25,6 +25,7 @@ struct CameraView {
     float fogStart = 0, fogEnd = 0;  ///< Depths between which things fade into the sky.
     bool isOrthographic = false;
     bool isCanvas = false;  ///< No camera, but the screen in canvas pixels.
+    bool isScreen = false;  ///< A camera that the screen shows, rather than a texture.
     uint32_t cullingMask = ~0u;
     std::array<float, 32> layerCullDistances{};
     std::array<Vec4, 6> planes;  ///< Normals point inwards.

@@ -3,6 +3,7 @@
 #include "engine/canvas/detail/Painter.h"
 #include "engine/core/Application.h"
 #include "engine/render/RenderPasses.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 namespace {
@@ -20,7 +21,12 @@ bool IsInView(const WorldText& text, const CameraView& view) {
     return view.Sees(world[3], reach * std::max(Length(world[0]), Length(world[1])), text.gameObject.Layer());
 }
 
-/// The enabled texts, and the pass that draws them.
+/// Canvas pixels from the rectangle to the point; 0 inside.
+float DistanceOutside(const Rect& rect, Vec2 point) {
+    return glm::length(glm::max(glm::max(rect.min - point, point - rect.max), Vec2{}));
+}
+
+/// The enabled texts and shields, and the pass that draws them.
 struct WorldTexts {
     WorldTexts() {
         RenderPasses::Instance().world.push_back([this](const CameraView& view) { Draw(view); });
@@ -36,14 +42,33 @@ struct WorldTexts {
         Painter& painter = Painter::Instance();
         painter.Begin(view.viewProjection);
         for (const auto& [depth, text] : byDepth) {
-            const float clarity = 1 - InverseLerp(view.fogStart, view.fogEnd, depth);
+            const float clarity = (1 - InverseLerp(view.fogStart, view.fogEnd, depth)) * Unshielded(*text, view, depth);
             painter.brush = {MatrixOf(*text, view), text->color.WithAlpha(text->color.a * clarity)};
             painter.PaintText(*text, Rect::Around({}, text->box));
         }
         painter.End();
     }
 
+    /// 1 where nothing of the screen's own covers the text, down to 0 behind a shield.
+    float Unshielded(const WorldText& text, const CameraView& view, float depth) const {
+        if (!view.isScreen || depth < 1e-3f) return 1;
+        const Mat4& world = text.transform.LocalToWorld();
+        const Vec4 clip = view.viewProjection * world[3];
+        const Vec2 canvas = Screen::Instance().CanvasSize();
+        const Vec2 point = (Vec2(clip) / clip.w * 0.5f + 0.5f) * canvas;
+        const Vec2 scale{Length(world[0]), Length(world[1])};
+        const Vec2 half =
+            text.LayoutIn(text.box).size * scale * view.pixelsPerUnit / depth / Screen::Instance().CanvasScale() / 2.f;
+        float clarity = view.isOrthographic ? 1 : 1 - InverseLerp(0.1f, 0.16f, 2 * half.y / canvas.y);
+        for (const WorldTextShield* shield : shields) {
+            const Rect covered = shield->rect.WorldRect(), around{covered.min - half, covered.max + half};
+            clarity = std::min(clarity, Clamp01(DistanceOutside(around, point) / std::max(half.y, 20.f)));
+        }
+        return clarity;
+    }
+
     std::vector<const WorldText*> enabled;
+    std::vector<const WorldTextShield*> shields;
 };
 
 }  // namespace
@@ -51,5 +76,9 @@ struct WorldTexts {
 void WorldText::OnEnable() { App().Service<WorldTexts>().enabled.push_back(this); }
 
 void WorldText::OnDisable() { std::erase(App().Service<WorldTexts>().enabled, this); }
+
+void WorldTextShield::OnEnable() { App().Service<WorldTexts>().shields.push_back(this); }
+
+void WorldTextShield::OnDisable() { std::erase(App().Service<WorldTexts>().shields, this); }
 
 }  // namespace engine

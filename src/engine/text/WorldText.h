@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/TextLayout.h"
 
@@ -18,6 +19,14 @@ public:
     Vec2 box;                  ///< Centred on the object. A side that is 0 does not limit the text.
     bool facesCamera = false;  ///< Ignores the object's rotation.
 
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// World texts fade where they would fall on this rectangle of the screen, so that they never muddle the HUD. Texts
+/// that grow taller than a tenth of the screen fade too: they are passing the camera, and would hide what lies behind.
+class WorldTextShield : public UiComponent {
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -79,6 +79,25 @@ TEST_F(PainterTest, WorldTextReadsFromLeftToRightOnItsOwnLayer) {
     ExpectColors({{{100, 0}, kBlue}});
 }
 
+TEST_F(PainterTest, WorldTextFadesBehindAShieldAndAsItNearsTheCamera) {
+    root.SetActive(false);
+    GameObject::Create("Camera").Add<Camera>().background = kBlue;
+    auto& text = GameObject::Create("Text").Add<WorldText>("I", 1.f);
+    text.transform.SetPosition({0, 0, 10});
+    ExpectColors({{{0, 0}, kWhite}});
+
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.Add<Canvas>();
+    auto& shield = canvas.AddChild("Shield").Add<WorldTextShield>();
+    shield.rect.SetSize({300, 300});
+    ExpectColors({{{0, 0}, kBlue}});
+    shield.rect.SetAnchoredPosition({0, 700});
+    ExpectColors({{{0, 0}, kWhite}});
+
+    text.transform.SetPosition({0, 0, 2});
+    ExpectColors({{{0, 0}, kBlue}});
+}
+
 TEST_F(PainterTest, AHeldButtonIsSquashedAndSpringsBack) {
     AddImage(root, {}, {400, 400}, kRed).gameObject.Add<Button>();
     Touch(TouchPhase::Down, {540, 960});

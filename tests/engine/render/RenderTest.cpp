@@ -97,6 +97,29 @@ TEST_F(RenderTest, ThingsAreDrawnWhereTheCameraSaysOnAnyShapeOfScreen) {
     }
 }
 
+TEST_F(RenderTest, ATopInsetFitsTheViewBelowItAndKeepsItsBottomEdge) {
+    Camera& camera = AddPlainCamera();
+    const Vec3 ahead{0, 0, 10}, aboveRight{2, 3, 10};
+    AddPanel(kRed, ahead);
+    AddPanel(kGreen, aboveRight);
+    for (auto [width, height, orthographicSize] : {std::tuple{540, 960, 0.f}, {960, 540, 0.f}, {400, 934, 6.f}}) {
+        Screen::Instance().width = width;
+        Screen::Instance().height = height;
+        camera.orthographicSize = orthographicSize;
+        const Vec2 canvas = Screen::Instance().CanvasSize();
+        const Vec2 before = camera.WorldToScreenPoint(aboveRight);
+        camera.topInset = 150;
+        const float share = (canvas.y - 150) / canvas.y;
+        EXPECT_NEAR(camera.WorldToScreenPoint(ahead).y, (canvas.y - 150) / 2, 0.5f);
+        const Vec2 after = camera.WorldToScreenPoint(aboveRight);
+        EXPECT_NEAR(after.y, before.y * share, 0.5f);
+        EXPECT_NEAR(after.x - canvas.x / 2, (before.x - canvas.x / 2) * share, 0.5f);
+        EXPECT_THAT(ColorAt(ahead), IsColor(kRed));
+        EXPECT_THAT(ColorAt(aboveRight), IsColor(kGreen));
+        camera.topInset = 0;
+    }
+}
+
 TEST_F(RenderTest, VisibilityNeedsNoDrawing) {
     Camera& camera = AddPlainCamera();
     camera.cullingMask = ~LayerBit(3);

@@ -110,8 +110,9 @@ void AddPopup() {
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.Add<Canvas>();
     GameObject& holder = kit::AddGroup(canvas, "Popup", kit::At(0, 270, {}, anchor::kBottom));
-    GameObject& card = kit::AddPopupFrame(holder, "NEW RECORD", {800, 360}).card;
-    kit::AddButton(card, "Claim", "CLAIM", kit::At(0, -40));
+    GameObject& card = kit::AddPopupFrame(holder, "NEW RECORD", {800, 460}).card;
+    kit::AddIconLabel(card, "ball_count", "1240 balls", kit::At(0, 70, {600, 110}), kit::kPrize.Size(92));
+    kit::AddButton(card, "Claim", "CLAIM", kit::At(0, -90));
     AddParticles(card, "Confetti", fx::OverCanvas(fx::Confetti(30)), {{-380, 0, 0}});
 }
 
