@@ -136,6 +136,8 @@ TEST_F(FinishBonus, IsLiveTheFirstTimeAndDormantLaterUntilTheBoosterWakesIt) {
     EXPECT_TRUE(Bonus().gameObject.IsActive());
     EXPECT_TRUE(Bonus().IsLive());
     RestartLevel();
+    game->Wait(1);
+    Photograph("finish_bonus_ball-dormant");
     EXPECT_FALSE(Bonus().IsLive());
     EXPECT_FALSE(Bonus().collider->IsEnabled());
     EXPECT_TRUE(Bonus().uninteractableObject->IsActive());

@@ -52,6 +52,11 @@ Check Bursts(std::vector<int> sizes) {
     };
 }
 
+/// Ten balls times the multiplier at the hit.
+void BurstsByItsMultiplier(ItemTest& t) {
+    Bursts({CeilToInt(10 * t.Reported("multiplier_ball_hit").at(0).Require<float>("multiplier"))})(t);
+}
+
 Check BurstsByUpgrade(float factor) {
     return [factor](ItemTest& t) { Bursts({BurstSize::OfUpgrade(factor).balls})(t); };
 }
@@ -126,8 +131,7 @@ std::vector<Case> Cases() {
         {"wall-right", R"("x": 6.5, "settings": {"value": 3, "wallType": 1, "isDirectional": true, "ballThrowForce": 20})",
          [](ItemTest& t) { EXPECT_GT(t.BallsInPlay(), kBallsSent + 2); EXPECT_EQ(t.heard.spawns, 0); }, 3, 15},
 
-        {"multiplier-ball", "", [](ItemTest& t) {
-            Bursts({CeilToInt(10 * t.Reported("multiplier_ball_hit").at(0).Require<float>("multiplier"))})(t); }},
+        {"multiplier-ball", "", BurstsByItsMultiplier},
         {"special-ball", R"("settings": {"positions": [{"pos": [1, 0, 0]}, {"pos": [-1, 0, 0]}]})", BurstsByUpgrade(2)},
         {"gift-box", "", Bursts({25}), 3},
         {"round-gift-box", "", BurstsByUpgrade(2)},
@@ -206,6 +210,7 @@ std::vector<Case> Cases() {
         {"secret-ball", R"("settings": {"BallType": 1})", [](ItemTest& t) {
             EXPECT_TRUE(t.Item<SecretBall>().GetCurrentBall().GetComponent<SpecialBall>());
             BurstsByUpgrade(2)(t); }},
+        {"secret-ball", R"("settings": {"BallType": 2})", BurstsByItsMultiplier},
         {"secret-ball", R"("settings": {"BallType": 0})", [](ItemTest& t) {
             EXPECT_TRUE(t.Item<SecretBall>().IsUsed());
             Bursts({BurstSize::OfUpgrade().balls})(t); }},

@@ -62,10 +62,6 @@ void CollisionExplosionObject::OnCollisionEnter(const Collision& collision) {
     if (SetsOff(collision.collider)) Trigger();
 }
 
-void TriggerExplosionObject::OnTriggerEnter(Collider& other) {
-    if (SetsOff(other)) Trigger();
-}
-
 void ExplosionObject::PlayExplosionAnimation() {
     if (!bombAnimator || animWantedDuration <= 0) return OnAnimFinished();
     bombAnimator->SetEnabled(true);

@@ -70,12 +70,6 @@ private:
     void OnCollisionEnter(const Collision& collision) override;
 };
 
-/// Set off by the first ball that enters its trigger.
-class TriggerExplosionObject : public ExplosionObject {
-private:
-    void OnTriggerEnter(Collider& other) override;
-};
-
 /// An exploding ball that takes its effect by name, and stops its motion as it is set off.
 class NamedExplosion : public CollisionExplosionObject, public IBehaviourStopper {
 protected:
