@@ -11,8 +11,10 @@
 #include "playtest/Bot.h"
 #include "session/balls/BallBatch.h"
 #include "session/balls/BallContainer.h"
+#include "session/balls/CustomBall.h"
 #include "session/levels/LevelLoader.h"
 #include "session/road/SpawnPoint.h"
+#include "session/skins/SkinContainer.h"
 #include "session/upgrades/UpgradeConfigs.h"
 #include "support/ItemTest.h"
 
@@ -105,6 +107,24 @@ TEST_F(Exploding, APlacedWaitingBallMovesWithItsItemUntilABallComes) {
     const float stoppedAt = item.transform.Position().x;
     game->Wait(0.5);
     EXPECT_EQ(item.transform.Position().x, stoppedAt);
+}
+
+TEST_F(Exploding, APlacedCarWaitsTurnedInItsItemAndDrivesOffAtTheTouch) {
+    StartGame();
+    SkinContainer::Instance().Purchase(*SkinContainer::Instance().GetSkinValueWithName("CAR"), true);
+    Place(R"({"type": "clone-ball", "at": 30})");
+    auto* car = dynamic_cast<CustomBall*>(Item<CloneBall>().TargetBall());
+    ASSERT_TRUE(car);
+    const Lease<CustomBall> use = *car;
+    EXPECT_FALSE(car->UpdateSkin());
+    EXPECT_TRUE(car->Skin().IsChildOf(car->transform));
+    Roll({0, 24}, {0, 20});
+    ASSERT_TRUE(game->WaitFor([] { return Item<CloneBall>().IsTriggered(); }, 3));
+    game->Wait(0.5);
+    EXPECT_EQ(heard.bursts, std::vector{BurstSize::OfUpgrade().balls});
+    ASSERT_TRUE(use);
+    EXPECT_TRUE(car->UpdateSkin());
+    EXPECT_LT(Distance(car->Skin().Position(), car->transform.Position()), 1);
 }
 
 TEST_F(Exploding, ASecretBallOfAnUnknownKindIsAMultiplierBall) {

@@ -23,6 +23,7 @@ std::string ExplosionObject::GetData() const { return ToJsonText(BombData{explos
 void ExplosionObject::SetData(const std::string& data) {
     if (data.empty()) ReportBadValue("exploding ball settings", "the text is empty");
     const BombData settings = ReadItemSettings(data, BombData{explosionRadius, isIdleAnimEnabled});
+    if (settings.explosionRadius < 0) ReportBadValue("explosionRadius", "it is below 0, so the blast reaches nothing");
     explosionRadius = std::max(settings.explosionRadius, 0.f);
     isIdleAnimEnabled = settings.isIdleAnimEnabled;
     if (bombAnimator) bombAnimator->SetEnabled(isIdleAnimEnabled);
