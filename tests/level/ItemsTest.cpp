@@ -3,6 +3,10 @@
 
 #include "level/data/LevelPrefabList.h"
 #include "level/items/breakables/FractureObstacle.h"
+#include "level/items/bursts/SpecialBall.h"
+#include "level/items/explosions/CloneBall.h"
+#include "level/items/explosions/ExplosionObject.h"
+#include "level/items/explosions/SecretBall.h"
 #include "level/items/forces/ButtonTrigger.h"
 #include "level/items/forces/GrassArea.h"
 #include "level/items/props/DOAnimationSetter.h"
@@ -31,7 +35,8 @@ struct Case {
     Check didItsJob;     ///< Asked `seconds` after the swarm has set off.
     double seconds = 2.5;
     float aim = 0;
-    std::string helper;  ///< A second entry, for an item that acts on another.
+    std::string helper;                                       ///< A second entry, for an item that acts on another.
+    std::vector<std::pair<std::string, std::string>> remote;  ///< Remote settings of its level.
 };
 
 int BallsBeyond(float z) {
@@ -45,6 +50,11 @@ Check Bursts(std::vector<int> sizes) {
         EXPECT_EQ(t.heard.spawns, std::accumulate(sizes.begin(), sizes.end(), 0));
         EXPECT_GT(BallsBeyond(kItemAt + 3), t.heard.spawns / 2) << "The new balls must go down the road";
     };
+}
+
+/// Ten balls times the multiplier at the hit.
+void BurstsByItsMultiplier(ItemTest& t) {
+    Bursts({CeilToInt(10 * t.Reported("multiplier_ball_hit").at(0).Require<float>("multiplier"))})(t);
 }
 
 Check BurstsByUpgrade(float factor) {
@@ -87,6 +97,15 @@ void TakesAnyButTheThrownBall(ItemTest& t) {
     EXPECT_TRUE(BallContainer::Instance().Contains(Thrown()));
 }
 
+/// The thrown ball set it off, and balls near it shrank.
+template <class Bomb>
+void Explodes(ItemTest& t) {
+    EXPECT_TRUE(t.Item<Bomb>().IsTriggered());
+    EXPECT_FALSE(t.Item<Bomb>().bombObject->IsActive());
+    const auto shrunk = [](const auto& ball) { return ball && ball->transform.LocalScale().x < 0.99f; };
+    EXPECT_GT(std::ranges::count_if(BallContainer::Instance().Balls(), shrunk) + kBallsSent - t.BallsInPlay(), 0);
+}
+
 void Shatters(ItemTest& t) {
     EXPECT_FALSE(t.Item<FractureObstacleAnimation>().gameObject.IsActive());
     ThrownBallIsBetween(kItemAt + 5, 60)(t);
@@ -112,8 +131,7 @@ std::vector<Case> Cases() {
         {"wall-right", R"("x": 6.5, "settings": {"value": 3, "wallType": 1, "isDirectional": true, "ballThrowForce": 20})",
          [](ItemTest& t) { EXPECT_GT(t.BallsInPlay(), kBallsSent + 2); EXPECT_EQ(t.heard.spawns, 0); }, 3, 15},
 
-        {"multiplier-ball", "", [](ItemTest& t) {
-            Bursts({CeilToInt(10 * t.Reported("multiplier_ball_hit").at(0).Require<float>("multiplier"))})(t); }},
+        {"multiplier-ball", "", BurstsByItsMultiplier},
         {"special-ball", R"("settings": {"positions": [{"pos": [1, 0, 0]}, {"pos": [-1, 0, 0]}]})", BurstsByUpgrade(2)},
         {"gift-box", "", Bursts({25}), 3},
         {"round-gift-box", "", BurstsByUpgrade(2)},
@@ -183,6 +201,22 @@ std::vector<Case> Cases() {
             EXPECT_GE(BallsBeyond(kItemAt + 2), t.Item<Jackpot>().EnteredBallCount() + 10); }, 7},
         {"mud-ball", "", BurstsByUpgrade(1)},
 
+        {"bomb-ball", R"("settings": {"explosionRadius": 5})", Explodes<BombBall>},
+        {"toxic-ball", R"("settings": {"explosionRadius": 5})", Explodes<ToxicBall>},
+        {"frozen-ball", R"("settings": {"explosionRadius": 5, "isIdleAnimEnabled": false})", Explodes<FrozenBall>},
+        {"clone-ball", "", [](ItemTest& t) {
+            EXPECT_TRUE(t.Item<CloneBall>().IsTriggered());
+            Bursts({BurstSize::OfUpgrade().balls})(t); }},
+        {"secret-ball", R"("settings": {"BallType": 1})", [](ItemTest& t) {
+            EXPECT_TRUE(t.Item<SecretBall>().GetCurrentBall().GetComponent<SpecialBall>());
+            BurstsByUpgrade(2)(t); }},
+        {"secret-ball", R"("settings": {"BallType": 2})", BurstsByItsMultiplier},
+        {"secret-ball", R"("settings": {"BallType": 0})", [](ItemTest& t) {
+            EXPECT_TRUE(t.Item<SecretBall>().IsUsed());
+            Bursts({BurstSize::OfUpgrade().balls})(t); }},
+        {"finish-bonus-ball", "", BurstsByUpgrade(3), 2.5, 0, "",
+         {{"booster_finishBonusBall", "true"}, {"booster_finishBonusBall_startLevel", "1"}}},
+
         {"wind-area", R"("settings": {"AreaSize": 40, "WindAreaForces": [{"Force": 20, "YDirection": 90, "Duration": 2}]})",
          [](ItemTest& t) {
             EXPECT_EQ(t.game->EventCount("OnWindEnter"), 1);
@@ -208,7 +242,8 @@ TEST_P(EveryItem, DoesItsJobAndTheLevelEnds) {
     const Case item = Cases()[GetParam()];
     const auto andThen = [](const std::string& text) { return text.empty() ? "" : ", " + text; };
     Place(fmt::format(R"({{"type": "{}", "at": {}{}}}{})", item.type, kItemAt, andThen(item.fields),
-                      andThen(item.helper)));
+                      andThen(item.helper)),
+          item.remote);
     game->Wait(1);  // For the loading screen to fade.
     Photograph(NameOf(GetParam()) + "-idle");
 

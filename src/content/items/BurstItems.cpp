@@ -1,3 +1,5 @@
+#include "content/items/BurstItems.h"
+
 #include "content/items/ItemKit.h"
 #include "content/skins/SkinShapes.h"
 #include "level/items/bursts/GiftBox.h"
@@ -26,6 +28,8 @@ std::vector<ParticleSettings> BigPop(Color color) {
     return {fx::Burst({color, kYellow, kWhite}, 22), fx::Stars(kYellow, 10), fx::Flash(kWhite, 5)};
 }
 
+}  // namespace
+
 void BuildMultiplierBall(GameObject& root) {
     auto& item = root.Add<MultiplierBall>();
     root.Add<Rigidbody>(BodySettings{.isKinematic = true});
@@ -52,6 +56,8 @@ void BuildMultiplierBall(GameObject& root) {
     item.nukeEffect->SetActive(false);
     item.onBurst.Subscribe(item, [] { PlaySound(&SFXPlayer::burstClip); });
 }
+
+namespace {
 
 MeshPtr CrownMesh() {
     Pieces parts{{mesh::Cylinder(0.55f, 0.35f, 0.08f), kRed}};
@@ -80,7 +86,8 @@ void AddSpecialBallSkins(SpecialBall& item, GameObject& figure) {
     for (const auto& skin : item.skins) skin->SetActive(false);
 }
 
-/// Its origin is at the height of a ball's centre, where the magnet keeps it.
+}  // namespace
+
 void BuildSpecialBall(GameObject& root) {
     auto& item = root.Add<SpecialBall>();
     item.patrol = AddPatrol(root, SpecialBall::kPatrolSpeed);
@@ -104,6 +111,8 @@ void BuildSpecialBall(GameObject& root) {
         PlaySound(&SFXPlayer::burstClip);
     });
 }
+
+namespace {
 
 /// The lid's origin is its hinge, at the top of the base's far side.
 struct BoxLook {

@@ -2,6 +2,7 @@
 
 #include "foundation/Singleton.h"
 #include "level/floor/MaterialContainer.h"
+#include "level/items/explosions/EffectContainer.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
 #include "session/GameConfigs.h"
 #include "session/HapticFeedback.h"
@@ -32,7 +33,7 @@ ScriptableReferences* ScriptableReferences::Instance() { return InstanceSlot<Scr
 void ScriptableReferences::Initialize() {
     MakeAll<BallContainer, GameConfigs, SkinContainer, CostumeContainer, GameManager, RoadConfigs, UpgradeConfigs,
             LevelSystem, LevelLoader, CameraFeedback, HapticFeedback, MaterialContainer, QuillbexAnalyticsReporter,
-            Currency>();
+            Currency, EffectContainer>();
     if (KeepFirstInstance(*this)) SkinContainer::Instance().Initialize();
     GameConfigs::Instance().Initialize();
 }
