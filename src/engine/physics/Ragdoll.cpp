@@ -23,6 +23,12 @@ Rigidbody& Ragdoll::AddPart(GameObject& part, float mass, const PartLimits& limi
     return body;
 }
 
+std::vector<Ref<Transform>> Ragdoll::Parts() const {
+    std::vector<Ref<Transform>> parts;
+    for (const auto& body : bodies) parts.emplace_back(body->transform);
+    return parts;
+}
+
 void Ragdoll::GoLimp() {
     if (std::exchange(isLimp, true)) return;
     for (const auto& collider : colliders) collider->SetEnabled(true);

@@ -30,6 +30,8 @@ public:
     const std::vector<Ref<Rigidbody>>& Bodies() const { return bodies; }
     const std::vector<Ref<Collider>>& Colliders() const { return colliders; }
     Rigidbody& Root() const { return *bodies.at(0); }
+    /// Their transforms, in the same order.
+    std::vector<Ref<Transform>> Parts() const;
 
 private:
     std::vector<Ref<Rigidbody>> bodies;
