@@ -144,7 +144,7 @@ Figure AddStickman(StickmanBase& stickman, GameObject& root, Color color) {
     MeshRenderer& shadow = AddShadow(root, {2.2f, 1.6f}, kUp * kGroundLift);
     stickman.onFall.Subscribe(stickman, [&root, &shadow] {
         shadow.gameObject.SetActive(false);
-        LeaveEffect(root, {fx::Stars(kYellow, 6), fx::Puff(kWhite, 6)}, {kUp * 2.5f});
+        LeaveEffect(root, {fx::Stars(kYellow, 8)}, {kUp * 2.5f});
     });
     return figure;
 }
@@ -206,7 +206,9 @@ void AddMonsterLooks(MonsterBall& monster, GameObject& body) {
         .Scale(body.transform, {{0, Vec3{1}}, {0.6f, {1.05f, 0.95f, 1.05f}}, {1.2f, Vec3{1}}});
     animator.AddState("Eat", 0.4f)
         .Scale(mouth.transform, {{0, Vec3{1}}, {0.1f, {1.35f, 1.6f, 1}}, {0.28f, {1.2f, 0.2f, 1}}, {0.4f, Vec3{1}}})
-        .Scale(body.transform, {{0, Vec3{1}}, {0.28f, {1.1f, 0.92f, 1.1f}}, {0.4f, Vec3{1}}});
+        .Scale(body.transform, {{0, Vec3{1}}, {0.28f, {1.1f, 0.92f, 1.1f}}, {0.4f, Vec3{1}}})
+        .Event(0.28f, "Gulp");
+    animator.onEvent.Subscribe(monster, [](const std::string&) { PlaySound(&SFXPlayer::chompClip); });
     animator.AddState("Full", 1.6f)
         .Loop()
         .Scale(mouth.transform, {{0, {1, 0.15f, 1}}, {1.6f, {1, 0.15f, 1}}})
