@@ -14,18 +14,15 @@ constexpr float kGroundLift = 0.03f;
 /// On the hips of a figure that weighs about 13 in all: it is knocked flat and a few units back.
 constexpr float kFallPush = 90;
 
-FigurePose Pose() { return {}; }
-
 /// One step of a run, left leg forward; the next is the same, swapped.
 Keys RunKeys(float seconds) {
-    const FigurePose stride = Pose().Arms({40, 0, -6}, {-80, 0, 0}).Legs({30, 0, 0}, {75, 0, 0});
-    FigurePose left = stride;
+    FigurePose left = FigurePose().Arms({40, 0, -6}, {-80, 0, 0}).Legs({30, 0, 0}, {75, 0, 0});
     left.lift = -0.22f;
     left.chest = {12, 0, 0};
     left.shoulders[0] = {-45, 0, -6};
     left.thighs[0] = {-42, 0, 0};
     left.knees[0] = {18, 0, 0};
-    FigurePose passing = Pose().Arms({0, 0, -6}, {-80, 0, 0});
+    FigurePose passing = FigurePose().Arms({0, 0, -6}, {-80, 0, 0});
     passing.chest = {12, 0, 0};
     passing.thighs = {Vec3{-5, 0, 0}, Vec3{10, 0, 0}};
     passing.knees = {Vec3{10, 0, 0}, Vec3{95, 0, 0}};
@@ -34,8 +31,8 @@ Keys RunKeys(float seconds) {
 }
 
 Keys Idle1Keys() {
-    FigurePose out = Pose().Arms({0, 0, -8}, {-8, 0, 0});
-    FigurePose in = Pose().Arms({0, 0, -13}, {-14, 0, 0});
+    FigurePose out = FigurePose().Arms({0, 0, -8}, {-8, 0, 0});
+    FigurePose in = FigurePose().Arms({0, 0, -13}, {-14, 0, 0});
     in.chest = {-3, 0, 0};
     in.head = {-6, 8, 0};
     in.lift = 0.02f;
@@ -44,7 +41,7 @@ Keys Idle1Keys() {
 
 /// Hands on the hips, looking about.
 Keys Idle2Keys() {
-    FigurePose pose = Pose().Arms({0, 0, -45}, {0, 0, 100});
+    FigurePose pose = FigurePose().Arms({0, 0, -45}, {0, 0, 100});
     pose.hips = {0, 0, 4};
     pose.chest = {0, 0, -5};
     pose.thighs = {Vec3{0, 0, -4}, Vec3{0, 0, 8}};
@@ -55,22 +52,22 @@ Keys Idle2Keys() {
 }
 
 Keys WavyDanceKeys() {
-    FigurePose sway = Pose().Arms({0, 0, -150}, {0, 0, -30}).Legs({-8, 0, 0}, {16, 0, 0});
+    FigurePose sway = FigurePose().Arms({0, 0, -150}, {0, 0, -30}).Legs({-8, 0, 0}, {16, 0, 0});
     sway.hips = {0, 0, 9};
     sway.chest = {0, 0, -14};
     sway.head = {0, 0, -10};
     sway.lift = -0.12f;
-    FigurePose up = Pose().Arms({0, 0, -165}, {0, 0, 30});
+    FigurePose up = FigurePose().Arms({0, 0, -165}, {0, 0, 30});
     return {{0, sway}, {0.4f, up}, {0.8f, sway.Swapped()}, {1.2f, up}, {1.6f, sway}};
 }
 
 Keys FootDanceKeys() {
-    FigurePose kick = Pose().Arms({30, 0, -10}, {-95, 0, 0});
+    FigurePose kick = FigurePose().Arms({30, 0, -10}, {-95, 0, 0});
     kick.shoulders[1] = {-35, 0, 10};
     kick.thighs[0] = {-75, 0, 0};
     kick.knees[0] = {40, 0, 0};
     kick.lift = 0.12f;
-    FigurePose bounce = Pose().Arms({0, 0, -10}, {-95, 0, 0}).Legs({-12, 0, 0}, {28, 0, 0});
+    FigurePose bounce = FigurePose().Arms({0, 0, -10}, {-95, 0, 0}).Legs({-12, 0, 0}, {28, 0, 0});
     bounce.lift = -0.16f;
     return {{0, kick}, {0.25f, bounce}, {0.5f, kick.Swapped()}, {0.75f, bounce}, {1, kick}};
 }
@@ -91,7 +88,7 @@ Keys LayingSideKeys() {
 }
 
 Keys LayingStraightKeys() {
-    FigurePose pose = Pose().Arms({0, 0, -12}, {0, 0, 0}).Legs({0, 0, -5}, {0, 0, 0});
+    FigurePose pose = FigurePose().Arms({0, 0, -12}, {0, 0, 0}).Legs({0, 0, -5}, {0, 0, 0});
     pose.hips = {-90, 90, 0};  // On its back, across the road.
     pose.lift = 0.36f - 2.05f;
     FigurePose breath = pose;
@@ -101,7 +98,7 @@ Keys LayingStraightKeys() {
 }
 
 Keys ZombieWalkKeys() {
-    FigurePose shuffle = Pose().Arms({-80, 0, -18}, {-12, 0, 0});
+    FigurePose shuffle = FigurePose().Arms({-80, 0, -18}, {-12, 0, 0});
     shuffle.chest = {14, 0, 6};
     shuffle.head = {14, 0, 18};
     shuffle.hips = {0, 10, 0};
@@ -116,11 +113,11 @@ Keys ZombieWalkKeys() {
 }
 
 Keys ZombieJumpKeys() {
-    FigurePose crouch = Pose().Arms({-90, 0, -3}, {0, 0, 0}).Legs({-42, 0, -3}, {80, 0, 0});
+    FigurePose crouch = FigurePose().Arms({-90, 0, -3}, {0, 0, 0}).Legs({-42, 0, -3}, {80, 0, 0});
     crouch.chest = {24, 0, 0};
     crouch.hips = {0, 0, 0};
     crouch.lift = -0.42f;
-    FigurePose air = Pose().Arms({-100, 0, -3}, {0, 0, 0}).Legs({-6, 0, -2}, {12, 0, 0});
+    FigurePose air = FigurePose().Arms({-100, 0, -3}, {0, 0, 0}).Legs({-6, 0, -2}, {12, 0, 0});
     air.lift = 0.8f;
     air.head = {-10, 0, 0};
     FigurePose land = crouch;
