@@ -9,6 +9,8 @@
 #include "level/items/explosions/SecretBall.h"
 #include "level/items/forces/ButtonTrigger.h"
 #include "level/items/forces/GrassArea.h"
+#include "level/items/patrol/MonsterBall.h"
+#include "level/items/patrol/Stickman.h"
 #include "level/items/props/DOAnimationSetter.h"
 #include "level/items/swallow/Jackpot.h"
 #include "level/items/swallow/PortalGateway.h"
@@ -109,6 +111,23 @@ void Explodes(ItemTest& t) {
 void Shatters(ItemTest& t) {
     EXPECT_FALSE(t.Item<FractureObstacleAnimation>().gameObject.IsActive());
     ThrownBallIsBetween(kItemAt + 5, 60)(t);
+}
+
+/// Nothing counted, and the ball rolled on through the fallen figure.
+void FallsLimp(ItemTest& t) {
+    const StickmanBase& stickman = t.Item<StickmanBase>();
+    EXPECT_TRUE(stickman.ragdoll->IsLimp());
+    EXPECT_LT(stickman.ragdoll->Root().transform.Position().y, 1.2) << "It lies on the road";
+    EXPECT_TRUE(t.heard.bursts.empty());
+    ThrownBallIsBetween(kItemAt + 3, 80)(t);
+}
+
+Check Eats(int balls) {
+    return [=](ItemTest& t) {
+        EXPECT_EQ(t.Item<MonsterBall>().EatCount(), balls);
+        EXPECT_FALSE(t.Item<MonsterBall>().monsterCollider->IsEnabled());
+        EXPECT_EQ(t.BallsInPlay(), kBallsSent - balls);
+    };
 }
 
 std::vector<Case> Cases() {
@@ -226,6 +245,13 @@ std::vector<Case> Cases() {
             EXPECT_FLOAT_EQ(GameConfigs::Instance().camera.height, GameConfigs::Instance().designedCamera.height + 4); }},
         {"camera-reset-trigger", R"("settings": {"ResetTime": 0.5})", [](ItemTest& t) {
             EXPECT_EQ(t.game->EventCount("OnCameraResetTrigger"), 1); }},
+
+        {"stickman", R"("settings": {"positions": [{"pos": [2, 0, 0]}, {"pos": [-2, 0, 0]}]})", FallsLimp},
+        {"stickman", R"("settings": {"isAnimEnabled": false, "bodyTransforms": [{"pos": [0, 0.4, 0], "rot": [-0.7071, 0, 0, 0.7071]}]})", FallsLimp},
+        {"stickman-animated", R"("turn": 180, "settings": {"animIndex": 3})", FallsLimp},
+        {"stickman-animated", R"("settings": {"animIndex": 0, "positions": [{"pos": [3, 0, 0]}, {"pos": [-3, 0, 0]}]})", FallsLimp},
+        {"monster-ball", R"("turn": 180, "settings": {"Speed": 5, "EatLimit": 3})", Eats(4)},
+        {"monster-ball", R"("settings": {"Speed": 2, "EatLimit": 1, "PointTransforms": [{"pos": [4, 0, 0]}, {"pos": [-4, 0, 0]}]})", Eats(2)},
     };
     // clang-format on
 }

@@ -16,14 +16,6 @@ using Pieces = std::vector<mesh::Piece>;
 
 constexpr float kGroundLift = 0.03f;
 
-Patrol& AddPatrol(GameObject& root, float speed) {
-    constexpr int kMostPoints = 8;
-    auto& patrol = root.Add<Patrol>();
-    patrol.speed = speed;
-    for (int i = 0; i < kMostPoints; ++i) patrol.points.emplace_back(root.AddChild("Point").transform);
-    return patrol;
-}
-
 std::vector<ParticleSettings> BigPop(Color color) {
     return {fx::Burst({color, kYellow, kWhite}, 22), fx::Stars(kYellow, 10), fx::Flash(kWhite, 5)};
 }

@@ -18,6 +18,7 @@
     X(AddHazardItems)    /* 320 to 339, and the road piece 60 */ \
     X(AddForceItems)     /* 340 to 359 */ \
     X(AddSwallowItems)   /* 360 to 369 */ \
+    X(AddPatrolItems)    /* 370 to 379 */ \
     X(AddExplosionItems) /* 380 to 399 */ \
     X(AddWeatherItems)   /* 400 to 409 */ \
     /* end of the list */

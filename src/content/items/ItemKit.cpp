@@ -58,4 +58,12 @@ WorldText& AddCountTag(GameObject& parent, float height, std::function<int()> co
     return label;
 }
 
+Patrol& AddPatrol(GameObject& root, float speed) {
+    constexpr int kMostPoints = 8;
+    auto& patrol = root.Add<Patrol>();
+    patrol.speed = speed;
+    for (int i = 0; i < kMostPoints; ++i) patrol.points.emplace_back(root.AddChild("Point").transform);
+    return patrol;
+}
+
 }  // namespace vorrkal

@@ -4,6 +4,7 @@
 #include "content/art/Particles.h"
 #include "content/items/Catalogue.h"
 #include "content/ui/Elements.h"
+#include "level/items/Patrol.h"
 #include "session/Layers.h"
 #include "session/sound/SFXPlayer.h"
 
@@ -26,6 +27,9 @@ void PlaySound(AudioClip SFXPlayer::*clip);
 
 /// Swells at once and settles back to a scale of 1.
 void Bump(Transform& part, float scale = 1.2f);
+
+/// A patrol at that pace, with as many way points as a level may use.
+Patrol& AddPatrol(GameObject& root, float speed);
 
 /// "+N" over an item, facing the camera: how many balls it holds, kept up to date while upgrades are bought.
 WorldText& AddCountTag(GameObject& parent, float height, std::function<int()> count);

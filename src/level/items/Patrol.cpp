@@ -23,7 +23,9 @@ void Patrol::PlayRun() {
     Stop();
     const Vec3 target = positions[currentRunIndex];
     const Vec3 way = target - transform.Position();
-    if (const Vec3 facing = staysUpright ? WithY(way, 0) : way; Length(facing) > kShortestWayToFace)
+    // Levels walk to a point at the world's origin without facing it.
+    const Vec3 facing = staysUpright ? WithY(way, 0) : way;
+    if (target != Vec3{} && Length(facing) > kShortestWayToFace)
         lookTween = tween::Rotate(this, transform, LookRotation(facing), kTurnSeconds);
     runTween = tween::Move(this, transform, target, speed).SetSpeedBased().SetEase(Ease::Linear).OnComplete([this] {
         currentRunIndex = (currentRunIndex + 1) % positions.size();

@@ -1,4 +1,5 @@
 #include "engine/core/Pools.h"
+#include "engine/physics/Ragdoll.h"
 #include "support/PhysicsTest.h"
 
 namespace engine {
@@ -261,6 +262,37 @@ TEST_F(PhysicsBodyTest, ARagdollFallsInOnePieceWithinItsLimits) {
         EXPECT_LT(Angle(upper.Up(), lower.Up()), 35);
         EXPECT_NEAR(upper.Position().y, 0.2f, 0.1f);
     }
+}
+
+TEST_F(PhysicsBodyTest, AStandingRagdollKeepsItsPoseAndFallsFromItInOnePiece) {
+    AddFloor();
+    GameObject& figure = At({0, 3, 0});
+    Ragdoll& ragdoll = figure.Add<Ragdoll>();
+    GameObject* part = &figure;
+    std::vector<Vec3> joints;  ///< Of each part, in the space of the part it hangs from.
+    for (int i = 0; i < 3; ++i) {
+        part = &part->AddChild("Part");
+        if (i > 0) part->transform.SetLocalPosition(kUp * -1.f);
+        part->Add<CapsuleCollider>(0.2f, 1, kUp * -0.5f);
+        ragdoll.AddPart(*part, 1, {.swingDegrees = 20});
+        joints.push_back(part->transform.LocalPosition());
+    }
+    RunSteps(20);
+    part->transform.SetLocalEulerAngles({0, 0, 90});  // Posed far beyond its limits, as they were built.
+    RunSteps(20);
+    EXPECT_THAT(ragdoll.Root().Position(), IsNear(Vec3(0, 3, 0), 0));
+
+    ragdoll.GoLimp();
+    ragdoll.GoLimp();
+    RunSteps(2);
+    for (const auto& body : ragdoll.Bodies()) EXPECT_LT(body->AngularVelocity().z, 1) << "No jolt into its limits";
+    RunSteps(300);
+    const auto& bodies = ragdoll.Bodies();
+    for (size_t i = 1; i < bodies.size(); ++i) {
+        EXPECT_THAT(bodies[i]->transform.Position(), IsNear(bodies[i - 1]->transform.TransformPoint(joints[i]), 0.05));
+        EXPECT_LT(bodies[i]->transform.Position().y, 0.5f);
+    }
+    EXPECT_NEAR(Angle(bodies[2]->transform.Up(), bodies[1]->transform.Up()), 90, 25);
 }
 
 TEST_F(PhysicsBodyTest, ASpringCarriesItsWeightUntilItsAnchorIsDestroyed) {
