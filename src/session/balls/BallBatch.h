@@ -36,7 +36,7 @@ Launch FromWall(Launch push);
 }  // namespace launch
 
 /// Balls that appear one after the other, in real time, with a sound for every fifth. Each is launched, registered and
-/// announced by OnBallSpawn; the last also by OnBallBatchSpawned. A batch of none does nothing at all.
+/// announced by OnBallSpawn; the last also by OnBallBatchSpawned. A batch of none only completes, at once.
 struct BallBatch {
     using Balls = std::vector<Ref<Ball>>;
 

@@ -119,7 +119,12 @@ std::shared_ptr<const BallBatch::Balls> BallPooling::SpawnBatch(int count, BallB
     const auto running =
         std::make_shared<RunningBatch>(RunningBatch{std::move(batch), count, firstWithTrail, made, {}});
     if (made < count) ReportBadValue("balls of a spawn", fmt::format("{} would pass the ceiling on live balls", count));
-    if (made == 0 && count > 0) Complete(*running);
+    if (count <= 0) {
+        // Whoever waits for the batch, as a portal with the camera, hears of its end at once.
+        if (running->onComplete) running->onComplete(running->balls);
+        return {running, &running->balls};
+    }
+    if (made == 0) Complete(*running);
 
     const float interval = GameConfigs::Instance().ballSpawnInterval;
     dueBallCount += made;
