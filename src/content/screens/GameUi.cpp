@@ -155,6 +155,7 @@ void AddGameUi(GameObject& root) {
     AddSkinScreens(ui);
     AddShopScreen(ui);
     AddOfferPopups(ui);
+    AddOnboarding(ui);
     AddLeagueScreen(ui);
     AddTaskScreen(ui);
 

@@ -71,6 +71,7 @@ void AddFailScreens(GameUi& ui);
 void AddSkinScreens(GameUi& ui);
 void AddShopScreen(GameUi& ui);
 void AddOfferPopups(GameUi& ui);
+void AddOnboarding(GameUi& ui);
 void AddLeagueScreen(GameUi& ui);
 void AddTaskScreen(GameUi& ui);
 void AddStage(GameUi& ui);
