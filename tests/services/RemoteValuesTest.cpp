@@ -85,6 +85,14 @@ TEST_F(RemoteValuesTest, NumbersBeyondWhatTheGameCanPlayWithGiveTheDefaultWithOn
     EXPECT_EQ(log.Count("shop_ball_upgrade_classic"), 1);
 }
 
+TEST_F(RemoteValuesTest, AValueThatDoesNotReadAsItsKindGivesTheDefaultWithOneLine) {
+    for (const auto& [text, on] : {std::pair{"maybe", false}, {"2", false}, {"true", true}}) {
+        Store().Set("onboarding_mode", text);
+        EXPECT_EQ(RemoteValues::GetFeaturePopUpActive(), on) << text;
+    }
+    EXPECT_EQ(log.Count("onboarding_mode"), 1);
+}
+
 TEST_F(RemoteValuesTest, TheFunnelFallsBackMemberByMemberOrToTheBuiltInText) {
     RemoteValues::SetRemoteValuesHelper({.LevelFunnelJsonData = R"({"LevelFunnel":[4,5]})"});
     Store().Set("level_funnel_json_2", R"({"BossStartLevel":10001})");

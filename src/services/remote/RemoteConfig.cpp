@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/text/Json.h"
+#include "foundation/BadValues.h"
 #include "foundation/Engine.h"
 
 namespace vorrkal {
@@ -45,7 +46,10 @@ const std::string* RemoteConfig::Find(std::string_view key) const {
 template <class T, class Parse>
 T RemoteConfig::Read(std::string_view key, T fallback, Parse parse) const {
     const std::string* text = Find(key);
-    return text ? parse(*text).value_or(fallback) : fallback;
+    if (!text) return fallback;
+    if (auto value = parse(*text)) return *value;
+    ReportBadValue(key, fmt::format("\"{}\" does not read as a value of its kind", *text));
+    return fallback;
 }
 
 std::string RemoteConfig::Get(std::string_view key, std::string_view fallback) const {
