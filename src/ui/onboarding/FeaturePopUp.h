@@ -74,8 +74,6 @@ public:
     std::vector<FeaturePopUpData> featurePopUpDatas;  ///< In order of priority.
     Ref<FeaturePopUpPanel> featurePopUpPanel;
 
-    const FeaturePopUpData* ActiveFeature() const { return _activePopUpData; }
-
 private:
     void OnCreate() override;
     void OnLevelLoaded(const PatternData& level);
