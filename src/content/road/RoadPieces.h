@@ -21,6 +21,9 @@ struct RoadCurve {
     /// A quarter circle, to the left for a negative radius.
     static RoadCurve Turn(float radius);
 
+    Vec3 PointAt(float t) const;
+    /// The unit tangent there.
+    Vec3 HeadingAt(float t) const;
     /// Enough of them to draw it smoothly.
     std::vector<mesh::PathPose> Poses() const;
 };
