@@ -78,7 +78,7 @@ public:
     }
 
     /// Makes up for the registry's damping of slow balls.
-    void Stir() const {
+    void Stir() {
         for (const auto& ball : registry.Balls()) ball->body->SetVelocity(Normalized(ball->body->Velocity()) * kSpeed);
     }
 
@@ -158,7 +158,7 @@ public:
     }
 
     /// Sends the balls that have reached the back of the board to its front again, as a shot keeps coming.
-    void Recycle() const {
+    void Recycle() {
         const Transform& board = GameStatusHandler::Instance()->Finish()->transform;
         for (const auto& ball : registry.Balls()) {
             const Vec3 at = board.InverseTransformPoint(ball->transform.Position());
@@ -253,50 +253,36 @@ private:
     DrawList list;
 };
 
-void SpiralFrame(benchmark::State& state) {
-    constexpr int kFramesPerRecycle = 12;
-    SpiralDrop drop(int(state.range(0)));
+/// Frames of `scene`, which `refresh` keeps as it began, untimed, every twelfth frame.
+template <class Scene>
+void RunFrames(benchmark::State& state, Scene& scene, void (Scene::*refresh)()) {
+    constexpr int kFramesPerRefresh = 12;
     int frames = 0;
     for (auto _ : state) {
-        if (frames++ % kFramesPerRecycle == 0) {
+        if (frames++ % kFramesPerRefresh == 0) {
             state.PauseTiming();
-            drop.Recycle();
+            (scene.*refresh)();
             state.ResumeTiming();
         }
-        drop.Frame();
+        scene.Frame();
     }
-    drop.Report(state);
+    scene.Report(state);
+}
+
+void SpiralFrame(benchmark::State& state) {
+    SpiralDrop drop(int(state.range(0)));
+    RunFrames(state, drop, &SpiralDrop::Recycle);
 }
 
 /// A whole frame with that many balls on the pinball board.
 void PinballFrame(benchmark::State& state) {
-    constexpr int kFramesPerRecycle = 12;
     Board board(int(state.range(0)), state.range(1) != 0);
-    int frames = 0;
-    for (auto _ : state) {
-        if (frames++ % kFramesPerRecycle == 0) {
-            state.PauseTiming();
-            board.Recycle();
-            state.ResumeTiming();
-        }
-        board.Frame();
-    }
-    board.Report(state);
+    RunFrames(state, board, &Board::Recycle);
 }
 
 void SwarmFrame(benchmark::State& state) {
-    constexpr int kFramesPerStir = 12;
     Swarm swarm(int(state.range(0)));
-    int frames = 0;
-    for (auto _ : state) {
-        if (frames++ % kFramesPerStir == 0) {
-            state.PauseTiming();
-            swarm.Stir();
-            state.ResumeTiming();
-        }
-        swarm.Frame();
-    }
-    swarm.Report(state);
+    RunFrames(state, swarm, &Swarm::Stir);
 }
 
 /// With that many balls to take back.
