@@ -166,8 +166,11 @@ void AddFloorCollider(GameObject& ground, const Mesh& surface) {
 }
 
 FloorPiece& AddRoadFloor(GameObject& root, const RoadCurve& curve, float width, float endWidth) {
+    return AddRoadFloor(root, curve.Poses(), width, endWidth);
+}
+
+FloorPiece& AddRoadFloor(GameObject& root, const Poses& poses, float width, float endWidth) {
     if (endWidth == 0) endWidth = width;
-    const Poses poses = curve.Poses();
     auto& floor = root.Add<FloorPiece>();
     floor.XLength = width;
     AddGround(floor, root, GroundMesh(poses, width, endWidth));
