@@ -5,16 +5,19 @@
 #include "engine/render/DrawList.h"
 #include "level/data/BoardFile.h"
 #include "level/data/LevelFile.h"
+#include "level/loader/LevelPatternLoader.h"
 #include "playtest/Bot.h"
 #include "playtest/TempDir.h"
 #include "roads/finish/Finish.h"
 #include "roads/finish/PinballBoardElements.h"
+#include "roads/spiral/SpiralRoad.h"
 #include "services/remote/SavedConfiguration.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallController.h"
 #include "session/balls/BallPooling.h"
 #include "session/hub/GameStatusHandler.h"
 #include "session/levels/LevelLoader.h"
+#include "session/road/RoadPathHandler.h"
 
 namespace {
 
@@ -75,7 +78,7 @@ public:
     }
 
     /// Makes up for the registry's damping of slow balls.
-    void Stir() const {
+    void Stir() {
         for (const auto& ball : registry.Balls()) ball->body->SetVelocity(Normalized(ball->body->Velocity()) * kSpeed);
     }
 
@@ -155,7 +158,7 @@ public:
     }
 
     /// Sends the balls that have reached the back of the board to its front again, as a shot keeps coming.
-    void Recycle() const {
+    void Recycle() {
         const Transform& board = GameStatusHandler::Instance()->Finish()->transform;
         for (const auto& ball : registry.Balls()) {
             const Vec3 at = board.InverseTransformPoint(ball->transform.Position());
@@ -193,35 +196,93 @@ private:
     DrawList list;
 };
 
-/// A whole frame with that many balls on the pinball board.
-void PinballFrame(benchmark::State& state) {
-    constexpr int kFramesPerRecycle = 12;
-    Board board(int(state.range(0)), state.range(1) != 0);
+/// Balls pushed down a spiral road, the heaviest of the pieces that carry the swarm: those that leave it come on again
+/// at its top, so that it stays full.
+class SpiralDrop : public Game {
+public:
+    explicit SpiralDrop(int count) {
+        LevelLoader::Instance().patternDatas.at(0) = ParseLevelFile(
+            "spiral road", R"({"id": 1, "items": [{"type": "ball", "at": 10}], "road": ["start", "straight", )"
+                           R"("spiral", "straight", "straight", "straight", "finish"]})");
+        Reload();
+        driver.Wait(1);
+        playtest::Bot(driver).Throw(0);
+        BallController::Instance()->DisableAutoDestroy();
+        road =
+            *LevelPatternLoader::Instance()->roadPathHandler->gameObject.GetComponentInChildren<SpiralRoadController>();
+        for (int i = 0; i < count - 1; ++i) {
+            Ball& ball = *BallPooling::Instance()->SpawnBallAtPosition(Top(i), true, false);
+            road->OnEnterBall(ball, i == 0);
+        }
+        view = Camera::Main()->View();
+        for (int i = 0; i < 60; ++i) Frame();
+    }
+
+    void Frame() {
+        app.Frame();
+        list.Build(view);
+    }
+
+    void Recycle() {
+        if (!road->ActionActive()) road->StartAction();
+        int i = 0;
+        for (const auto& ball : registry.Balls()) {
+            if (ball->transform.Position().z < kPieceEnd) continue;
+            ball->transform.SetPosition(Top(i++));
+            road->OnEnterBall(*ball, false);
+        }
+    }
+
+    void Report(benchmark::State& state) const {
+        state.counters["balls"] = double(registry.Balls().size());
+        state.counters["on_spiral"] = double(road->Balls().size());
+        state.counters["batches"] = double(list.Batches().size());
+    }
+
+private:
+    static constexpr int kColumns = 8;
+    static constexpr float kPieceStart = 40, kPieceEnd = 80;
+
+    static Vec3 Top(int i) {
+        return {1.3f * (float(i % kColumns) - 3.5f), Ball::kRadius, kPieceStart - 18 + 1.2f * float(i / kColumns % 14)};
+    }
+
+    BallContainer& registry = BallContainer::Instance();
+    Ref<SpiralRoadController> road;
+    CameraView view;
+    DrawList list;
+};
+
+/// Frames of `scene`, which `refresh` keeps as it began, untimed, every twelfth frame.
+template <class Scene>
+void RunFrames(benchmark::State& state, Scene& scene, void (Scene::*refresh)()) {
+    constexpr int kFramesPerRefresh = 12;
     int frames = 0;
     for (auto _ : state) {
-        if (frames++ % kFramesPerRecycle == 0) {
+        if (frames++ % kFramesPerRefresh == 0) {
             state.PauseTiming();
-            board.Recycle();
+            (scene.*refresh)();
             state.ResumeTiming();
         }
-        board.Frame();
+        scene.Frame();
     }
-    board.Report(state);
+    scene.Report(state);
+}
+
+void SpiralFrame(benchmark::State& state) {
+    SpiralDrop drop(int(state.range(0)));
+    RunFrames(state, drop, &SpiralDrop::Recycle);
+}
+
+/// A whole frame with that many balls on the pinball board.
+void PinballFrame(benchmark::State& state) {
+    Board board(int(state.range(0)), state.range(1) != 0);
+    RunFrames(state, board, &Board::Recycle);
 }
 
 void SwarmFrame(benchmark::State& state) {
-    constexpr int kFramesPerStir = 12;
     Swarm swarm(int(state.range(0)));
-    int frames = 0;
-    for (auto _ : state) {
-        if (frames++ % kFramesPerStir == 0) {
-            state.PauseTiming();
-            swarm.Stir();
-            state.ResumeTiming();
-        }
-        swarm.Frame();
-    }
-    swarm.Report(state);
+    RunFrames(state, swarm, &Swarm::Stir);
 }
 
 /// With that many balls to take back.
@@ -238,8 +299,9 @@ void LevelReload(benchmark::State& state) {
     }
 }
 
-BENCHMARK(SwarmFrame)->Arg(300)->Arg(600)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SwarmFrame)->Arg(300)->Arg(500)->Arg(600)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PinballFrame)->ArgsProduct({{150, 600}, {1, 0}})->ArgNames({"", "shot"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(SpiralFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LevelReload)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,8 @@
     X(AddPickupItems)    /* 300 to 309 */ \
     X(AddBreakableItems) /* 310 to 319 */ \
     X(AddHazardItems)    /* 320 to 339, and the road piece 60 */ \
+    X(AddSpiralRoadItems) /* the road piece 56 */ \
+    X(AddRampItems)      /* the road piece 57 */ \
     X(AddForceItems)     /* 340 to 359 */ \
     X(AddSwallowItems)   /* 360 to 369 */ \
     X(AddPatrolItems)    /* 370 to 379 */ \

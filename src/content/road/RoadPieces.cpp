@@ -126,12 +126,20 @@ Poses RoadCurve::Poses() const {
     const int steps = isStraight ? 10 : 32;
     vorrkal::Poses poses;
     for (int i = 0; i <= steps; ++i) {
-        const float t = float(i) / float(steps), u = 1 - t;
-        poses.push_back(
-            {3 * u * u * t * control1 + 3 * u * t * t * control2 + t * t * t * end,
-             LookRotation(u * u * control1 + 2 * u * t * (control2 - control1) + t * t * (end - control2))});
+        const float t = float(i) / float(steps);
+        poses.push_back({PointAt(t), LookRotation(HeadingAt(t))});
     }
     return poses;
+}
+
+Vec3 RoadCurve::PointAt(float t) const {
+    const float u = 1 - t;
+    return 3 * u * u * t * control1 + 3 * u * t * t * control2 + t * t * t * end;
+}
+
+Vec3 RoadCurve::HeadingAt(float t) const {
+    const float u = 1 - t;
+    return Normalized(u * u * control1 + 2 * u * t * (control2 - control1) + t * t * (end - control2));
 }
 
 std::vector<Vec3> RailPoints(const Poses& poses, float side, float width) {
@@ -158,8 +166,11 @@ void AddFloorCollider(GameObject& ground, const Mesh& surface) {
 }
 
 FloorPiece& AddRoadFloor(GameObject& root, const RoadCurve& curve, float width, float endWidth) {
+    return AddRoadFloor(root, curve.Poses(), width, endWidth);
+}
+
+FloorPiece& AddRoadFloor(GameObject& root, const Poses& poses, float width, float endWidth) {
     if (endWidth == 0) endWidth = width;
-    const Poses poses = curve.Poses();
     auto& floor = root.Add<FloorPiece>();
     floor.XLength = width;
     AddGround(floor, root, GroundMesh(poses, width, endWidth));

@@ -21,6 +21,9 @@ struct RoadCurve {
     /// A quarter circle, to the left for a negative radius.
     static RoadCurve Turn(float radius);
 
+    Vec3 PointAt(float t) const;
+    /// The unit tangent there.
+    Vec3 HeadingAt(float t) const;
     /// Enough of them to draw it smoothly.
     std::vector<mesh::PathPose> Poses() const;
 };
@@ -32,6 +35,9 @@ void AddRoadItem(int id, std::string name, Recipe recipe, std::string feature = 
 
 /// Ground with a rail on each side, in the zone's colours. Only a level, straight piece can change its width.
 FloorPiece& AddRoadFloor(GameObject& root, const RoadCurve& curve, float width = kRoadWidth, float endWidth = 0);
+/// The same along poses of its own, for a piece whose ground swings away from its centre line.
+FloorPiece& AddRoadFloor(GameObject& root, const std::vector<mesh::PathPose>& poses, float width = kRoadWidth,
+                         float endWidth = 0);
 /// A half circle of ground and rail that closes the road behind `at`.
 void AddRoadCap(FloorPiece& floor, const Placement& at);
 
