@@ -138,6 +138,20 @@ TEST_F(GlassHole, AnAimMakesItWholeAndPoolsTheBallsStillFalling) {
     for (const auto& ball : balls) EXPECT_FALSE(ball) << "A dropped ball goes back to its pool, not on falling";
 }
 
+TEST_F(GlassHole, ARevivePutsTheBallOnWholeGlassThatHoldsUntilTheNextThrow) {
+    BreakableGlassHole& glass = PlaceGlass(0.2f);
+    Roll({0, kAt - 2}, {0, 2});
+    game->Wait(0.4);
+    ASSERT_TRUE(glass.CanRevive());
+    EXPECT_EQ(glass.GetRevivePoint(), (glass.transform.Position() + Vec3{0, 0.5f, 0}));
+    glass.ResetItem();
+    EXPECT_FALSE(glass.CanRevive());
+    EXPECT_TRUE(glass.breakGlass->IsActive());
+    Roll({0, kAt - 2}, {0, 2});
+    game->Wait(1);
+    EXPECT_FALSE(glass.IsBroke()) << "Balls are let be until the next throw";
+}
+
 TEST_F(GlassHole, AnAimWhileTheTimerRunsCancelsTheBreak) {
     BreakableGlassHole& glass = PlaceGlass(0.5f);
     Roll({0, kAt - 2}, {0, 2});

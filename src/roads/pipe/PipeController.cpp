@@ -142,6 +142,17 @@ void PipeController::OnStart() {
     PlaceSpawners();
 }
 
+void PipeController::OnUpdate() {
+    if (!started || released) return;
+    lastCarrierPositions.resize(ballParents.size());
+    for (size_t i = 0; i < ballParents.size(); ++i) {
+        const Vec3 now = ballParents[i]->Position();
+        if (const Vec3 step = now - lastCarrierPositions[i]; i > 0 && Length(step) > 1e-3f)
+            ballParents[i]->SetRotation(LookRotation(step));
+        lastCarrierPositions[i] = now;
+    }
+}
+
 void PipeController::PlaceSpawners() {
     if (ballSpawnerCount <= 0 || !spawnerTemplate) return;
     const int run = int(pathPoints.size()) / ballSpawnerCount;

@@ -94,6 +94,8 @@ private:
     PipeData CurrentData() const;
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
+    /// The carriers behind the first turn along their way.
+    void OnUpdate() override;
     void PlaceSpawners();
     void StartCarrying();
     void CloseIntake();
@@ -106,6 +108,7 @@ private:
 
     PipeData pipeData;
     std::vector<Vec3> pathPoints;
+    std::vector<Vec3> lastCarrierPositions;
     std::vector<Lease<Ball>> enteredBalls, spawnedPipeBalls;
     std::map<int, int> capacity;
     int currentBallParentIndex = 0;
