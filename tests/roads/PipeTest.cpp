@@ -51,6 +51,18 @@ TEST_F(PipeRoad, ReleasesItsMultipleOnceAndGivesTheAimBack) {
     EXPECT_EQ(game->EventCount("OnGameLost"), 0);
 }
 
+TEST_F(PipeRoad, APowerPunchDoublesTheRelease) {
+    Place(R"({"type": "pipe", "at": 24, "settings": {"PipeTime": 1, "PipeMultiplier": 5}})",
+          {{"booster_powerPunch", "true"}});
+    game->Wait(1);
+    playtest::Bot(*game).Aim(0);
+    Hub().SetNextThrowPowerPunch(true);
+    Play("throw 0");
+    ASSERT_TRUE(game->WaitFor([this] { return !heard.bursts.empty(); }, 5));
+    ASSERT_EQ(Item<PipeController>().EnteredBallCount(), 1);
+    EXPECT_EQ(heard.bursts, std::vector{2 * 5});
+}
+
 TEST_F(PipeRoad, ShowsItsMultiplierUnmirrored) {
     Place(R"({"type": "pipe", "at": 24, "scale": [-1, 1, 1], "settings": {"PipeMultiplier": 2.5}})");
     const PipeController& pipe = Item<PipeController>();
