@@ -16,6 +16,8 @@
 #include "level/items/swallow/PortalGateway.h"
 #include "level/triggers/JumpTrigger.h"
 #include "playtest/Bot.h"
+#include "roads/glass/BreakableGlassHole.h"
+#include "roads/pipe/PipeController.h"
 #include "session/GameConfigs.h"
 #include "session/balls/BallBatch.h"
 #include "session/balls/BallContainer.h"
@@ -245,6 +247,17 @@ std::vector<Case> Cases() {
             EXPECT_FLOAT_EQ(GameConfigs::Instance().camera.height, GameConfigs::Instance().designedCamera.height + 4); }},
         {"camera-reset-trigger", R"("settings": {"ResetTime": 0.5})", [](ItemTest& t) {
             EXPECT_EQ(t.game->EventCount("OnCameraResetTrigger"), 1); }},
+
+        {"pipe", R"("settings": {"PipePieceUIDs": [1], "PipeTime": 1, "PipeMultiplier": 2})", [](ItemTest& t) {
+            const int entered = t.Item<PipeController>().EnteredBallCount();
+            ASSERT_GT(entered, 0);
+            EXPECT_EQ(t.heard.bursts, std::vector{2 * entered});
+            EXPECT_GE(t.heard.spawns, 2 * entered); }, 5, 0, R"({"type": "pipe-piece", "uid": 1, "at": 34, "y": 6})"},
+        {"pipe-piece", R"("y": 6)", ThrownBallIsBetween(kItemAt + 5, 60)},
+        {"pipe-piece-long", R"("y": 6)", ThrownBallIsBetween(kItemAt + 5, 60)},
+        {"glass-hole", R"("settings": {"BreakTime": 0.3})", [](ItemTest& t) {
+            EXPECT_TRUE(t.Item<BreakableGlassHole>().IsBroke());
+            TakesBalls(1)(t); }},
 
         {"stickman", R"("settings": {"positions": [{"pos": [2, 0, 0]}, {"pos": [-2, 0, 0]}]})", FallsLimp},
         {"stickman", R"("settings": {"isAnimEnabled": false, "bodyTransforms": [{"pos": [0, 0.4, 0], "rot": [-0.7071, 0, 0, 0.7071]}]})", FallsLimp},

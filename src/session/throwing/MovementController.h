@@ -40,6 +40,8 @@ public:
     void DisableMovementInput();
     /// Aiming resumes with the next selection.
     void EnableMovementInput() { disableMovementInput = false; }
+    /// A piece that holds the swarm has the input off, or hold-to-rethrow locked.
+    bool IsInputHeld() const { return disableMovementInput || lockManuelInput; }
 
     void SetIsThrowable(bool throwable) { isThrowable = throwable; }
     void SetSpreadValue(float degrees) { spreadValue = degrees; }
