@@ -130,7 +130,11 @@ TEST_F(LevelTest, SwitchingThePathTakesTheSecondRoadAndKeepsTheOldPathWithoutOne
     EXPECT_EQ(split.LevelObjectDatas.size(), 5u);
     road.roadPaths2 = split.roadPaths2;
     road.SetIsPathSwitched(true);
-    EXPECT_THAT(road.GetPositionByDistance(1000), IsAt(Vec3(-100, -20, 40)));
+    // The endless finish's slopes stay before the second road's finish.
+    std::vector<RoadPathData> extended = split.roadPaths2;
+    extended.insert(extended.end() - 1, road.finishExtension.begin(), road.finishExtension.end());
+    EXPECT_FALSE(road.finishExtension.empty());
+    EXPECT_THAT(road.GetPositionByDistance(1e5f), IsAt(road.roadConfigs->ChainPoints(extended).back()));
 }
 
 TEST_F(LevelTest, ThePinballEndReplacesTheFinishPieceOfThePath) {

@@ -7,6 +7,7 @@
 // clang-format off
 #define VORRKAL_ITEM_FAMILIES(X) \
     X(AddRoadPieces)  /* 1 to 79 */ \
+    X(AddSplitRoads)  /* 32 to 34 */ \
     X(AddPipeRoadItems) /* 40 to 49 */ \
     X(AddFinishItems) /* 80 to 99 */ \
     X(AddBasicItems)  /* 100 to 109 */ \

@@ -142,6 +142,7 @@ void LevelPatternLoader::LoadRoad() {
     roadPathHandler->SetBezierPath(GetPathPoints());
     roadHandler->currentRoadPaths = roadHandler->roadPaths = currentPatternData->roadPaths;
     roadHandler->roadPaths2 = currentPatternData->roadPaths2;
+    roadHandler->finishExtension.clear();
     RailLine::JoinAll(roadPathHandler->gameObject);
 }
 

@@ -34,8 +34,7 @@ void ExtendPath(int segmentCount) {
     const RoadTurnType slope = end == FinishRight  ? RightStraightDownLong
                                : end == FinishLeft ? LeftStraightDownLong
                                                    : ForwardStraightDownLong;
-    road.currentRoadPaths.insert(road.currentRoadPaths.end() - 1, slopeCount, *road.roadConfigs->GetPathData(slope));
-    road.UpdateManuel();
+    road.ExtendBeforeEnd(*road.roadConfigs->GetPathData(slope), slopeCount);
 }
 
 void PlaceBehind(const Transform& wall, Transform& levelEnd) {

@@ -18,6 +18,15 @@ void RoadMeshCreator::UpdateManuel() {
 void RoadMeshCreator::SetIsPathSwitched(bool isSwitched) {
     IsPathSwitched = isSwitched;
     currentRoadPaths = isSwitched ? roadPaths2 : roadPaths;
+    if (!currentRoadPaths.empty())
+        currentRoadPaths.insert(currentRoadPaths.end() - 1, finishExtension.begin(), finishExtension.end());
+    UpdateManuel();
+}
+
+void RoadMeshCreator::ExtendBeforeEnd(const RoadPathData& piece, int count) {
+    if (currentRoadPaths.empty()) return;
+    finishExtension.insert(finishExtension.end(), count, piece);
+    currentRoadPaths.insert(currentRoadPaths.end() - 1, count, piece);
     UpdateManuel();
 }
 

@@ -16,6 +16,8 @@ public:
     std::vector<RoadPathData> roadPaths2;     ///< In use once a split road has opened its left side.
     std::vector<Ref<Transform>> roadPrefabs;  ///< The pieces' objects, in road order.
     bool IsPathSwitched = false;
+    /// Put before the finish by the endless finish; whichever road is in use keeps them.
+    std::vector<RoadPathData> finishExtension;
 
     /// Throws when there is no piece.
     RoadTurnType GetLastType() const { return currentRoadPaths.at(currentRoadPaths.size() - 1).type; }
@@ -25,6 +27,8 @@ public:
     /// Chooses the piece list, and rebuilds.
     void SetIsPathSwitched(bool isSwitched);
     void ResetPathSwitched() { IsPathSwitched = false; }
+    /// Puts that many of the piece before the last one, and rebuilds.
+    void ExtendBeforeEnd(const RoadPathData& piece, int count);
 
 protected:
     RoadMeshCreator() = default;
