@@ -109,7 +109,7 @@ TEST_F(BoosterTest, ALaterOfferArmsForAnAdAndLeavesTheStock) {
     game->Wait(3);
     EXPECT_TRUE(CanTap("NoThanks"));
     Play("ads finished");
-    game->Tap("Claim");
+    game->Tap("UseForAd");
     game->Wait(4);
     EXPECT_EQ(Popup(), "");
     EXPECT_EQ(Events("OnSetNextThrowPowerPunch"), 1);

@@ -78,7 +78,7 @@ void BuildOffer(BoosterOfferPopupPanel& popup, const BoosterLook& look, GameObje
     popup.rwParent = offer;
     AddIcon(AddShowcase(offer, At(0, 160, {700, 380}), kSky), look.icon, Sized(300, 300)).gameObject.Add<Pulse>();
     AddLabel(offer, look.description, At(0, -110, {700, 140}), kBody);
-    const IconButton claim = AddAdButton(offer, "Claim", "USE IT", At(0, 200, {460, 150}, anchor::kBottom));
+    const IconButton claim = AddAdButton(offer, "UseForAd", "USE IT", At(0, 200, {460, 150}, anchor::kBottom));
     popup.claimButton = claim.button;
     popup.adIcons = AddLoadingSign(claim.icon);
     popup.closeButton = AddLinkButton(offer, "NoThanks", "NO, THANKS", At(0, 70, {420, 100}, anchor::kBottom)).button;
