@@ -68,6 +68,15 @@ TEST_F(BoosterTest, AnEmptyStockOffersAnAdThatArmsWithoutSpending) {
     EXPECT_EQ(Stored::GetPowerPunchBoosterCount(), 0);
 }
 
+TEST_F(BoosterTest, OnlyTheBoostersThatTheRemoteSwitchesOnShow) {
+    StartAt(25, 0);
+    playtest::Bot(*game).ClearTheView();
+    EXPECT_FALSE(CanTap("PowerPunchBooster") || CanTap("DoubleShotBooster") || CanTap("FinishBonusBallBooster"));
+    StartWithPowerPunch(1);
+    EXPECT_TRUE(CanTap("PowerPunchBooster"));
+    EXPECT_FALSE(CanTap("DoubleShotBooster") || CanTap("FinishBonusBallBooster"));
+}
+
 TEST_F(BoosterTest, BelowItsLevelTheButtonIsLockedAndAnUnusableLevelFallsBack) {
     StandAt(8, 0);
     StartAndWait({{"booster_powerPunch", "true"}, {"booster_powerPunch_startLevel", "-4"}});

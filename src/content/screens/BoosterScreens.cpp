@@ -55,6 +55,7 @@ BoosterButton& AddBoosterButton(Parent row, const BoosterLook& look) {
     AddImage(disabled, "Shade", Flat(kInk.WithAlpha(0.55f), Shape::kRound));
     AddLabel(disabled, "ON", At(0, 0, {170, 70}), kHeading.Size(60).Tinted(kGreen));
     booster.disabledEffects = {disabled};
+    button.gameObject.SetActive(false);  // Until it is known to be switched on.
     return booster;
 }
 
