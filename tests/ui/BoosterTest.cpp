@@ -37,6 +37,7 @@ protected:
 TEST_F(BoosterTest, APressSpendsOneFromTheStockOnceAndArmsTheBooster) {
     StartWithPowerPunch(2);
     ASSERT_EQ(Popup(), "");
+    Photograph("booster-row-ready");
     ASSERT_TRUE(CanTap("PowerPunchBooster"));
     game->Tap("PowerPunchBooster");
     EXPECT_FALSE(CanTap("PowerPunchBooster")) << "a second press before the stock is spent would spend two";
@@ -48,11 +49,13 @@ TEST_F(BoosterTest, APressSpendsOneFromTheStockOnceAndArmsTheBooster) {
     EXPECT_EQ(punchTasks, 1);
     EXPECT_EQ(log.Count("booster_powerPunch_used : Level - 12, remaining - 1"), 1);
     EXPECT_TRUE(Shows("ON"));
+    Photograph("booster-row-armed");
     EXPECT_FALSE(CanTap("PowerPunchBooster"));
 }
 
 TEST_F(BoosterTest, AnEmptyStockOffersAnAdThatArmsWithoutSpending) {
     StartWithPowerPunch(0);
+    Photograph("booster-row-ad");
     game->Wait(3);  // For the ads to load.
     Play("ads skipped");
     game->Tap("PowerPunchBooster");
@@ -82,6 +85,7 @@ TEST_F(BoosterTest, BelowItsLevelTheButtonIsLockedAndAnUnusableLevelFallsBack) {
     StartAndWait({{"booster_powerPunch", "true"}, {"booster_powerPunch_startLevel", "-4"}});
     playtest::Bot(*game).ClearTheView();
     EXPECT_TRUE(Shows("LVL 10")) << "the default of a start level below 1";
+    Photograph("booster-row-locked");
     EXPECT_GT(log.Count("booster_powerPunch_startLevel"), 0);
     game->TryTap("PowerPunchBooster");
     game->Wait(0.5);
@@ -95,6 +99,7 @@ TEST_F(BoosterTest, TheFirstOfferGivesOneEvenWhenTheBackgroundClosesIt) {
     CountPunchTasks();
     game->Tap("Close");  // The task panel, which is in front.
     EXPECT_TRUE(Shows("FREE!"));
+    Photograph("booster-offer-free");
     EXPECT_EQ(Stored::GetPowerPunchPopupSeenCount(), 1);
     EXPECT_EQ(Stored::GetPowerPunchPopupLastLevel(), 10);
     game->Tap("PopupBackground");
@@ -117,6 +122,7 @@ TEST_F(BoosterTest, ALaterOfferArmsForAnAdAndLeavesTheStock) {
     EXPECT_FALSE(CanTap("NoThanks")) << "not before its delay";
     game->Wait(3);
     EXPECT_TRUE(CanTap("NoThanks"));
+    Photograph("booster-offer-ad");
     Play("ads finished");
     game->Tap("UseForAd");
     game->Wait(4);

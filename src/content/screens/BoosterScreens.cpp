@@ -70,15 +70,15 @@ void AddBoosterRow(GameUi& ui) {
 void BuildOffer(BoosterOfferPopupPanel& popup, const BoosterLook& look, GameObject& card) {
     GameObject& intro = AddHiddenGroup(card, "Introducing");
     popup.introducingParent = intro;
-    AddIcon(AddShowcase(intro, At(0, 160, {700, 380}), kSky), look.icon, Sized(300, 300)).gameObject.Add<Pulse>();
-    AddLabel(intro, "NEW BOOSTER! " + look.description, At(0, -110, {700, 140}), kBody);
+    AddIcon(AddShowcase(intro, At(0, 190, {700, 320}), kSky), look.icon, Sized(270, 270)).gameObject.Add<Pulse>();
+    AddLabel(intro, "NEW BOOSTER! " + look.description, At(0, -70, {700, 140}), kBody);
     popup.okButton = AddButton(intro, "Ok", "FREE!", At(0, 150, {460, 150}, anchor::kBottom)).button;
     popup.introCloseButton = AddCloseButton(intro);
 
     GameObject& offer = AddHiddenGroup(card, "Offer");
     popup.rwParent = offer;
-    AddIcon(AddShowcase(offer, At(0, 160, {700, 380}), kSky), look.icon, Sized(300, 300)).gameObject.Add<Pulse>();
-    AddLabel(offer, look.description, At(0, -110, {700, 140}), kBody);
+    AddIcon(AddShowcase(offer, At(0, 190, {700, 320}), kSky), look.icon, Sized(270, 270)).gameObject.Add<Pulse>();
+    AddLabel(offer, look.description, At(0, -40, {700, 100}), kBody);
     const IconButton claim = AddAdButton(offer, "UseForAd", "USE IT", At(0, 200, {460, 150}, anchor::kBottom));
     popup.claimButton = claim.button;
     popup.adIcons = AddLoadingSign(claim.icon);
@@ -97,7 +97,7 @@ void AddPowerPunchOffer(GameUi& ui, const BoosterLook& look) {
     GameObject& intro = *popup.introducingParent;
     popup.ball = AddIcon(intro, "ball", At(210, 250, {150, 150})).gameObject;
     popup.ball->Add<Sway>(Vec2{0, 24}, 1.6f);
-    popup.infoText = AddLabel(*popup.rwParent, "", At(0, -230, {700, 140}), kBody.Size(50));
+    popup.infoText = AddLabel(*popup.rwParent, "", At(0, -150, {700, 110}), kBody.Size(50));
 }
 
 }  // namespace
