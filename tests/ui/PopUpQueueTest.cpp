@@ -47,10 +47,10 @@ TEST_F(PopUpQueueTest, PanelsShowOneAtATimeAndAnyCloseRemovesTheHead) {
 }
 
 TEST_F(PopUpQueueTest, ALaterManagerRemovesItselfAndPanelsThatDiedAreSkipped) {
-    UIPopUpManager& copy = GameObject::Create("Copy").Add<UIPopUpManager>();
+    const Ref<UIPopUpManager> copy = GameObject::Create("Copy").Add<UIPopUpManager>();
     RunFrames(1);
     EXPECT_EQ(UIPopUpManager::Instance(), &manager);
-    EXPECT_TRUE(copy.gameObject.IsBeingDestroyed() || !copy.IsActiveAndEnabled());
+    EXPECT_FALSE(copy) << "the copy is gone";
 
     for (UIPopUpPanel* panel : panels) panel->Open();
     panels[1]->gameObject.Destroy();

@@ -19,7 +19,6 @@ public:
 
     /// Set by the recipe, before the start screen is created.
     void SetKind(const BoosterKind& value) { kind = &value; }
-    const BoosterKind& Kind() const { return *kind; }
 
     /// The start screen calls these three, and only while some booster is switched on.
     void OnAwake();

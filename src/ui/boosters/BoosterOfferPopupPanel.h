@@ -18,7 +18,6 @@ public:
 
     void Initialize(UIManager& manager, PopupPanelController& controller) override;
     void OnDestroyPanel() override;
-    const BoosterKind& Kind() const { return kind; }
 
 protected:
     explicit BoosterOfferPopupPanel(const BoosterKind& kind) : kind(kind) {}
