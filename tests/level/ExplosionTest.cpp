@@ -178,10 +178,11 @@ TEST_F(FinishBonus, BurstsIntoTheMultipleOfTheCountRoundedDownAndCountsAsASpecia
     PlaceAtLevel(1, {{"booster_finishBonusBall_multiplier", "2.5"}});
     const int count = UpgradeConfigs::Instance().Count().GetValue();
     ASSERT_EQ(count % 2, 1) << "Else nothing is rounded";
+    const int tasksBefore = game->EventCount("OnTaskProgressed");  // The offer's gift counts as a use.
     Roll({0, 30}, {0, 20});
     ASSERT_TRUE(game->WaitFor([] { return !Bonus().gameObject.IsActive(); }, 3));
     EXPECT_EQ(heard.bursts, std::vector{(5 * count) / 2});
-    EXPECT_EQ(game->EventCount("OnTaskProgressed"), 1);
+    EXPECT_EQ(game->EventCount("OnTaskProgressed") - tasksBefore, 1);
     game->Wait(1);
     EXPECT_EQ(heard.spawns, (5 * count) / 2);
 }

@@ -22,7 +22,7 @@ void GameTest::StartLevel(std::string_view road, std::string_view items, const R
                                          road, items.empty() ? "" : ",", items);
     vorrkal::LevelLoader::Instance().patternDatas = {vorrkal::ParseLevelFile("1.json", text)};
     ReachGameScene();
-    game->WaitFor(vorrkal::playtest::Bot::CanAim, 10);
+    vorrkal::playtest::Bot(*game).ClearTheView();  // A level's offers may cover it.
 }
 
 void GameTest::Launch(const Remote& remote) {

@@ -148,6 +148,7 @@ void AddGameUi(GameObject& root) {
     AddHud(ui);
     AddComboCounter(ui);
     AddStartScreen(ui);
+    AddBoosterScreens(ui);
     AddUpgradeScreen(ui);
     AddUpgradeRewardScreen(ui);
     AddSuccessScreens(ui);

@@ -64,6 +64,7 @@ WarningIcon& AddWarningIcon(kit::Parent parent);
 void AddHud(GameUi& ui);
 void AddComboCounter(GameUi& ui);
 void AddStartScreen(GameUi& ui);
+void AddBoosterScreens(GameUi& ui);
 void AddUpgradeScreen(GameUi& ui);
 void AddUpgradeRewardScreen(GameUi& ui);
 void AddSuccessScreens(GameUi& ui);

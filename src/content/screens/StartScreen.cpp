@@ -38,7 +38,6 @@ void AddTutorial(GameUi& ui) {
 void AddStartScreen(GameUi& ui) {
     ui.events.onStart.Subscribe(ui.startScreen, [&screen = ui.startScreen] { screen.SetActive(false); });
     ui.startPanel.rightPanel = ui.rightColumn.Get<RectTransform>();
-    ui.startPanel.BoostersParentRect = AddRow(ui.startScreen, At(0, 600, {700, 170}, anchor::kBottom)).rect;
     AddTutorial(ui);
 }
 

@@ -8,7 +8,7 @@
 #include "session/levels/LevelSystem.h"
 #include "session/startup/GameController.h"
 #include "shop/unlock/SkinUpgradeOfferPopupPanel.h"
-#include "ui/framework/UnbuiltPopups.h"
+#include "ui/boosters/BoosterOfferPopupPanel.h"
 
 namespace vorrkal {
 namespace {
@@ -35,16 +35,16 @@ std::vector<BoosterOffer> BoosterOffers() {
     const ConfigVars& vars = ConfigVars::Instance();
     const bool isPlain = !ChallengeLevelController::Instance()->IsLoadingChallangeLevel() &&
                          !BossLevelsController::Instance()->IsLoadingBossLevel;
-    return {{PopupKey::Of<unbuilt::FinishBonusBallBoosterOfferPopupPanel>(), vars.booster_finishBonusBall,
-             vars.booster_finishBonusBall_startLevel, vars.booster_finishBonusBall_offerPopupInterval,
+    return {{PopupKey::Of<FinishBonusBallBoosterOfferPopupPanel>(), vars.booster_finishBonusBall,
+             BoosterKind::FinishBonusBall().UnlockLevel(), vars.booster_finishBonusBall_offerPopupInterval,
              vars.booster_finishBonusBall_offerPopupCount, Stored::FINISH_RW_BALL_POPUP_COUNT,
              Stored::FINISH_RW_BALL_POPUP_LAST_LEVEL, Stored::FINISH_BALL_COUNT},
-            {PopupKey::Of<unbuilt::DoubleShotBoosterOfferPopupPanel>(), vars.booster_doubleShot && isPlain,
-             vars.booster_doubleShot_startLevel, vars.booster_doubleShot_offerPopupInterval,
+            {PopupKey::Of<DoubleShotBoosterOfferPopupPanel>(), vars.booster_doubleShot && isPlain,
+             BoosterKind::DoubleShot().UnlockLevel(), vars.booster_doubleShot_offerPopupInterval,
              vars.booster_doubleShot_offerPopupCount, Stored::DOUBLE_SHOT_POPUP_COUNT,
              Stored::DOUBLE_SHOT_POPUP_LAST_LEVEL, Stored::DOUBLE_SHOT_COUNT},
-            {PopupKey::Of<unbuilt::PowerPunchBoosterOfferPopupPanel>(), vars.booster_powerPunch && isPlain,
-             vars.booster_powerPunch_startLevel, vars.booster_powerPunch_offerPopupInterval,
+            {PopupKey::Of<PowerPunchBoosterOfferPopupPanel>(), vars.booster_powerPunch && isPlain,
+             BoosterKind::PowerPunch().UnlockLevel(), vars.booster_powerPunch_offerPopupInterval,
              vars.booster_powerPunch_offerPopupCount, Stored::POWER_PUNCH_POPUP_COUNT,
              Stored::POWER_PUNCH_POPUP_LAST_LEVEL, Stored::POWER_PUNCH_COUNT}};
 }

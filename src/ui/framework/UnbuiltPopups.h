@@ -10,15 +10,5 @@ namespace vorrkal::unbuilt {
 struct ChallengeLevelPopUpPanel : UnbuiltPopup {
     static constexpr const char* kKey = "ChallengeLevelPopUpPanel";
 };
-/// The booster offers of a level's start.
-struct FinishBonusBallBoosterOfferPopupPanel : UnbuiltPopup {
-    static constexpr const char* kKey = "FinishBonusBallBoosterOfferPopupPanel";
-};
-struct DoubleShotBoosterOfferPopupPanel : UnbuiltPopup {
-    static constexpr const char* kKey = "DoubleShotBoosterOfferPopupPanel";
-};
-struct PowerPunchBoosterOfferPopupPanel : UnbuiltPopup {
-    static constexpr const char* kKey = "PowerPunchBoosterOfferPopupPanel";
-};
 
 }  // namespace vorrkal::unbuilt

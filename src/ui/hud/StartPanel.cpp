@@ -2,6 +2,7 @@
 
 #include "foundation/Singleton.h"
 #include "services/remote/ConfigVars.h"
+#include "ui/boosters/BoosterButton.h"
 #include "ui/framework/UIManager.h"
 
 namespace vorrkal {
@@ -11,7 +12,20 @@ StartPanel* StartPanel::Instance() { return InstanceSlot<StartPanel>().Get(); }
 void StartPanel::OnCreate() {
     constexpr float kRightPanelAboveBoosters = 1423;
     InstanceSlot<StartPanel>() = this;
-    if (ConfigVars::Instance().CollectableBoostersActive()) rightPanel->SetAnchoredY(kRightPanelAboveBoosters);
+    if (!ConfigVars::Instance().CollectableBoostersActive()) return;
+    rightPanel->SetAnchoredY(kRightPanelAboveBoosters);
+    for (const Ref<BoosterButton>& button : boosterButtons) button->OnAwake();
+}
+
+void StartPanel::OnStart() {
+    if (!ConfigVars::Instance().CollectableBoostersActive()) return;
+    for (const Ref<BoosterButton>& button : boosterButtons) button->Initialize();
+}
+
+void StartPanel::OnDestroy() {
+    for (const Ref<BoosterButton>& button : boosterButtons) {
+        if (button) button->OnDestroyPanel();
+    }
 }
 
 void StartPanel::CloseObjects() {

@@ -5,6 +5,8 @@
 
 namespace vorrkal {
 
+class BoosterButton;
+
 /// Lays the start screen out for the kind of level.
 class StartPanel : public Component {
 public:
@@ -14,6 +16,7 @@ public:
     Ref<GameObject> shopButton, challengeLevelButton;  ///< A scene may lack these two.
     Ref<RectTransform> rightPanel;                     ///< The right-hand column of buttons.
     Ref<RectTransform> BoostersParentRect;
+    std::vector<Ref<BoosterButton>> boosterButtons;  ///< On the row, which stays during play.
 
     void CloseObjects();
     void SetForChallangeLevel();
@@ -22,6 +25,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
 };
 
 }  // namespace vorrkal

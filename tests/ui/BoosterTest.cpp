@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "ScreenTest.h"
+#include "foundation/prefs/PlayerPrefsController.h"
+#include "playtest/Bot.h"
+#include "ui/boosters/BoosterButton.h"
+#include "ui/framework/LevelStartOffers.h"
+
+namespace vorrkal {
+namespace {
+
+using Stored = PlayerPrefsController;
+
+class BoosterTest : public ScreenTest {
+protected:
+    /// At level 12, with the power punch unlocked from level 10 and its offers already seen.
+    void StartWithPowerPunch(int stock, Remote remote = {}) {
+        StandAt(12, 0);
+        Stored::SetPowerPunchPopupSeenCount(5);
+        Stored::SetPowerPunchPopupLastLevel(12);
+        remote.push_back({"booster_powerPunch", "true"});
+        StartAndWait(remote);
+        playtest::Bot(*game).ClearTheView();  // The task panel.
+        CountPunchTasks();
+        Stored::AddPowerPunchBooster(stock - Stored::GetPowerPunchBoosterCount());
+    }
+    int Events(const char* name) const { return game->EventCount(name); }
+    /// Counts the progress towards the task of using the power punch, from now on.
+    void CountPunchTasks() {
+        Bus().Subscribe<GameEvents::OnTaskProgressed>(*game, [this](const GameEvents::OnTaskProgressed& progress) {
+            if (progress.TaskType == TaskType::Use_Power_Punch_Booster) punchTasks += progress.Progression;
+        });
+    }
+    int punchTasks = 0;
+};
+
+TEST_F(BoosterTest, APressSpendsOneFromTheStockOnceAndArmsTheBooster) {
+    StartWithPowerPunch(2);
+    ASSERT_EQ(Popup(), "");
+    Photograph("booster-row-ready");
+    ASSERT_TRUE(CanTap("PowerPunchBooster"));
+    game->Tap("PowerPunchBooster");
+    EXPECT_FALSE(CanTap("PowerPunchBooster")) << "a second press before the stock is spent would spend two";
+    game->Wait(0.5);
+    EXPECT_EQ(Stored::GetPowerPunchBoosterCount(), 1);
+    EXPECT_EQ(Events("OnPowerPunchBoosterAdded"), 1);
+    EXPECT_EQ(Events("OnSetNextThrowPowerPunch"), 1);
+    EXPECT_EQ(Events("OnBoosterIndicatorCreated"), 1);
+    EXPECT_EQ(punchTasks, 1);
+    EXPECT_EQ(log.Count("booster_powerPunch_used : Level - 12, remaining - 1"), 1);
+    EXPECT_TRUE(Shows("ON"));
+    Photograph("booster-row-armed");
+    EXPECT_FALSE(CanTap("PowerPunchBooster"));
+}
+
+TEST_F(BoosterTest, AnEmptyStockOffersAnAdThatArmsWithoutSpending) {
+    StartWithPowerPunch(0);
+    Photograph("booster-row-ad");
+    game->Wait(3);  // For the ads to load.
+    Play("ads skipped");
+    game->Tap("PowerPunchBooster");
+    game->Wait(4);
+    EXPECT_EQ(Events("OnSetNextThrowPowerPunch"), 0);
+    EXPECT_EQ(log.Count("booster_powerPunch_skipped"), 1);
+    Play("ads finished");
+    game->Tap("PowerPunchBooster");
+    game->Wait(4);
+    EXPECT_THAT(AdsShown("rewarded"), testing::ElementsAre("powerPunch_rw", "powerPunch_rw"));
+    EXPECT_EQ(Events("OnSetNextThrowPowerPunch"), 1);
+    EXPECT_EQ(punchTasks, 1);
+    EXPECT_EQ(Stored::GetPowerPunchBoosterCount(), 0);
+}
+
+TEST_F(BoosterTest, OnlyTheBoostersThatTheRemoteSwitchesOnShow) {
+    StartAt(25, 0);
+    playtest::Bot(*game).ClearTheView();
+    EXPECT_FALSE(CanTap("PowerPunchBooster") || CanTap("DoubleShotBooster") || CanTap("FinishBonusBallBooster"));
+    StartWithPowerPunch(1);
+    EXPECT_TRUE(CanTap("PowerPunchBooster"));
+    EXPECT_FALSE(CanTap("DoubleShotBooster") || CanTap("FinishBonusBallBooster"));
+}
+
+TEST_F(BoosterTest, BelowItsLevelTheButtonIsLockedAndAnUnusableLevelFallsBack) {
+    StandAt(8, 0);
+    StartAndWait({{"booster_powerPunch", "true"}, {"booster_powerPunch_startLevel", "-4"}});
+    playtest::Bot(*game).ClearTheView();
+    EXPECT_TRUE(Shows("LVL 10")) << "the default of a start level below 1";
+    Photograph("booster-row-locked");
+    EXPECT_GT(log.Count("booster_powerPunch_startLevel"), 0);
+    game->TryTap("PowerPunchBooster");
+    game->Wait(0.5);
+    EXPECT_EQ(Events("OnSetNextThrowPowerPunch"), 0);
+}
+
+TEST_F(BoosterTest, TheFirstOfferGivesOneEvenWhenTheBackgroundClosesIt) {
+    StandAt(10, 0);
+    StartAndWait({{"booster_powerPunch", "true"}});
+    ASSERT_EQ(Popup(), "PowerPunchBoosterOfferPopupPanel");
+    CountPunchTasks();
+    game->Tap("Close");  // The task panel, which is in front.
+    EXPECT_TRUE(Shows("FREE!"));
+    Photograph("booster-offer-free");
+    EXPECT_EQ(Stored::GetPowerPunchPopupSeenCount(), 1);
+    EXPECT_EQ(Stored::GetPowerPunchPopupLastLevel(), 10);
+    game->Tap("PopupBackground");
+    game->Wait(0.2);
+    EXPECT_EQ(Stored::GetPowerPunchBoosterCount(), 1);
+    EXPECT_EQ(Events("OnSetNextThrowPowerPunch"), 1);
+    EXPECT_EQ(punchTasks, 1) << "a use from an offer counts towards its task";
+}
+
+TEST_F(BoosterTest, ALaterOfferArmsForAnAdAndLeavesTheStock) {
+    StandAt(11, 0);
+    Stored::SetPowerPunchPopupSeenCount(1);
+    Stored::SetPowerPunchPopupLastLevel(10);
+    StartAndWait({{"booster_powerPunch", "true"}});
+    ASSERT_EQ(Popup(), "PowerPunchBoosterOfferPopupPanel");
+    CountPunchTasks();
+    game->Tap("Close");  // The task panel, which is in front.
+    EXPECT_TRUE(std::ranges::any_of(VisibleTexts(),
+                                    [](const std::string& text) { return text.find("X2 MORE") != std::string::npos; }));
+    EXPECT_FALSE(CanTap("NoThanks")) << "not before its delay";
+    game->Wait(3);
+    EXPECT_TRUE(CanTap("NoThanks"));
+    Photograph("booster-offer-ad");
+    Play("ads finished");
+    game->Tap("UseForAd");
+    game->Wait(4);
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Events("OnSetNextThrowPowerPunch"), 1);
+    EXPECT_EQ(punchTasks, 1);
+    EXPECT_EQ(Stored::GetPowerPunchBoosterCount(), 0);
+    EXPECT_EQ(log.Count("booster_powerPunch_popup_rw_completed"), 1);
+}
+
+}  // namespace
+}  // namespace vorrkal
