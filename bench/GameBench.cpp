@@ -52,8 +52,30 @@ protected:
     playtest::Driver driver;
 };
 
+/// A whole frame, drawing included, seen from the main camera as it stood when the scene had settled.
+class DrawnScene : public Game {
+public:
+    using Game::Game;
+
+    void Frame() {
+        app.Frame();
+        list.Build(view);
+    }
+
+protected:
+    /// Takes the camera's view, and runs a second of frames.
+    void Settle() {
+        view = Camera::Main()->View();
+        for (int i = 0; i < 60; ++i) Frame();
+    }
+
+    BallContainer& registry = BallContainer::Instance();
+    CameraView view;
+    DrawList list;
+};
+
 /// As dense and as fast as the crowd of BareBullet, in the middle of a throw, on a road that begins with two bends.
-class Swarm : public Game {
+class Swarm : public DrawnScene {
 public:
     explicit Swarm(int count) {
         LoadLongRoad();
@@ -68,13 +90,7 @@ public:
         AddEndWall(1);
         AddEndWall(kFirstRow + kRowGap * float(count / kColumns + 1));
         // The game's camera follows the leader and leaves the swarm behind it; this one has it all in front.
-        view = Camera::Main()->View();
-        for (int i = 0; i < 60; ++i) Frame();
-    }
-
-    void Frame() {
-        app.Frame();
-        list.Build(view);
+        Settle();
     }
 
     /// Makes up for the registry's damping of slow balls.
@@ -119,18 +135,14 @@ private:
         ball.ChangePhysicMaterial(kBouncy);
         ball.body->SetVelocity(Euler(0, Random().Range(0.f, 360.f), 0) * kForward * kSpeed);
     }
-
-    BallContainer& registry = BallContainer::Instance();
-    CameraView view;
-    DrawList list;
 };
 
 /// Balls in the middle of a run on a board of bumpers and kickers that has no dome to take them: those that reach its
 /// back come on again at its front, as a shot's do.
-class Board : public Game {
+class Board : public DrawnScene {
 public:
     /// Shot balls pass through each other, as the cannon's do; rolled-in ones meet.
-    Board(int count, bool isShot) : Game({{"level_end_mode", "2"}, {"level_end_countdown", "1000000"}}) {
+    Board(int count, bool isShot) : DrawnScene({{"level_end_mode", "2"}, {"level_end_countdown", "1000000"}}) {
         LevelLoader::Instance().PinballFinishDatas = {ParseBoardFile("bench board", kBoard)};
         LevelLoader::Instance().patternDatas.at(0) = ParseLevelFile(
             "short road", R"({"id": 1, "items": [{"type": "ball", "at": 10}], "road": ["start", "straight", )"
@@ -148,13 +160,7 @@ public:
             Ball& ball = *BallPooling::Instance()->SpawnBallAtPosition(board.TransformPoint(at), true, false);
             if (isShot) FreeOnBoard(ball);
         }
-        view = Camera::Main()->View();
-        for (int i = 0; i < 60; ++i) Frame();
-    }
-
-    void Frame() {
-        app.Frame();
-        list.Build(view);
+        Settle();
     }
 
     /// Sends the balls that have reached the back of the board to its front again, as a shot keeps coming.
@@ -190,15 +196,11 @@ private:
         {"type": "pinball-pusher", "at": [-6, 40], "turn": 35},
         {"type": "pinball-pusher", "at": [6, 40], "turn": -35},
         {"type": "pinball-flipper", "at": [8.5, 48], "turn": -90}]})";
-
-    BallContainer& registry = BallContainer::Instance();
-    CameraView view;
-    DrawList list;
 };
 
 /// Balls pushed down a spiral road, the heaviest of the pieces that carry the swarm: those that leave it come on again
 /// at its top, so that it stays full.
-class SpiralDrop : public Game {
+class SpiralDrop : public DrawnScene {
 public:
     explicit SpiralDrop(int count) {
         LevelLoader::Instance().patternDatas.at(0) = ParseLevelFile(
@@ -214,13 +216,7 @@ public:
             Ball& ball = *BallPooling::Instance()->SpawnBallAtPosition(Top(i), true, false);
             road->OnEnterBall(ball, i == 0);
         }
-        view = Camera::Main()->View();
-        for (int i = 0; i < 60; ++i) Frame();
-    }
-
-    void Frame() {
-        app.Frame();
-        list.Build(view);
+        Settle();
     }
 
     void Recycle() {
@@ -247,10 +243,7 @@ private:
         return {1.3f * (float(i % kColumns) - 3.5f), Ball::kRadius, kPieceStart - 18 + 1.2f * float(i / kColumns % 14)};
     }
 
-    BallContainer& registry = BallContainer::Instance();
     Ref<SpiralRoadController> road;
-    CameraView view;
-    DrawList list;
 };
 
 /// Frames of `scene`, which `refresh` keeps as it began, untimed, every twelfth frame.
