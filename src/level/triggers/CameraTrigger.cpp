@@ -1,11 +1,7 @@
 #include "level/triggers/CameraTrigger.h"
 
-#include "engine/text/Json.h"
 #include "foundation/events/GameEvents.h"
-#include "level/data/BallTrigger.h"
-#include "level/data/ItemSettings.h"
 #include "session/GameConfigs.h"
-#include "session/balls/Ball.h"
 #include "session/hub/GameStatusHandler.h"
 #include "session/throwing/MovementController.h"
 
@@ -25,18 +21,6 @@ void Add(T CameraSettings::*field, const Amount& amount) {
 
 }  // namespace
 
-void CameraTrigger::SetData(const std::string& data) {
-    TriggerBase::SetData(data);
-    settings = ReadItemSettings(data, settings);
-}
-
-std::string CameraTrigger::GetData() const { return ToJsonText(settings); }
-
-void CameraTrigger::OnTriggerEnter(Collider& other) {
-    const Ball* ball = BallOf(other);
-    if (!isTriggered && ball && !ball->IsCloneBall()) Trigger();
-}
-
 void CameraTrigger::Trigger() {
     isTriggered = true;
     if (settings.DisableForceStop) Hub().MovementController().DisableMovementInput();
@@ -49,20 +33,6 @@ void CameraTrigger::Trigger() {
     Add(&C::positionOffset, settings.ExtraPositionOffset);
     Add(&C::rotationOffset, settings.ExtraRotationOffset);
     Bus().Fire(GameEvents::OnCameraTriggerEnter{&settings});
-}
-
-void CameraResetTrigger::SetData(const std::string& data) {
-    TriggerBase::SetData(data);
-    settings = ReadItemSettings(data, settings);
-}
-
-std::string CameraResetTrigger::GetData() const { return ToJsonText(settings); }
-
-void CameraResetTrigger::OnTriggerEnter(Collider& other) {
-    const Ball* ball = BallOf(other);
-    if (isTriggered || !ball || ball->IsCloneBall()) return;
-    if (Target && &ball->transform != Target.Get()) return;
-    Trigger();
 }
 
 void CameraResetTrigger::Trigger() {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/text/Json.h"
 #include "engine/tween/Ease.h"
+#include "level/data/BallTrigger.h"
 #include "level/data/ItemContracts.h"
+#include "level/data/ItemSettings.h"
+#include "session/balls/Ball.h"
 
 namespace vorrkal {
 
@@ -44,31 +48,43 @@ struct CameraResetTriggerData {
     void Fields(auto& f) { f("ResetTime", ResetTime); }
 };
 
-/// Reframes the camera for a stretch of road, from the first rolling ball on: each amount is added to the camera's
-/// settings as they are then. The rig stops turning the camera's target until a reset trigger.
-class CameraTrigger : public TriggerBase {
+/// A trigger whose settings text is one record, and which acts for the first rolling ball that enters it.
+template <class Data>
+class CameraTriggerBase : public TriggerBase {
 public:
-    CameraTriggerData settings;
+    Data settings;
 
-    void SetData(const std::string& data) override;
-    std::string GetData() const override;
-    void Trigger() override;
+    void SetData(const std::string& data) override {
+        TriggerBase::SetData(data);
+        settings = ReadItemSettings(data, settings);
+    }
+    std::string GetData() const override { return ToJsonText(settings); }
+
+protected:
+    virtual bool Accepts(const Ball&) const { return true; }
 
 private:
-    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerEnter(Collider& other) override {
+        const Ball* ball = BallOf(other);
+        if (!isTriggered && ball && !ball->IsCloneBall() && Accepts(*ball)) Trigger();
+    }
+};
+
+/// Reframes the camera for a stretch of road, from the first rolling ball on: each amount is added to the camera's
+/// settings as they are then. The rig stops turning the camera's target until a reset trigger.
+class CameraTrigger : public CameraTriggerBase<CameraTriggerData> {
+public:
+    void Trigger() override;
 };
 
 /// Tweens the camera's settings back to the designer's, gives the aim back, and the camera's target to the rig.
-class CameraResetTrigger : public TriggerBase {
+class CameraResetTrigger : public CameraTriggerBase<CameraResetTriggerData> {
 public:
-    CameraResetTriggerData settings;
-
-    void SetData(const std::string& data) override;
-    std::string GetData() const override;
     void Trigger() override;
 
 private:
-    void OnTriggerEnter(Collider& other) override;
+    /// With a `Target`, that ball alone.
+    bool Accepts(const Ball& ball) const override { return !Target || &ball.transform == Target.Get(); }
 };
 
 }  // namespace vorrkal
