@@ -22,20 +22,27 @@ protected:
     ~CapsuleHolder() = default;
 };
 
-/// One throw on a table: the balls rest only when all of them do, and a second rest without a win loses.
-class BilliardsHolder : public IBallHolder {
+/// A room in which one throw is allowed; it remembers whether that throw has been made.
+class OneShotRoomHolder : public IBallHolder {
 public:
-    HolderKind Kind() const override { return HolderKind::Billiards; }
-    bool IsAtRest(const Ball& farthest, float restSpeed) const override;
-    AfterRest OnRestAfterPop() override;
     bool IsShot() const override { return isShot; }
     void SetShot(bool shot) override { isShot = shot; }
 
 protected:
-    ~BilliardsHolder() = default;
+    ~OneShotRoomHolder() = default;
 
-private:
     bool isShot = false;
+};
+
+/// One throw on a table: the balls rest only when all of them do, and a second rest without a win loses.
+class BilliardsHolder : public OneShotRoomHolder {
+public:
+    HolderKind Kind() const override { return HolderKind::Billiards; }
+    bool IsAtRest(const Ball& farthest, float restSpeed) const override;
+    AfterRest OnRestAfterPop() override;
+
+protected:
+    ~BilliardsHolder() = default;
 };
 
 /// The pitch keeps the ball in play until a goal or its own end.
@@ -49,18 +56,13 @@ protected:
 };
 
 /// The boss fights on until its death; a throw that comes to rest after the arena's own throw loses.
-class GolemArenaHolder : public IBallHolder {
+class GolemArenaHolder : public OneShotRoomHolder {
 public:
     HolderKind Kind() const override { return HolderKind::GolemArena; }
     AfterRest OnRestAfterPop() override { return isShot ? AfterRest::Lose : AfterRest::CarryOn; }
-    bool IsShot() const override { return isShot; }
-    void SetShot(bool shot) override { isShot = shot; }
 
 protected:
     ~GolemArenaHolder() = default;
-
-private:
-    bool isShot = false;
 };
 
 }  // namespace vorrkal
