@@ -19,25 +19,22 @@ void BallHolders::ReleaseAll(HolderKind kind) {
     std::erase_if(pieces, [&](const Ref<IBallHolder>& held) { return !held || held->Kind() == kind; });
 }
 
-void BallHolders::ForgetDead() const {
-    std::erase_if(pieces, [](const Ref<IBallHolder>& held) { return !held; });
-}
-
 IBallHolder& BallHolders::Active() const {
-    ForgetDead();
-    return pieces.empty() ? road : *pieces.back();
+    const auto alive =
+        std::ranges::find_if(pieces.rbegin(), pieces.rend(), [](const auto& held) { return bool(held); });
+    return alive == pieces.rend() ? road : **alive;
 }
 
 IBallHolder* BallHolders::Find(HolderKind kind) const {
-    ForgetDead();
-    const auto found = std::ranges::find_if(pieces.rbegin(), pieces.rend(),
-                                            [kind](const Ref<IBallHolder>& held) { return held->Kind() == kind; });
+    const auto found = std::ranges::find_if(
+        pieces.rbegin(), pieces.rend(), [kind](const Ref<IBallHolder>& held) { return held && held->Kind() == kind; });
     return found == pieces.rend() ? nullptr : found->Get();
 }
 
 void BallHolders::Dress(Ball& ball) const {
-    ForgetDead();
-    for (const Ref<IBallHolder>& held : std::vector(pieces)) held->Dress(ball);
+    // A copy, since dressing may make a piece hold or release the swarm.
+    for (const Ref<IBallHolder>& held : std::vector(pieces))
+        if (held) held->Dress(ball);
 }
 
 }  // namespace vorrkal

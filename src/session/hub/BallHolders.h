@@ -30,9 +30,8 @@ private:
         HolderKind Kind() const override { return HolderKind::Road; }
     };
 
-    void ForgetDead() const;
-
-    mutable std::vector<Ref<IBallHolder>> pieces;
+    /// The latest last; a dead piece goes at the next hold or release.
+    std::vector<Ref<IBallHolder>> pieces;
     mutable Road road;
 };
 
