@@ -52,6 +52,13 @@ Material& MeshRenderer::OwnMaterial(size_t slot) {
     return *material;
 }
 
+void MeshRenderer::SetOpacity(float share) {
+    const Color designed = materials.at(0)->color;
+    color = designed.WithAlpha(designed.a * share);
+}
+
+float MeshRenderer::Opacity() const { return color ? color->a / std::max(materials.at(0)->color.a, 1e-4f) : 1; }
+
 Bounds MeshRenderer::WorldBounds() const {
     return (mesh ? mesh->bounds : Bounds{}).Transformed(transform.LocalToWorld());
 }

@@ -42,6 +42,10 @@ public:
 
     /// A copy of the slot's material that is this renderer's own to change, made unless it is the only user already.
     Material& OwnMaterial(size_t slot = 0);
+    /// Shows the first material's colour with its alpha times `share`: 0 is clear, 1 as the material has it.
+    void SetOpacity(float share);
+    /// That share now; 1 while nothing has set it.
+    float Opacity() const;
     Bounds WorldBounds() const;
     /// Whether an enabled camera has it in view now. The answer is the same whether or not frames are drawn.
     bool IsVisible() const;

@@ -31,14 +31,8 @@ void MudBallPlane::Initialize() {
 void MudBallPlane::OnEnable() {
     sequence.Kill();
     if (!isInitialized) return;
-    SetCover(*plane1, 0);
-    SetCover(*plane2, 0);
-}
-
-void MudBallPlane::SetCover(MeshRenderer& plane, float cover) {
-    Color color = plane.materials.at(0)->color;
-    color.a *= cover;
-    plane.color = color;
+    plane1->SetOpacity(0);
+    plane2->SetOpacity(0);
 }
 
 void MudBallPlane::StartAnimation() {
@@ -49,7 +43,7 @@ void MudBallPlane::StartAnimation() {
     for (const auto& plane : {plane1, plane2}) plane->transform.SetLocalEulerAngles({0, 0, Random().Range(0.f, 180.f)});
     const auto fade = [this](Ref<MeshRenderer> plane, float from, float to, float seconds) {
         return tween::Value<float>(this, from, to, seconds, [plane](float cover) {
-            if (plane) SetCover(*plane, cover);
+            if (plane) plane->SetOpacity(cover);
         });
     };
     constexpr float kStart = 0.375f, kFadeIn = 0.5f;

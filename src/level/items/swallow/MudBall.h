@@ -11,7 +11,7 @@ class CameraBillboard;
 /// Mud over the screen: two planes just in front of the camera that fade in, hold and fade out. Pooled.
 class MudBallPlane : public Component {
 public:
-    Ref<MeshRenderer> plane1, plane2;  ///< Their alpha is the cover, from 0, clear, to 1.
+    Ref<MeshRenderer> plane1, plane2;  ///< Their opacity is the cover, from 0, clear, to 1.
     std::vector<Ref<CameraBillboard>> cameraBillboards;
 
     void Initialize();
@@ -19,7 +19,6 @@ public:
 
 private:
     void OnEnable() override;
-    static void SetCover(MeshRenderer& plane, float cover);
 
     Ref<Camera> cam;
     Tween sequence;

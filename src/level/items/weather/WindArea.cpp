@@ -22,30 +22,22 @@ constexpr float kStallHeadway = 1, kStallSeconds = 2;
 /// A gust's force at which the storm shows in full.
 constexpr float kFullStormForce = 15;
 
-void SetAlpha(MeshRenderer& renderer, Color designed, float strength) {
-    renderer.color = designed.WithAlpha(designed.a * strength);
-}
-
 }  // namespace
 
 // The storm
 
 void StormManager::Initialize() {
     if (std::exchange(initialized, true)) return;
-    for (const auto& renderer : renderers) materials.push_back({renderer, renderer->materials.at(0)->color, {}});
-    for (const auto& renderer : windParticles)
-        windMaterials.push_back({renderer, renderer->materials.at(0)->color, {}});
+    for (const auto& renderer : renderers) materials.push_back({renderer, {}});
+    for (const auto& renderer : windParticles) windMaterials.push_back({renderer, {}});
 }
 
 void StormManager::Fade(std::vector<Faded>& parts, float value, float time) {
     for (Faded& part : parts) {
         part.fade.Kill();
-        MeshRenderer* renderer = part.renderer.Get();
-        if (!renderer) continue;
-        const float from = renderer->color ? renderer->color->a / std::max(part.color.a, 1e-4f) : 1;
-        part.fade = tween::Value<float>(part.renderer, from, value, time, [&part](float strength) {
-            if (part.renderer) SetAlpha(*part.renderer, part.color, strength);
-        });
+        if (!part.renderer) continue;
+        part.fade = tween::Value<float>(part.renderer, part.renderer->Opacity(), value, time,
+                                        [renderer = part.renderer](float strength) { renderer->SetOpacity(strength); });
     }
 }
 
@@ -110,8 +102,7 @@ void WindArea::SetSizes() {
 void WindArea::OnStart() {
     // The next aim begins a new throw: the balls that were blown are forgotten.
     Bus().Subscribe<GameEvents::OnAimBall>(this, [this] { enteredBalls.clear(); });
-    overlayColor = stormCameraEffectMat->materials.at(0)->color;
-    SetAlpha(*stormCameraEffectMat, overlayColor, 0);
+    stormCameraEffectMat->SetOpacity(0);
     OnBall(enterCollider->TriggerEntered(), this, [this](Ball& ball) { OnBallEnter(ball); });
     OnBall(exitCollider->TriggerEntered(), this, [this](Ball& ball) { OnBallExit(ball); });
     OnBall(windComingCollider->TriggerEntered(), this, [this](Ball& ball) {
@@ -151,10 +142,8 @@ void WindArea::StartWind() {
 
 void WindArea::BlendOverlay(float to, float seconds) {
     overlayBlend.Kill();
-    const MeshRenderer& overlay = *stormCameraEffectMat;
-    const float from = overlay.color ? overlay.color->a / std::max(overlayColor.a, 1e-4f) : 0;
-    overlayBlend = tween::Value<float>(this, from, to, seconds, [this](float blend) {
-        if (stormCameraEffectMat) SetAlpha(*stormCameraEffectMat, overlayColor, blend);
+    overlayBlend = tween::Value<float>(this, stormCameraEffectMat->Opacity(), to, seconds, [this](float blend) {
+        if (stormCameraEffectMat) stormCameraEffectMat->SetOpacity(blend);
     });
 }
 

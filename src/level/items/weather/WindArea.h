@@ -28,7 +28,7 @@ struct WindAreaData {
     }
 };
 
-/// The look of a storm. Its strength, from 0 to 1, is the alpha of its renderers and of its wind streaks.
+/// The look of a storm. Its strength, from 0 to 1, is the opacity of its renderers and of its wind streaks.
 class StormManager : public Component {
 public:
     std::vector<Ref<MeshRenderer>> renderers, windParticles;
@@ -45,7 +45,6 @@ public:
 private:
     struct Faded {
         Ref<MeshRenderer> renderer;
-        Color color;  ///< As the designer made it, at full strength.
         Tween fade;
     };
     static void Fade(std::vector<Faded>& parts, float value, float time);
@@ -66,7 +65,7 @@ public:
     Ref<StormManager> smallStormManager, bigStormManager;
     Ref<BoxCollider> enterCollider, exitCollider, windComingCollider;
     Ref<GameObject> stormCameraEffect;       ///< Put on the camera while the wind blows.
-    Ref<MeshRenderer> stormCameraEffectMat;  ///< Its alpha is the storm's blend, from 0 to 1.
+    Ref<MeshRenderer> stormCameraEffectMat;  ///< Its opacity is the storm's blend, from 0 to 1.
 
     std::string GetData() const override;
     void SetData(const std::string& data) override;
@@ -84,7 +83,6 @@ private:
     void BlendOverlay(float to, float seconds);
 
     std::vector<Lease<Ball>> enteredBalls;
-    Color overlayColor;
     Tween overlayBlend;
     float stalledSeconds = 0;
     float headway = -INFINITY;  ///< The farthest that a blown ball has come along the road.
