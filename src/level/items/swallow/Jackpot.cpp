@@ -29,6 +29,7 @@ void Jackpot::OnCreate() {
 }
 
 void Jackpot::OnBallEnter(Ball& ball) {
+    // Notices of the step in which the door shut still come; those balls stay out.
     if (ball.IsCloneBall() || !enterCollider->isTrigger) return;
     ball.Remove(false);
     if (std::exchange(firstEnter, false)) {
