@@ -2,7 +2,12 @@
 
 #include "ScreenTest.h"
 #include "foundation/prefs/PlayerPrefsController.h"
+#include "level/items/explosions/FinishBonusBall.h"
+#include "level/loader/LevelPatternLoader.h"
 #include "playtest/Bot.h"
+#include "session/balls/BallContainer.h"
+#include "session/road/RoadPathHandler.h"
+#include "session/upgrades/UpgradeConfigs.h"
 #include "ui/boosters/BoosterButton.h"
 #include "ui/framework/LevelStartOffers.h"
 
@@ -131,6 +136,52 @@ TEST_F(BoosterTest, ALaterOfferArmsForAnAdAndLeavesTheStock) {
     EXPECT_EQ(punchTasks, 1);
     EXPECT_EQ(Stored::GetPowerPunchBoosterCount(), 0);
     EXPECT_EQ(log.Count("booster_powerPunch_popup_rw_completed"), 1);
+}
+
+TEST_F(BoosterTest, TheBotSpendsItsStockAndEachBoosterChangesTheThrow) {
+    StandAt(30, 0);  // Level 30 has a finish bonus ball.
+    Stored::SetPowerPunchPopupSeenCount(5);
+    Stored::SetDoubleShotPopupSeenCount(5);
+    Stored::SetFinishRWBallPopupSeenCount(5);
+    Stored::SetFinishRWBallSeen();
+    StartAndWait({{"booster_powerPunch", "true"},
+                  {"booster_doubleShot", "true"},
+                  {"booster_finishBonusBall", "true"},
+                  {"level_funnel_json_2", R"({"LevelFunnel":[30],"LoopLevelFunnel":[30]})"}});
+    playtest::Bot bot(*game);
+    bot.ClearTheView();
+    Stored::AddPowerPunchBooster(1);
+    Stored::AddDoubleShotBooster(1);
+    Stored::AddFinishBallBooster(1);
+    std::vector<int> batches;
+    Bus().Subscribe<GameEvents::OnBallBatchSpawned>(
+        *game, [&](const GameEvents::OnBallBatchSpawned& batch) { batches.push_back(batch.Count); });
+
+    FinishBonusBall& bonus =
+        *LevelPatternLoader::Instance()->roadPathHandler->gameObject.GetComponentInChildren<FinishBonusBall>();
+    int bonusBursts = 0;
+    bonus.onBurst.Subscribe(*game, [&] { ++bonusBursts; });
+    EXPECT_FALSE(bonus.IsLive()) << "dormant until the booster wakes it";
+
+    bot.UseBoosters();
+    game->Wait(0.5);
+    EXPECT_TRUE(bonus.IsLive());
+    EXPECT_EQ(
+        Stored::GetPowerPunchBoosterCount() + Stored::GetDoubleShotBoosterCount() + Stored::GetFinishBallBoosterCount(),
+        0);
+    EXPECT_EQ(Events("OnSetNextThrowPowerPunch") + Events("OnDoubleShotActivate") + Events("OnFinishRWBallActivate"),
+              3);
+    Photograph("booster-all-armed");
+
+    bot.afterFirstThrow = [&] {
+        Photograph("booster-double-shot-throw");
+        EXPECT_EQ(BallContainer::Instance().Balls().size(), 2u) << "the double shot throws a second ball beside";
+    };
+    EXPECT_TRUE(bot.PlayLevel().isWon);
+    const int count = UpgradeConfigs::Instance().Count().GetValue();
+    ASSERT_FALSE(batches.empty());
+    EXPECT_EQ(batches.front(), count * 2) << "the power punch doubles the first pop";
+    EXPECT_EQ(bonusBursts, 1) << "the finish bonus ball adds its balls at the finish";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "session/hub/GameStatusHandler.h"
 #include "session/throwing/MovementController.h"
 #include "session/upgrades/UpgradeConfigs.h"
+#include "ui/boosters/BoosterKind.h"
 #include "ui/framework/PopupPanelController.h"
 #include "ui/framework/UIManager.h"
 #include "ui/upgrades/UpgradePanel.h"
@@ -29,6 +30,8 @@ constexpr const char* kWaysOn[] = {
     "Claim",           "EquipSkin",      "LeaveSkin", "LeagueClaim",    "LeagueNoReward", "LeagueChangeSkip",
     "LeagueInfoClose", "LeagueContinue", "Continue",  "NoThanks",       "Later",          "Retry",
     "SkipLadder",      "Close",          "CloseShop", "PopupBackground"};
+/// The start screen's booster row, by `BoosterKind::All`.
+constexpr const char* kBoosterButtons[] = {"PowerPunchBooster", "DoubleShotBooster", "FinishBonusBallBooster"};
 /// By `UpgradeType`.
 constexpr const char* kUpgradeButtons[] = {"UpgradeCount", "UpgradeIncome", "UpgradeDirection"};
 
@@ -131,6 +134,14 @@ void Bot::BuyUpgrades() {
     }
 }
 
+void Bot::UseBoosters() {
+    const auto kinds = BoosterKind::All();
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        // An empty stock would ask for an ad, which the bot declines.
+        if (kinds[i]->Stock() > 0) driver.TryTap(kBoosterButtons[i]);
+    }
+}
+
 void Bot::ReachTheRoad() {
     do {
         ClearTheView();
@@ -142,6 +153,7 @@ void Bot::Play(int levels) {
     ReachTheRoad();
     for (int losses = 0; levels > 0; ReachTheRoad()) {
         BuyUpgrades();
+        if (losses > 0) UseBoosters();
         if (PlayLevel().isWon) {
             --levels;
             losses = 0;

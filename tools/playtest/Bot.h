@@ -24,12 +24,14 @@ public:
     void Throw(float degrees);
     /// Taps through whatever covers the road.
     void ClearTheView();
+    /// Presses each booster of the start screen's row that is in stock.
+    void UseBoosters();
     /// Clears what covers the road, and plays until the level is won or lost.
     Outcome PlayLevel();
     /// Lets the first screen that follows a level's end come in.
     void AwaitResult();
     /// Wins that many more levels, and stops at the start of the next. It retries losses, buys the upgrades that it can
-    /// afford, and declines ads.
+    /// afford, spends its boosters on a retry, and declines ads.
     void Play(int levels);
 
     /// Called once in each level that it plays, right after the first throw: a test may look at the swarm there.

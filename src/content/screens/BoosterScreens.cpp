@@ -95,8 +95,9 @@ Popup& AddOffer(GameUi& ui, const BoosterLook& look) {
 void AddPowerPunchOffer(GameUi& ui, const BoosterLook& look) {
     auto& popup = AddOffer<PowerPunchBoosterOfferPopupPanel>(ui, look);
     GameObject& intro = *popup.introducingParent;
-    popup.ball = AddIcon(intro, "ball", At(210, 250, {150, 150})).gameObject;
-    popup.ball->Add<Sway>(Vec2{0, 24}, 1.6f);
+    GameObject& ball = AddGroup(intro, "Ball", At(230, 120, {150, 150}));
+    popup.ball = ball;
+    AddIcon(ball, "ball", Inside()).gameObject.Add<Sway>(Vec2{0, 24}, 1.6f);
     popup.infoText = AddLabel(*popup.rwParent, "", At(0, -150, {700, 110}), kBody.Size(50));
 }
 
