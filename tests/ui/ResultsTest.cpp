@@ -9,6 +9,7 @@
 #include "session/hub/GameStatusHandler.h"
 #include "session/levels/ChallengeLevelController.h"
 #include "session/levels/LevelSystem.h"
+#include "session/skins/CostumeContainer.h"
 #include "session/skins/SkinContainer.h"
 #include "session/upgrades/UpgradeConfigs.h"
 #include "shop/unlock/ShopSkinUnlockPopupPanel.h"
@@ -16,6 +17,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/offers/RewardPopups.h"
 #include "ui/results/ChallengeLevelDynamicBar.h"
+#include "ui/results/ChestPanel.h"
 #include "ui/results/RankContainer.h"
 #include "ui/results/RatePopup.h"
 #include "ui/results/SuccessPanel.h"
@@ -209,15 +211,65 @@ TEST_F(ResultsTest, TheOtherSuccessPanelsPayAsWell) {
     }
 }
 
-TEST_F(ResultsTest, AChestLevelOpensTheChestRoomInPlaceOfTheOffer) {
+TEST_F(ResultsTest, TheChestRoomPaysTheFreeChestOnceThenMoneyThenTheCostume) {
     Begin(14, {{"chest_panel_active", "true"}});
-    GameObject& room = GameObject::Create("ChestRoom");
-    room.SetActive(false);
-    Scene::Current().Find<SuccessPanelSelector>()->DefaultSuccessPanel->chestPanel = room;
+    game->TryTap("Close");  // The task panel.
+    CostumeContainer& costumes = CostumeContainer::Instance();
+    const int offerBefore = CostumeContainer::OfferIndexSaveKey.Get();
     Win();
-    EXPECT_FALSE(CanTap("ClaimBonus") || room.IsActive());
-    game->Wait(1.7);
-    EXPECT_TRUE(room.IsActive());
+    EXPECT_FALSE(CanTap("ClaimBonus") || CanTap("OpenChest1"));
+    game->Wait(2);
+    EXPECT_TRUE(Shows("449.9")) << "the pool is C + 10 C";
+    EXPECT_FALSE(CanTap("OpenChest1")) << "not while the chests shuffle";
+    game->WaitFor([&] { return CanTap("OpenChest1"); }, 5);
+    EXPECT_EQ(CostumeContainer::OfferIndexSaveKey.Get(), offerBefore + 1);
+    Photograph("chest-room");
+
+    game->Tap("OpenChest1");
+    game->Wait(1.5);
+    EXPECT_FLOAT_EQ(Balance(), 40.9f);
+    EXPECT_TRUE(Shows("REMAINING PRICE") && Shows("409.0") && Shows("40.9"));
+    EXPECT_EQ(Reported("chest_opened").at(0).Get("chest number", 0), 1);
+    EXPECT_FALSE(CanTap("OpenChest0")) << "one chest opens for free";
+
+    Play("ads finished");
+    game->Tap("OpenChestForAd0");
+    game->Wait(2);
+    EXPECT_NEAR(Balance(), 449.9f, 0.01f);
+    EXPECT_TRUE(Shows("0.0"));
+    EXPECT_EQ(Reported("RW_chest_opened").at(0).Get("prize", std::string()), "money");
+    EXPECT_THAT(AdsShown("rewarded"), testing::ElementsAre("chest"));
+
+    const CostumeValue& offered = *Scene::Current().Find<ChestPanel>()->TargetCostume();
+    game->Tap("OpenChestForAd2");
+    game->Wait(2.5);
+    EXPECT_EQ(Reported("RW_chest_opened").at(1).Get("prize", std::string()), "costume");
+    EXPECT_EQ(costumes.GetCurrentCostumeValue(), &offered);
+    EXPECT_TRUE(Shows("NEW COSTUME!"));
+    Photograph("chest-room-costume");
+
+    game->WaitFor([&] { return CanTap("NoThanks"); }, 5);
+    Play("tap NoThanks\nuntil OnNextLevelLoaded 5");
+    EXPECT_NEAR(Balance(), 449.9f, 0.01f) << "the close button does not pay the level's coins again";
+}
+
+TEST_F(ResultsTest, AChestRoomLeftBeforeItsPaymentStillPaysAndOwnedCostumesLeaveMoney) {
+    Begin(14, {{"chest_panel_active", "true"}, {"first_rw_chest_costume_prob", "100"}});
+    game->TryTap("Close");  // The task panel.
+    for (const CostumeValue& costume : CostumeContainer::Instance().costumeValues) costume.Purchase();
+    Win();
+    game->WaitFor([&] { return CanTap("OpenChest0"); }, 8);
+    EXPECT_FALSE(Scene::Current().Find<ChestPanel>()->costumeIcons->gameObject.IsActive());
+    game->Tap("OpenChest0");
+    Play("ads finished");
+    game->WaitFor([&] { return CanTap("OpenChestForAd1"); }, 2);
+    game->Tap("OpenChestForAd1");
+    game->WaitFor([&] { return !Reported("RW_chest_opened").empty(); }, 5);
+    EXPECT_EQ(Reported("RW_chest_opened").at(0).Get("prize", std::string()), "money");
+    EXPECT_LT(Balance(), 100) << "a chest pays a second after it opens";
+    Scene::Current().Find<SuccessPanelSelector>()->DefaultSuccessPanel->OnCloseButtonClicked();
+    game->Until("OnNextLevelLoaded");
+    EXPECT_NEAR(Balance(), 40.9f * 11, 0.01f);
 }
 
 TEST_F(ResultsTest, AChallengeLevelKeepsItsRecordAndStaysOutOfTheLeague) {

@@ -27,9 +27,9 @@ constexpr int kMostLosses = 10;
 
 /// The buttons that lead on without an ad, the best first. A screen whose way on has another name adds it here.
 constexpr const char* kWaysOn[] = {
-    "Claim",           "EquipSkin",      "LeaveSkin", "LeagueClaim",    "LeagueNoReward", "LeagueChangeSkip",
-    "LeagueInfoClose", "LeagueContinue", "Continue",  "NoThanks",       "Later",          "Retry",
-    "SkipLadder",      "Close",          "CloseShop", "PopupBackground"};
+    "Claim",           "EquipSkin",      "LeaveSkin", "LeagueClaim", "LeagueNoReward", "LeagueChangeSkip",
+    "LeagueInfoClose", "LeagueContinue", "Continue",  "NoThanks",    "Later",          "Retry",
+    "SkipLadder",      "Close",          "CloseShop", "OpenChest1",  "PopupBackground"};
 /// The start screen's booster row, by `BoosterKind::All`.
 constexpr const char* kBoosterButtons[] = {"PowerPunchBooster", "DoubleShotBooster", "FinishBonusBallBooster"};
 /// By `UpgradeType`.

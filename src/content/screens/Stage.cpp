@@ -148,6 +148,23 @@ GameObject& AddShopIcon(GameObject& stage) {
     return WholeOf(body);
 }
 
+/// A treasure chest with a rounded lid, turned a little towards the camera.
+GameObject& AddTreasureChest(GameObject& stage) {
+    GameObject& body = AddExhibit(stage, "TreasureChest", 0.1f, 1.1f);
+    const Color wood = kBrown, band = kGold;
+    const MeshPtr lid = mesh::Cylinder(0.42f, 1.5f, 0.06f);
+    AddModel(body, "Chest",
+             {{mesh::RoundedBox({1.5f, 0.72f, 0.95f}, 0.08f), wood, {0, -0.3f, 0}},
+              {lid, wood, {0, 0.08f, 0}, {0, 0, 90}, {1, 1, 1.12f}},
+              {mesh::RoundedBox({0.16f, 0.76f, 1.0f}, 0.04f), band, {-0.5f, -0.3f, 0}},
+              {mesh::RoundedBox({0.16f, 0.76f, 1.0f}, 0.04f), band, {0.5f, -0.3f, 0}},
+              {mesh::RoundedBox({1.56f, 0.12f, 1.0f}, 0.04f), band, {0, 0.06f, 0}},
+              {mesh::RoundedBox({0.3f, 0.36f, 0.12f}, 0.05f), band, {0, -0.05f, -0.5f}},
+              {mesh::Cylinder(0.05f, 0.06f), kInk, {0, -0.08f, -0.57f}, {90, 0, 0}}});
+    body.transform.SetLocalEulerAngles({-12, 18, 0});
+    return WholeOf(body);
+}
+
 GameObject& AddCamera(GameObject& stage, TexturePtr picture) {
     auto& camera = AddChild(stage, "StageCamera", {{0, 0, -7}}).Add<Camera>();
     camera.fieldOfView = 18;
@@ -183,6 +200,7 @@ void AddStage(GameUi& ui) {
     renderer.shopModel = AddShopIcon(stage);
     renderer.reviveModel = AddHeart(stage);
     renderer.leaderboardModel = AddTrophy(stage);
+    renderer.chestModels = AddTreasureChest(stage);
     renderer.shopPreviewModel = stage.AddChild("ShopPreview");
     renderer.newShopGlow =
         AddModel(stage, "Glow", mesh::Quad(Vec2{2.8f}), look::Decal(Lighter(kYellow, 0.5f)), {{0, 0, 2}}).gameObject;

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include "content/art/Particles.h"
+#include "content/screens/ChestRoom.h"
 #include "content/screens/GameUi.h"
 #include "content/screens/RankLadder.h"
 #include "content/screens/ResultParts.h"
@@ -130,6 +131,7 @@ SuccessPanel& AddClassicPanel(const GameUi& ui, std::string name, float winnerSi
     AddSkinProgress(panel);
     AddButtons(panel);
     AddDomeCoins(panel);
+    AddChestRoom(ui, panel);
     AddLadderScreen(ui, panel);
     return panel;
 }
@@ -141,6 +143,7 @@ AllInOneSuccessPanel& AddAllInOnePanel(const GameUi& ui) {
     AddCoins(panel, At(-305, 90, {360, 130}));
     AddSkinProgress(panel);
     AddButtons(panel);
+    AddChestRoom(ui, panel);
     panel.leaderboard = AddRankLadder(*panel.main, {222, 245}, 0.6f);
     return panel;
 }

@@ -1,5 +1,7 @@
 #include "ui/results/SuccessPanel.h"
 
+#include "ui/results/ChestPanel.h"
+
 #include <fmt/format.h>
 #include "engine/canvas/CanvasTweens.h"
 #include "foundation/events/GameEvents.h"
@@ -226,7 +228,7 @@ void SuccessPanel::PlayProgress(float from, float to, float chestDelay) {
 void SuccessPanel::ShowChestRoom() {
     progressContent->SetActive(false);
     leaderboard->gameObject.SetActive(false);
-    chestPanel->SetActive(true);
+    chestPanel->gameObject.SetActive(true);
     UICameraRenderer::Instance()->ShowChest();
 }
 
@@ -309,8 +311,11 @@ void SuccessPanel::OnCloseButtonClicked() {
     if (ads.IsBusy()) return;
     adTween.Kill();
     WonLevel::MarkPaid();
-    // Under the older economy the coins were paid as they were collected.
-    if (ConfigVars::Instance().is_new_economy_remotes_on) Currency::Instance().AddCurrency(float(LevelCoins()));
+    // Under the older economy the coins were paid as they were collected. In the chest room the free chest pays them.
+    const bool isPaidByChest = IsChestLevel() && chestPanel->HasPaidLevelCoins();
+    if (IsChestLevel()) chestPanel->PayOwed();
+    if (ConfigVars::Instance().is_new_economy_remotes_on)
+        Currency::Instance().AddCurrency(float(isPaidByChest ? domeCoinReward : LevelCoins()));
     ReportPayment(LevelCoins(), "finish_currency_claimed");
     ads.LeaveThrough(Interstitial::Success, LoadNextLevel);
 }

@@ -9,6 +9,7 @@ namespace vorrkal {
 
 class AllInOneSuccessPanel;
 class ChallengeLevelDynamicBar;
+class ChestPanel;
 class Leaderboard;
 class SkinValue;
 
@@ -38,7 +39,7 @@ public:
     Ref<Text> domeCoinText;
 
     Ref<Leaderboard> leaderboard;
-    Ref<GameObject> chestPanel;  ///< Without one, a chest level ends like any other.
+    Ref<ChestPanel> chestPanel;  ///< Without one, a chest level ends like any other.
     Ref<AllInOneSuccessPanel> newSuccessPanel;
 
     /// Whether the rank ladder, or the league, is due at this level.

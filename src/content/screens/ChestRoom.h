@@ -1,0 +1,12 @@
+#pragma once
+
+#include "content/screens/GameUi.h"
+
+namespace vorrkal {
+
+class SuccessPanel;
+
+/// The chest room inside a success panel, hidden until a chest level opens it.
+void AddChestRoom(const GameUi& ui, SuccessPanel& panel);
+
+}  // namespace vorrkal
