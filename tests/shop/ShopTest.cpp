@@ -256,11 +256,13 @@ TEST_F(ShopTest, OddRemoteValuesLeaveItWorking) {
     EXPECT_TRUE(Shows("PLANETS"));
 }
 
-TEST_F(ShopTest, SwitchedOffItHasNoButtonAndNeverLands) {
+TEST_F(ShopTest, SwitchedOffItNeverLandsAndItsButtonOpensTheOlderShop) {
     StartAt(3, 0, {{"newShop_active", "false"}, {"newShop_force_land_level_count", "1"}});
     Play("play 1\nwait 2");
-    EXPECT_FALSE(CanTap("Shop") || CanTap("CloseShop"));
+    EXPECT_FALSE(CanTap("CloseShop"));
     EXPECT_EQ(Reported("shop_open").size(), 0u);
+    Press("Shop");
+    EXPECT_TRUE(CanTap("SkinAction") && !Shop().gameObject.IsActive());
 }
 
 TEST_F(ShopTest, EverySkinWearsOnTheRoadWhatTheShopShows) {

@@ -155,6 +155,7 @@ void AddGameUi(GameObject& root) {
     AddFailScreens(ui);
     AddSkinScreens(ui);
     AddShopScreen(ui);
+    AddOlderShopScreen(ui);
     AddOfferPopups(ui);
     AddOnboarding(ui);
     AddLeagueScreen(ui);

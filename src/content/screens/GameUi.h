@@ -71,6 +71,7 @@ void AddSuccessScreens(GameUi& ui);
 void AddFailScreens(GameUi& ui);
 void AddSkinScreens(GameUi& ui);
 void AddShopScreen(GameUi& ui);
+void AddOlderShopScreen(GameUi& ui);
 void AddOfferPopups(GameUi& ui);
 void AddOnboarding(GameUi& ui);
 void AddLeagueScreen(GameUi& ui);

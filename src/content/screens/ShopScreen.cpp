@@ -161,6 +161,10 @@ void AddStartScreenButton(GameUi& ui) {
     opener.newContent = opener.button->gameObject;
     opener.warningIcon = AddWarningIcon(*opener.button);
     opener.uiHandler = ui.handler;
+    // The older shop's look, a button of its own with the same name.
+    Button& older = AddIconButton(root, "Shop", "ball", Inside(), kBlue, "BALLS").button;
+    older.onClick.Subscribe(opener, [&handler = ui.handler] { handler.OnShopButtonClicked(); });
+    opener.oldContent = older.gameObject;
     ui.startPanel.shopButton = root;
 }
 

@@ -124,8 +124,8 @@ struct RemoteValues {
     static constexpr RemoteBool GetChestPanelActive{"chest_panel_active", false};
     static constexpr RemoteInt GetChestStartLevel{"chest_start_level", 14};
     static constexpr RemoteInt GetChestFrequency{"chest_freq", 1};
-    static constexpr RemoteFloat GetChestMoneyPrizeMultiplier{"prize_pool_cash_multiplier", 10};
-    static constexpr RemoteInt GetChestCostumeProbability{"first_rw_chest_costume_prob", 0};
+    static constexpr RemoteFloat GetChestMoneyPrizeMultiplier{"prize_pool_cash_multiplier", 10, {0, 1000}};
+    static constexpr RemoteInt GetChestCostumeProbability{"first_rw_chest_costume_prob", 0, {0, 100}};
     static constexpr RemoteBool GetChestShopRwActive{"chest_shop_rw_active", false};
     static constexpr RemoteInt GetChestShopRwAmount{"chest_shop_rw_amount", 3};
 

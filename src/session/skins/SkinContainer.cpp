@@ -100,8 +100,26 @@ int SkinContainer::GetCurrentSkinIndex() const {
 }
 
 void SkinContainer::EquipItem(const SkinValue& skin) const {
-    if (RemoteValues::NewShopActive()) return ShopPrefManager::SetEquippedBallID(skin.itemID);
-    SetCurrentSkinIndex(GetSkinIndexBySkinValue(skin));
+    ShopPrefManager::SetEquippedBallID(skin.itemID);
+    if (const int index = OldShopIndexOf(skin); index >= 0) CurrentSkinSaveKey.Set(index);
+}
+
+void SkinContainer::SetCurrentSkinIndex(int index) const {
+    CurrentSkinSaveKey.Set(index);
+    if (index >= 0 && size_t(index) < SkinValues().size())
+        ShopPrefManager::SetEquippedBallID(SkinValues()[size_t(index)]->itemID);
+}
+
+int SkinContainer::OldShopIndexOf(const SkinValue& skin) const {
+    if (!RemoteValues::NewShopActive()) return GetSkinIndexBySkinValue(skin);
+    const bool showsAll = RemoteValues::NewShopShowNewSkinInOldShop();
+    int index = 0;
+    for (const SkinValue* each : SkinValues()) {
+        if (!showsAll && each->onlyNewShopSkin) continue;
+        if (each == &skin) return index;
+        ++index;
+    }
+    return -1;
 }
 
 SkinValue* SkinContainer::GetSkin(std::string_view id) const { return FirstWith(SkinValues(), &SkinValue::itemID, id); }

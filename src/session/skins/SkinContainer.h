@@ -30,7 +30,8 @@ public:
 
     SkinValue& GetCurrentSkinValue() const;
     int GetCurrentSkinIndex() const;
-    void SetCurrentSkinIndex(int index) const { CurrentSkinSaveKey.Set(index); }
+    /// Each shop keeps the equipped skin in a key of its own; both are written, so that switching shops keeps it.
+    void SetCurrentSkinIndex(int index) const;
     void EquipItem(const SkinValue& skin) const;
 
     /// These give null, or -1, when there is none.
@@ -71,6 +72,8 @@ private:
 
     void ApplyNewShopData();
     void ApplyOldShopData();
+    /// Within the older shop's list, which may leave out skins of the tiered one; -1 when it is not there.
+    int OldShopIndexOf(const SkinValue& skin) const;
     void MakeBallPrefabs(SkinValue& skin);
     void OfferNewShopSkin() const;
     void AdvanceOldShop() const;
