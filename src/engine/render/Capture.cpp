@@ -16,6 +16,10 @@ FramePainter& PainterWithContext() {
 
 }  // namespace
 
+Bitmap RenderCamera(const Camera& camera, int width, int height, Color background) {
+    return PainterWithContext().PaintOnce(camera, {std::max(width, 1), std::max(height, 1)}, background);
+}
+
 Capture CaptureFrame() {
     gl::Target& frame = PainterWithContext().Paint();
     return {frame.Read(), gl::DrawCalls()};

@@ -21,6 +21,7 @@ struct Screen {
 
     int width = 540;   ///< Pixels, at least 1.
     int height = 960;  ///< Pixels, at least 1.
+    float dpi = 0;     ///< Dots per inch, as the display reports them; 0 when it does not.
     Insets unsafe;
 };
 

@@ -28,4 +28,17 @@ bool Desktop::OpenPage(const std::string& url) {
     return true;
 }
 
+void Desktop::SetClipboardText(const std::string& text) {
+    clipboard = text;
+    if (hasWindow && SDL_SetClipboardText(text.c_str()) != 0) log::Warning(std::string("clipboard: ") + SDL_GetError());
+}
+
+std::string Desktop::ClipboardText() const {
+    if (!hasWindow || !SDL_HasClipboardText()) return clipboard;
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
 }  // namespace engine

@@ -17,6 +17,10 @@ public:
 
     const std::string& LastOpenedPage() const { return lastOpenedPage; }
 
+    /// The system's clipboard with a window; without one, a clipboard of this program's own.
+    void SetClipboardText(const std::string& text);
+    std::string ClipboardText() const;
+
     int memoryMegabytes = SystemMemoryMegabytes();
 
 private:
@@ -25,6 +29,7 @@ private:
 
     bool hasWindow = false;
     std::string lastOpenedPage;
+    std::string clipboard;
 };
 
 }  // namespace engine

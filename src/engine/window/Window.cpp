@@ -144,6 +144,9 @@ void Window::MeasureScreen() {
     SDL_GL_GetDrawableSize(surface->Handle(), &width, &height);
     Screen::Instance().width = std::max(width, 1);
     Screen::Instance().height = std::max(height, 1);
+    float diagonalDpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(surface->Handle());
+    Screen::Instance().dpi = SDL_GetDisplayDPI(display, &diagonalDpi, nullptr, nullptr) == 0 ? diagonalDpi : 0;
 }
 
 void Window::Draw() {

@@ -44,6 +44,14 @@ gl::Target& FramePainter::Paint() {
     return frame;
 }
 
+Bitmap FramePainter::PaintOnce(const Camera& camera, Vec2 size, Color background) {
+    const TexturePtr target = Texture::RenderTarget(int(size.x), int(size.y));
+    gl::Target& destination = gl::TextureStorage::Of(*target).target;
+    list.Build(camera.View(size));
+    PaintList(background, destination);
+    return destination.Read();
+}
+
 void FramePainter::PaintPortrait(const Texture& texture) {
     list.Build(*texture.portrait, texture.Size());
     PaintList(Color{0, 0, 0, 0}, gl::TextureStorage::Of(texture).target);

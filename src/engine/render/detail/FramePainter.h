@@ -13,6 +13,8 @@ public:
 
     /// The finished frame, at the size of the Screen.
     gl::Target& Paint();
+    /// What one camera sees, drawn once at that size over that background.
+    Bitmap PaintOnce(const Camera& camera, Vec2 size, Color background);
 
 private:
     void PaintFrame();
