@@ -4,6 +4,7 @@
 
 #include "content/Game.h"
 #include "engine/canvas/CanvasQuery.h"
+#include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Screen.h"
@@ -86,6 +87,12 @@ void Driver::Touch(TouchPhase phase, Vec2 point) {
 }
 
 void Driver::TapAt(Vec2 point) { Drag(point, point, 2); }
+
+void Driver::Type(const std::string& text) {
+    Input::Instance().onText.Emit(text);
+    Input::Instance().onKey.Emit(Key::Enter);
+    Step();
+}
 
 void Driver::Drag(Vec2 from, Vec2 to, int frames) {
     Touch(TouchPhase::Down, from);

@@ -47,6 +47,8 @@ public:
     bool TryTap(std::string_view label);
     /// Random touches and drags.
     void Monkey(double seconds);
+    /// Into the text field that has the keys, which Enter then leaves; a frame passes.
+    void Type(const std::string& text);
 
     /// Ads end by themselves; this sets how.
     void SetAds(Ads mode);

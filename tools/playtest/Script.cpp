@@ -88,6 +88,8 @@ const Command kCommands[] = {
     {"tap LABEL", "touches the button with that object name or text",
      [](Arguments& a) -> Action { return [label = a.Text()](Context& c) { c.driver.Tap(label); }; }, true},
     {"touch X Y", "touches a point, in fractions of the screen from the top left", ParseTouch, true},
+    {"type TEXT", "types into the text field that was tapped, and presses Enter",
+     [](Arguments& a) -> Action { return [text = a.Text()](Context& c) { c.driver.Type(text); }; }},
     {"throw DEG", "presses, drags until the aim is DEG degrees to the right, and releases",
      [](Arguments& a) -> Action { return [degrees = float(a.Number(-180, 180))](Context& c) { Bot(c.driver).Throw(degrees); }; }, true},
     {"play-level", "the bot plays until the level is won or lost, and leaves the result on the screen",

@@ -160,6 +160,7 @@ void AddGameUi(GameObject& root) {
     AddOnboarding(ui);
     AddLeagueScreen(ui);
     AddTaskScreen(ui);
+    AddCreativeScreen(ui);
 
     AddInputBlocker(ui);
     AddBannerArea(root);

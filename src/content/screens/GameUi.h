@@ -72,6 +72,7 @@ void AddFailScreens(GameUi& ui);
 void AddSkinScreens(GameUi& ui);
 void AddShopScreen(GameUi& ui);
 void AddOlderShopScreen(GameUi& ui);
+void AddCreativeScreen(GameUi& ui);
 void AddOfferPopups(GameUi& ui);
 void AddOnboarding(GameUi& ui);
 void AddLeagueScreen(GameUi& ui);

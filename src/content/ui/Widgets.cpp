@@ -133,6 +133,49 @@ Bar AddBar(Parent parent, const Place& place, Color color) {
             AddLabel(track, "", Inside({.bottom = 3}), kLabel.Size(0.64f * track.rect.Size().y))};
 }
 
+Scrollbar& AddSlider(Parent parent, std::string name, const Place& place, Color color) {
+    Image& track = AddImage(parent, std::move(name), Track(), place.Or({560, 50}));
+    auto& slider = track.gameObject.Add<Scrollbar>();
+    const float side = track.rect.Size().y + 26;
+    Image& handle = AddImage(track, "Handle", Raised(color, Shape::kRound), At(0, 0, Vec2(side)));
+    slider.handle = handle.rect;
+    slider.SetValueWithoutNotify(0);
+    return slider;
+}
+
+InputField& AddInputField(Parent parent, std::string name, const Place& place, ContentType type,
+                          std::string placeholder) {
+    Image& well = AddImage(parent, std::move(name), Sunken(), place.Or({320, 90}));
+    auto& field = well.gameObject.Add<InputField>();
+    field.contentType = type;
+    field.squashes = false;
+    const float size = 0.55f * well.rect.Size().y;
+    field.textComponent = AddLabel(well, "", Inside({24, 24, 0, 0}), kBody.Size(size).Tinted(kInk).Left());
+    field.placeholder = AddLabel(well, std::move(placeholder), Inside({24, 24, 0, 0}),
+                                 kBody.Size(size).Tinted(kInk.WithAlpha(0.4f)).Left());
+    return field;
+}
+
+ColorPicker& AddColorPicker(Parent parent, std::string name, const Place& place) {
+    GameObject& root = AddGroup(parent, std::move(name), place.Or({600, 300}));
+    auto& picker = root.Add<ColorPicker>();
+    picker.swatch = AddImage(root, "Swatch", Plate(kWhite), At(-230, 0, {130, 240}));
+    picker.hue = AddSlider(root, "Hue", At(70, 90, {420, 44}));
+    // The hue track, in the colours that it leads to.
+    HorizontalLayout& rainbow = AddRow(*picker.hue, Inside(8), 0);
+    rainbow.transform.SetSiblingIndex(0);
+    constexpr int kHues = 12;
+    for (int i = 0; i < kHues; ++i)
+        AddImage(rainbow, "Hue", Flat(ColorFromHsv(float(i) / kHues, 1, 1)), Sized(404.f / kHues, 28));
+    picker.saturation = AddSlider(root, "Saturation", At(70, 0, {420, 44}));
+    picker.saturationTrack = AddImage(*picker.saturation, "Tint", Flat(kWhite, Shape::kRound), Inside(6));
+    picker.saturationTrack->transform.SetSiblingIndex(0);
+    picker.brightness = AddSlider(root, "Brightness", At(70, -90, {420, 44}));
+    picker.brightnessTrack = AddImage(*picker.brightness, "Tint", Flat(kWhite, Shape::kRound), Inside(6));
+    picker.brightnessTrack->transform.SetSiblingIndex(0);
+    return picker;
+}
+
 Image& AddGlow(Parent parent, const Place& place, Color color) {
     Image& glow = AddIcon(parent, "glow", place);
     glow.color = color;

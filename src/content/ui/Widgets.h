@@ -48,6 +48,14 @@ Bar AddBar(Parent parent, const Place& place = {}, Color color = theme::kGreen);
 GameObject& AddEmptyNote(Parent parent, Transform& list, const std::string& icon, std::string text,
                          const Place& place = Inside());
 
+/// A slider on a track, with a round handle.
+Scrollbar& AddSlider(Parent parent, std::string name, const Place& place = {}, Color color = theme::kYellow);
+/// A sunken line of text that the keyboard edits once it is tapped. `name` is the object name that scripts tap.
+InputField& AddInputField(Parent parent, std::string name, const Place& place = {},
+                          ContentType type = ContentType::Standard, std::string placeholder = "");
+/// A swatch over three sliders: hue, saturation and brightness.
+ColorPicker& AddColorPicker(Parent parent, std::string name, const Place& place = {});
+
 /// Light to put behind a prize. The rays turn slowly.
 Image& AddGlow(Parent parent, const Place& place, Color color = theme::kWhite);
 Image& AddRays(Parent parent, const Place& place, Color color = theme::kYellow);

@@ -35,7 +35,7 @@ void InputField::SetTextWithoutNotify(std::string text) {
 
 void InputField::Focus() {
     if (isFocused) return;
-    isFocused = true;
+    isFocused = isSelected = true;
     Input& input = Input::Instance();
     keyboard.push_back(input.onText.Subscribe(this, [this](const std::string& text) { Type(text); }));
     keyboard.push_back(input.onKey.Subscribe(this, [this](Key key) {
@@ -50,7 +50,7 @@ void InputField::Focus() {
 
 void InputField::EndEdit() {
     if (!isFocused) return;
-    isFocused = false;
+    isFocused = isSelected = false;
     for (const Subscription& subscription : std::exchange(keyboard, {})) subscription.End();
     Show();
     onEndEdit.Emit(value);
@@ -71,7 +71,7 @@ bool InputField::Accepts(const std::string& before, char character) const {
 }
 
 void InputField::Type(const std::string& characters) {
-    std::string typed = value;
+    std::string typed = std::exchange(isSelected, false) ? "" : value;
     for (const char character : characters) {
         if (!Accepts(typed, character)) continue;
         if (characterLimit > 0 && !IsContinuationByte(character) && int(CodePoints(typed)) >= characterLimit) break;
@@ -81,6 +81,7 @@ void InputField::Type(const std::string& characters) {
 }
 
 void InputField::Erase() {
+    if (std::exchange(isSelected, false)) return SetText("");
     if (value.empty()) return;
     std::string shorter = value;
     while (!shorter.empty() && IsContinuationByte(shorter.back())) shorter.pop_back();

@@ -8,7 +8,8 @@ namespace engine {
 
 enum class ContentType { Standard, IntegerNumber, DecimalNumber, Password };
 
-/// A line of text that the keyboard edits. A tap gives it the keys until Enter or a touch elsewhere ends the edit.
+/// A line of text that the keyboard edits. A tap gives it the keys until Enter or a touch elsewhere ends the edit; its
+/// text is selected then, so that the first key replaces it.
 /// It takes only what its content type allows, and never "<", so that typed text cannot become markup. A password
 /// shows a dot for each character.
 class InputField : public Button {
@@ -36,7 +37,7 @@ private:
     void Show();
 
     std::string value;
-    bool isFocused = false;
+    bool isFocused = false, isSelected = false;
     std::vector<Subscription> keyboard;
 };
 

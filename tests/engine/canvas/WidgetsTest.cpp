@@ -68,10 +68,14 @@ TEST_F(WidgetsTest, BackspaceTakesAWholeCharacterAndATouchElsewhereEndsTheEdit) 
     Press(Key::Backspace);
     EXPECT_EQ(field.GetText(), "h\u00e9");
     Tap({100, 100});
+    Tap(kMiddle);
+    Type("new");
+    EXPECT_EQ(field.GetText(), "new") << "a tapped field's text is selected";
+    Tap({100, 100});
     Type("x");
-    EXPECT_EQ(field.GetText(), "h\u00e9");
-    EXPECT_THAT(ended, ElementsAre("h\u00e9"));
-    EXPECT_THAT(changes, ElementsAre("h\u00e9l", "h\u00e9"));
+    EXPECT_EQ(field.GetText(), "new") << "no keys after the edit has ended";
+    EXPECT_THAT(ended, ElementsAre("h\u00e9", "new"));
+    EXPECT_THAT(changes, ElementsAre("h\u00e9l", "h\u00e9", "new"));
 }
 
 TEST_F(WidgetsTest, AScrollbarFollowsTheFingerWithinItsTrack) {
