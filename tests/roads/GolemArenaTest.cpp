@@ -88,6 +88,22 @@ TEST_F(GolemArena, EachBallTakesOneHealthAndTheLastOneSpentLoses) {
     EXPECT_EQ(Golem().CurrentHealth(), 6);
 }
 
+TEST_F(GolemArena, BallsOfTheFightMayCrossItsEntryButAnyOtherBallStillsTheSwarm) {
+    StartArena(10, 12);
+    Enter();
+    game->Wait(1);  // Past its first stamp.
+    GameEvents::OnBallBatchSpawned batch;
+    for (const float x : {-3.f, 3.f}) batch.Balls.emplace_back(Roll({x, 28}, {0, -12}));
+    Bus().Fire(batch);
+    const auto isStill = [](const Ref<Ball>& ball) { return ball && ball->Body().IsSleeping(); };
+    const auto hasLeft = [](const Ref<Ball>& ball) { return ball->transform.Position().z < 21; };
+    ASSERT_TRUE(game->WaitFor([&] { return std::ranges::all_of(batch.Balls, hasLeft); }, 2));
+    EXPECT_TRUE(std::ranges::none_of(batch.Balls, isStill)) << "They are the fight's own";
+    Roll({0, 25}, {0, -8});
+    game->Wait(0.5);
+    EXPECT_TRUE(std::ranges::all_of(batch.Balls, isStill));
+}
+
 TEST_F(GolemArena, AnAttackThatTakesEveryBallLosesTheLevel) {
     StartArena(10, 12);
     Enter();

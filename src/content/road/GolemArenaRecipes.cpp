@@ -60,7 +60,8 @@ void BuildGolem(GameObject& arena, GolemBossRoad& road) {
     GameObject& golem = AddChild(arena, "Golem", {{0, 0, kGolemAt}});
     auto& boss = golem.Add<GolemBoss>();
     road.golemBoss = boss;
-    golem.Add<CapsuleCollider>(3.6f, 9.f, kUp * 3.f).isTrigger = true;
+    // Its reach spans the road, so that no ball slips past it to the block.
+    golem.Add<BoxCollider>(Vec3{kRoadWidth, 6, 3}, kUp * 3.f).isTrigger = true;
     boss.maxHealth = 20;
     boss.ballCount = 30;
     boss.explosionRadius = 7;
