@@ -148,6 +148,7 @@ TEST_F(GolemArena, KeepsItsTemplateForSettingsOutOfRange) {
                                 R"({"MaxHealth": "many"})", "not a text"}) {
         SCOPED_TRACE(rubbish);
         StartLevel(R"("start", "golem-arena", "finish")", "");
+        Arena().SetData(rubbish);
         Golem().SetData(rubbish);
         EXPECT_EQ(Golem().maxHealth, 20);
         EXPECT_EQ(Golem().ballCount, 30);
