@@ -10,6 +10,7 @@
 #include "playtest/TempDir.h"
 #include "roads/finish/Finish.h"
 #include "roads/finish/PinballBoardElements.h"
+#include "roads/rooms/GolemBossRoad.h"
 #include "roads/spiral/SpiralRoad.h"
 #include "services/remote/SavedConfiguration.h"
 #include "session/balls/BallContainer.h"
@@ -246,6 +247,55 @@ private:
     Ref<SpiralRoadController> road;
 };
 
+/// Balls thrown at the golem in its arena, which takes those that touch it and stamps on those around it: those that
+/// it takes, and those that come to rest, are thrown again from the arena's start, so that it stays full. Between its
+/// start and the golem there is room for about 200 balls side by side.
+class ArenaFight : public DrawnScene {
+public:
+    explicit ArenaFight(int count) : count(count) {
+        LevelLoader::Instance().patternDatas.at(0) = ParseLevelFile(
+            "golem arena", R"({"id": 1, "items": [{"type": "ball", "at": 10}], "road": ["start", )"
+                           R"({"piece": "golem-arena", "settings": {"GolemBossData": "{\"MaxHealth\": 1000000}"}}, )"
+                           R"("straight", "finish"]})");
+        Reload();
+        driver.Wait(1);
+        playtest::Bot(driver).Throw(0);
+        driver.WaitFor(playtest::Bot::CanAim, 5);
+        BallController::Instance()->DisableAutoDestroy();
+        arena = *LevelPatternLoader::Instance()->roadPathHandler->gameObject.GetComponentInChildren<GolemBossRoad>();
+        Recycle();
+        Settle();
+    }
+
+    void Recycle() {
+        int i = 0;
+        for (const auto& ball : registry.Balls()) {
+            if (ball->GetSpeed() < kRestSpeed) Throw(*ball, i++);
+        }
+        for (int missing = count - int(registry.Balls().size()); missing > 0; --missing)
+            Throw(*BallPooling::Instance()->SpawnBallAtPosition({}, true, false), i++);
+    }
+
+    void Report(benchmark::State& state) const {
+        state.counters["balls"] = double(registry.Balls().size());
+        state.counters["golem_hits"] = double(arena->golemBoss->maxHealth - arena->golemBoss->CurrentHealth());
+        state.counters["batches"] = double(list.Batches().size());
+    }
+
+private:
+    static constexpr int kColumns = 10, kRows = 20;
+    static constexpr float kFirstRow = 25, kRestSpeed = 2, kSpeed = 12;
+
+    static void Throw(Ball& ball, int i) {
+        ball.transform.SetPosition(
+            {1.15f * (float(i % kColumns) - 4.5f), Ball::kRadius, kFirstRow + 1.1f * float(i / kColumns % kRows)});
+        ball.body->SetVelocity(kForward * kSpeed);
+    }
+
+    int count;
+    Ref<GolemBossRoad> arena;
+};
+
 /// Frames of `scene`, which `refresh` keeps as it began, untimed, every twelfth frame.
 template <class Scene>
 void RunFrames(benchmark::State& state, Scene& scene, void (Scene::*refresh)()) {
@@ -273,6 +323,11 @@ void PinballFrame(benchmark::State& state) {
     RunFrames(state, board, &Board::Recycle);
 }
 
+void GolemArenaFrame(benchmark::State& state) {
+    ArenaFight fight(int(state.range(0)));
+    RunFrames(state, fight, &ArenaFight::Recycle);
+}
+
 void SwarmFrame(benchmark::State& state) {
     Swarm swarm(int(state.range(0)));
     RunFrames(state, swarm, &Swarm::Stir);
@@ -295,6 +350,7 @@ void LevelReload(benchmark::State& state) {
 BENCHMARK(SwarmFrame)->Arg(300)->Arg(500)->Arg(600)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PinballFrame)->ArgsProduct({{150, 600}, {1, 0}})->ArgNames({"", "shot"})->Unit(benchmark::kMicrosecond);
 BENCHMARK(SpiralFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GolemArenaFrame)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LevelReload)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -253,27 +253,43 @@ MeshPtr GolemTrunkMesh() {
 }
 
 void AddGolemFigure(Animator& animator) {
-    GameObject& trunk = AddModel(animator.gameObject, "Trunk", GolemTrunkMesh(), kWhite).gameObject;
-    const MeshPtr arm = mesh::Combine({{mesh::RoundedBox({0.7f, 1.3f, 0.7f}, 0.3f), kDarkStone, {0, -0.4f, 0}},
-                                       {mesh::RoundedBox(Vec3{1}, 0.35f), kStone, {0, -1.3f, 0}},
-                                       {mesh::RoundedBox({0.9f, 0.45f, 0.9f}, 0.22f), kGreen, {0, 0.2f, 0}}});
-    const MeshPtr leg = mesh::Combine({{mesh::RoundedBox({0.8f, 1.2f, 0.95f}, 0.28f), kDarkStone, {0, -0.6f, 0.05f}}});
+    const GolemBody body = AddGolemBody(animator.gameObject);
     AnimationClip& idle = animator.AddState("Idle", 1.6f).Loop();
     AnimationClip& run = animator.AddState("Run", 0.8f).Loop();
-    idle.Rotation(trunk.transform, {{0, {0, 170, 0}}, {0.8f, {0, 190, 0}}, {1.6f, {0, 170, 0}}});
-    run.Rotation(trunk.transform, {{0, {0, 0, -5}}, {0.4f, {0, 0, 5}}, {0.8f, {0, 0, -5}}});
+    idle.Rotation(*body.trunk, {{0, {0, 170, 0}}, {0.8f, {0, 190, 0}}, {1.6f, {0, 170, 0}}});
+    run.Rotation(*body.trunk, {{0, {0, 0, -5}}, {0.4f, {0, 0, 5}}, {0.8f, {0, 0, -5}}});
     const auto swing = [&](Transform& limb, float degrees) {
         run.Rotation(limb, {{0, kRight * degrees}, {0.4f, kRight * -degrees}, {0.8f, kRight * degrees}});
     };
-    for (const float side : {-1.f, 1.f}) {
-        Transform& hand = AddModel(trunk, "Arm", arm, kWhite, {{side * 1.45f, 2.5f, 0}}).transform;
-        swing(hand, side * 35);
-        swing(AddModel(trunk, "Leg", leg, kWhite, {{side * 0.55f, 1.2f, 0}}).transform, side * -30);
-        idle.Rotation(hand,
+    for (int i = 0; i < 2; ++i) {
+        const float side = i == 0 ? -1.f : 1.f;
+        swing(*body.arms[i], side * 35);
+        swing(*body.legs[i], side * -30);
+        idle.Rotation(*body.arms[i],
                       {{0, kForward * side * 6.f}, {0.8f, kForward * side * 24.f}, {1.6f, kForward * side * 6.f}});
     }
     animator.AddTransition({.from = "Idle", .to = "Run", .parameter = "isRunning"});
 }
+
+}  // namespace
+
+GolemBody AddGolemBody(GameObject& parent) {
+    GolemBody body;
+    GameObject& trunk = AddModel(parent, "Trunk", GolemTrunkMesh(), kWhite).gameObject;
+    body.trunk = &trunk.transform;
+    const MeshPtr arm = mesh::Combine({{mesh::RoundedBox({0.7f, 1.3f, 0.7f}, 0.3f), kDarkStone, {0, -0.4f, 0}},
+                                       {mesh::RoundedBox(Vec3{1}, 0.35f), kStone, {0, -1.3f, 0}},
+                                       {mesh::RoundedBox({0.9f, 0.45f, 0.9f}, 0.22f), kGreen, {0, 0.2f, 0}}});
+    const MeshPtr leg = mesh::Combine({{mesh::RoundedBox({0.8f, 1.2f, 0.95f}, 0.28f), kDarkStone, {0, -0.6f, 0.05f}}});
+    for (int i = 0; i < 2; ++i) {
+        const float side = i == 0 ? -1.f : 1.f;
+        body.arms[i] = &AddModel(trunk, "Arm", arm, kWhite, {{side * 1.45f, 2.5f, 0}}).transform;
+        body.legs[i] = &AddModel(trunk, "Leg", leg, kWhite, {{side * 0.55f, 1.2f, 0}}).transform;
+    }
+    return body;
+}
+
+namespace {
 
 void BuildGolem(GameObject& root) {
     auto& golem = root.Add<WalkingGolem>();

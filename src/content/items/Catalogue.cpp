@@ -25,6 +25,7 @@
     X(AddPatrolItems)    /* 370 to 379 */ \
     X(AddExplosionItems) /* 380 to 399 */ \
     X(AddWeatherItems)   /* 400 to 409 */ \
+    X(AddGolemArenaItems) /* the road pieces 67 to 69 */ \
     /* end of the list */
 // clang-format on
 
