@@ -1,4 +1,5 @@
 #include "../ui/ScreenTest.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/prefs/ShopPrefManager.h"
 #include "playtest/Bot.h"
@@ -62,6 +63,10 @@ TEST_F(OlderShopTest, GrantsClassicThenClaimsASkinForAnAdAndTheRoadWearsIt) {
     EXPECT_EQ(&Skins().GetCurrentSkinValue(), Skins().SkinValues().at(1));
     EXPECT_EQ(ShopPrefManager::GetEquippedBallID(), Skins().SkinValues().at(1)->itemID)
         << "the tiered shop would keep it too";
+    const auto& worn = BallContainer::Instance().GetPlayerBall()->meshRenderer->materials;
+    EXPECT_TRUE(std::ranges::any_of(Skins().SkinValues().at(1)->MaterialHolders,
+                                    [&](const MaterialHolder& look) { return look.MaterialsByObject[0] == worn; }))
+        << "the road's ball wears it";
 }
 
 TEST_F(OlderShopTest, ACostumeTakesThreeAdsIsWornAndComesOffAgain) {
