@@ -25,6 +25,8 @@
     X(AddPatrolItems)    /* 370 to 379 */ \
     X(AddExplosionItems) /* 380 to 399 */ \
     X(AddWeatherItems)   /* 400 to 409 */ \
+    X(AddBottleThrowRoadItems) /* the road piece 61 */ \
+    X(AddCannonRoadItems) /* the road piece 62 */ \
     /* end of the list */
 // clang-format on
 
