@@ -29,6 +29,7 @@ protected:
     /// Sends a swarm in, and runs until the bottle breaks.
     BottleThrowRoad& BreakTheBottle() {
         BottleThrowRoad& bottle = Load();
+        Play("throw 0");
         RollSwarm(12, kBeforeEntry, 12);
         game->Until("OnBottleThrowBottleBroken", 20);
         return bottle;
@@ -47,6 +48,7 @@ TEST_F(BottleThrowTest, SwallowsTheSwarmAndHoldsItUntilTheFirstBallIsOut) {
     game->Wait(0.5);
     Photograph("bottle-throw-idle");
 
+    Play("throw 0");
     RollSwarm(12, kBeforeEntry, 12);
     game->Wait(0.6);
     Photograph("bottle-throw-swallowing");

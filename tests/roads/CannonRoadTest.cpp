@@ -41,6 +41,7 @@ TEST_F(CannonRoadTest, ShootsItsBallOverTheWaterAndItBurstsOnTheLanding) {
     EXPECT_FALSE(cannon.cannonBall->gameObject.IsActive());
     EXPECT_FALSE(cannon.targetMovePoint->gameObject.IsActive());
 
+    Play("throw 0");
     const auto swarm = RollSwarm(8, kBeforeTrigger, 10);
     game->Wait(0.2);
     EXPECT_TRUE(Holds(cannon));
@@ -61,7 +62,8 @@ TEST_F(CannonRoadTest, ShootsItsBallOverTheWaterAndItBurstsOnTheLanding) {
     EXPECT_FALSE(Holds(cannon));
     for (const auto& ball : swarm) EXPECT_FALSE(ball) << "Each ball that rolled in went into the cannon";
     Photograph("cannon-burst");
-    ASSERT_TRUE(game->WaitFor(playtest::Bot::CanAim, 1));
+    EXPECT_FALSE(InputIsHeld());
+    ASSERT_TRUE(game->WaitFor(playtest::Bot::CanAim, 6)) << "The farthest of them is offered once they rest";
     EXPECT_TRUE(playtest::Bot(*game).PlayLevel().isWon);
 }
 

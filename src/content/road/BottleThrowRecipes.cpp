@@ -185,7 +185,7 @@ void BuildBottleThrow(GameObject& root) {
     road.bottleEnter = AddChild(root, "Mouth", {mouth}).transform;
     road.bottleEnterCollider = AddChild(root, "MouthTrigger", {mouth}).Add<SphereCollider>(2.2f);
     road.bottleEnterCollider->isTrigger = true;
-    road.cameraPoint = AddChild(root, "CameraPoint", {{0, StepTop(0) + 2, kBottleZ}}).transform;
+    road.cameraPoint = AddChild(root, "CameraPoint", {{0, StepTop(0), kBottleZ + 3}}).transform;
     road.cameraPoint2 = AddChild(root, "CameraPoint2", {{0, StepTop(kSteps - 1) + 2, kStairsEnd}}).transform;
 
     GameObject& confetti = AddChild(root, "Confetti", {});

@@ -121,6 +121,7 @@ void AddChasm(GameObject& root) {
 
 void BuildCannonRoad(GameObject& root) {
     auto& cannon = root.Add<CannonRoad>();
+    cannon.pullForce = 1500;
     cannon.floorPiece = AddRoadFloor(root.AddChild("Floor"), RoadCurve::Straight({0, 0, kChasmStart}));
     AddRoadFloor(AddChild(root, "Landing", {{0, 0, kChasmEnd}}), RoadCurve::Straight({0, 0, kLength - kChasmEnd}));
     for (const float side : {-1.f, 1.f}) AddGuide(root, side);
