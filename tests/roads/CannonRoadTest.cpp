@@ -52,12 +52,15 @@ TEST_F(CannonRoadTest, ShootsItsBallOverTheWaterAndItBurstsOnTheLanding) {
     game->Wait(1.2);
     Photograph("cannon-flying");
     EXPECT_EQ(cannon.DisplayBallCount(), 0) << "They merged into the cannon ball";
+    EXPECT_TRUE(BallContainer::Instance().Balls().empty());
+    EXPECT_TRUE(Hub().SwarmHolder().PromisesBalls()) << "An empty road while it flies is no loss";
     EXPECT_EQ(BallsPast(kLandingAt - 20), 0);
 
     const int spawnsBefore = game->EventCount("OnBallSpawn");
     game->Until("OnChangeThrowAction", 4);
     EXPECT_EQ(game->EventCount("OnBallSpawn") - spawnsBefore, 30);
     EXPECT_EQ(BallsPast(kLandingAt - 20), 30) << "They burst out on the landing, past the water";
+    EXPECT_EQ(game->EventCount("OnGameLost"), 0);
     EXPECT_FALSE(cannon.cannonBall->gameObject.IsActive());
     EXPECT_FALSE(Holds(cannon));
     for (const auto& ball : swarm) EXPECT_FALSE(ball) << "Each ball that rolled in went into the cannon";

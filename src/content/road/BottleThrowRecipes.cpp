@@ -108,6 +108,7 @@ void AddStandingBottle(BottleThrowRoad& road, GameObject& root) {
     const Vec3 foot{0, StepTop(0), kBottleZ};
     GameObject& stand = AddChild(root, "AnimatedBottle", {});
     road.animationObjects = stand;
+    AddShadow(stand, Vec2{kBottleRadius * 2.4f}, foot + kUp * 0.03f);
     GameObject& body = AddModel(stand, "Glass", BottleShape(), BottleGlass(), {foot}).gameObject;
     GameObject& funnel = AddModel(body, "Funnel", mesh::Lathe({{0.9f, 0}, {2.6f, 1.6f}, {2.7f, 1.8f}}, 32),
                                   look::Plastic(kOrange), {{0, kBottleHeight + 0.2f, 0}})
@@ -191,7 +192,6 @@ void BuildBottleThrow(GameObject& root) {
     GameObject& confetti = AddChild(root, "Confetti", {});
     for (const float side : {-1.f, 1.f})
         road.confettis.emplace_back(AddEffect(confetti, {fx::Confetti(60)}, {{side * 4, 1, 0}}));
-    AddShadow(root, {kBottleRadius * 2.4f, kBottleRadius * 2.4f}, {0, StepTop(0) + 0.03f, kBottleZ});
 }
 
 }  // namespace
