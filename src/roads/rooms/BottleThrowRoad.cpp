@@ -172,9 +172,7 @@ void BottleThrowRoad::StartRolling() {
     bottleCollider->SetEnabled(true);
     yPos = bottle->Position().y;
     phase = Phase::Rolling;
-    speedTween = tween::Value(this, speed, kTopSpeed, kTopSpeedSeconds, [this](float now) {
-                     speed = now;
-                 }).SetEase(Ease::Linear);
+    tween::Value(this, speed, kTopSpeed, kTopSpeedSeconds, [this](float now) { speed = now; }).SetEase(Ease::Linear);
     tween::LocalRotate(this, *bottleModel, {kSpinDegreesASecond, 0, 0}, 1, RotateMode::LocalAxisAdd)
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Incremental);

@@ -48,7 +48,6 @@ public:
     Phase CurrentPhase() const { return phase; }
     int BrokeStepIndex() const { return brokeStepIndex; }
     int StepIndex() const { return stepIndex; }
-    float Speed() const { return speed; }
     int EnteredBallCount() const { return int(enteredBalls.size()); }
     /// The balls let out so far.
     int SpawnedBallCount() const;
@@ -83,7 +82,7 @@ private:
     float yPos = 0;
     float speed = kStartSpeed;
     float jumpAnimTime = 0, closeAnimTime = 0;
-    Tween yTween, speedTween;
+    Tween yTween;
 };
 
 }  // namespace vorrkal

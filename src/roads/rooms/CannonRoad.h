@@ -42,11 +42,8 @@ public:
 
     HolderKind Kind() const override { return HolderKind::Cannon; }
 
-    int PulledBallCount() const { return int(balls.size()); }
     int DisplayBallCount() const { return int(spawnedBalls.size()); }
     bool IsShowStarted() const { return animationStarted; }
-    /// The seconds the cannon ball flies from where it stands now.
-    float FlightSeconds() const;
 
 private:
     void OnCreate() override;
@@ -61,7 +58,10 @@ private:
     void Fly();
     void Burst();
     void GiveInputBack();
+    /// The top of the arc and the landing.
     std::array<Vec3, 2> FlightPoints() const;
+    /// From where the cannon ball stands now.
+    float FlightSeconds() const;
 
     Vec3 cannonBallDefaultScale{0};
     std::vector<Lease<Ball>> spawnedBalls, balls;
