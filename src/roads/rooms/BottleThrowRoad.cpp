@@ -3,6 +3,7 @@
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/log/TamberLogger.h"
+#include "foundation/scheduling/Run.h"
 #include "level/data/BallTrigger.h"
 #include "session/HapticFeedback.h"
 #include "session/balls/BallContainer.h"
@@ -71,7 +72,7 @@ void BottleThrowRoad::OnCreate() {
 void BottleThrowRoad::OnCapOn() {
     if (bottleBalls) bottleBalls->SetActive(true);
     roadAnimator->Play("Jump");
-    tween::DelayedCall(this, jumpAnimTime, [this] {
+    Run::After(this, jumpAnimTime, [this] {
         if (bottleBalls) bottleBalls->SetActive(false);
     });
 }
@@ -87,7 +88,7 @@ void BottleThrowRoad::OnEntered(Ball& ball) {
         Aim().LockManuelInput();
         Aim().DisableMovementInput();
         Hub().CameraMovement().SetSecondaryTarget(*cameraPoint, false, false, kCameraHandOverSeconds);
-        tween::DelayedCall(this, kCloseDelay, [this] { Close(); });
+        Run::After(this, kCloseDelay, [this] { Close(); });
         Signals().onCloneRaised.Raise();
     }
     if (!canVacuumBalls) return ball.Sleep();
@@ -102,7 +103,7 @@ void BottleThrowRoad::OnMouth(Ball& ball) {
     ball.SetIsKinematic(true);
     tween::Move(lease, ball.transform, tween::Y, ball.transform.Position().y - kMouthDrop, kMouthSeconds)
         .SetEase(Ease::OutExpo);
-    tween::DelayedCall(lease, kMouthSeconds, [this, lease] {
+    Run::After(lease, kMouthSeconds, [this, lease] {
         std::erase(enteredBalls, lease);
         BallContainer::Instance().ForceRemoveBall(lease.Get());
     });
@@ -150,7 +151,7 @@ void BottleThrowRoad::Close() {
     if (roadAnimator) roadAnimator->Play("kapak");
     canVacuumBalls = false;
     phase = Phase::Closed;
-    tween::DelayedCall(this, jumpAnimTime + closeAnimTime, [this] {
+    Run::After(this, jumpAnimTime + closeAnimTime, [this] {
         tween::Move(this, *cameraPoint, cameraPoint2->Position(), kCameraTravelSeconds).SetEase(Ease::Linear);
         StartRolling();
     });
@@ -186,7 +187,7 @@ void BottleThrowRoad::OnDrop(Collider& other) {
     yTween = tween::Value(this, bottle->Position().y, height, kHopSeconds, [this](float now) {
                  yPos = now;
              }).SetEase(Ease::OutExpo);
-    tween::DelayedCall(this, kHopReactionSeconds, [this] { Hop(); });
+    Run::After(this, kHopReactionSeconds, [this] { Hop(); });
 }
 
 void BottleThrowRoad::Hop() {
@@ -240,7 +241,7 @@ void BottleThrowRoad::OnExit(Ball& ball) {
     if (!isActive) return;
     isActive = false;
     phase = Phase::Done;
-    tween::DelayedCall(this, kInputBackDelay, [] {
+    Run::After(this, kInputBackDelay, [] {
         CameraMovement& camera = Hub().CameraMovement();
         camera.DisableForceTarget();
         camera.SetSecondaryTargetNull();
@@ -249,7 +250,7 @@ void BottleThrowRoad::OnExit(Ball& ball) {
         Aim().EnableMovementInput();
         Hub().Thrower().ResumeWatch();
     });
-    tween::DelayedCall(this, kGiveBackSeconds, [this] { GiveBackTheSwarm(); });
+    Run::After(this, kGiveBackSeconds, [this] { GiveBackTheSwarm(); });
 }
 
 void BottleThrowRoad::ReleaseWhenOut() {

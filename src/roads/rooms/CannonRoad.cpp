@@ -3,6 +3,7 @@
 #include "foundation/BadValues.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
+#include "foundation/scheduling/Run.h"
 #include "level/data/BallTrigger.h"
 #include "services/remote/RemoteValues.h"
 #include "session/balls/BallContainer.h"
@@ -99,7 +100,7 @@ void CannonRoad::StartShow() {
     cannonAnimator->SetEnabled(true);
     MakeDisplayBalls();
     const float wait = RemoteValues::CannonWaitDuration();
-    tween::DelayedCall(this, wait, [this] { Shoot(); });
+    Run::After(this, wait, [this] { Shoot(); });
 }
 
 void CannonRoad::ClearDisplayBalls() {
@@ -130,8 +131,8 @@ void CannonRoad::Shoot() {
     cannonAnimator->Play(MERGE_HASH);
     cannonBall->gameObject.SetActive(true);
     if (cannonBallReplacement) cannonBallReplacement->gameObject.SetActive(false);
-    tween::DelayedCall(this, aimWaitDuration, [this] { ClearDisplayBalls(); });
-    tween::DelayedCall(this, mergeWaitDuration, [this] { Fly(); });
+    Run::After(this, aimWaitDuration, [this] { ClearDisplayBalls(); });
+    Run::After(this, mergeWaitDuration, [this] { Fly(); });
 }
 
 void CannonRoad::Fly() {
@@ -156,7 +157,7 @@ void CannonRoad::Burst() {
         BallPooling::Instance()->SpawnBallsAtPositionExplotion(ballCount, at, true, true);
     else
         BallContainer::Instance().WatchEmptyRoad();
-    tween::DelayedCall(this, kInputBackDelay, [this] { GiveInputBack(); });
+    Run::After(this, kInputBackDelay, [this] { GiveInputBack(); });
 }
 
 void CannonRoad::GiveInputBack() {
