@@ -26,6 +26,8 @@
     X(AddExplosionItems) /* 380 to 399 */ \
     X(AddWeatherItems)   /* 400 to 409 */ \
     X(AddGolemArenaItems) /* the road pieces 67 to 69 */ \
+    X(AddBottleThrowRoadItems) /* the road piece 61 */ \
+    X(AddCannonRoadItems) /* the road piece 62 */ \
     /* end of the list */
 // clang-format on
 

@@ -65,4 +65,16 @@ protected:
     ~GolemArenaHolder() = default;
 };
 
+/// A room that swallows the swarm and lets balls out by itself: meanwhile an empty road is no loss and no rest ends
+/// the throw.
+class SwallowingRoomHolder : public IBallHolder {
+public:
+    bool PromisesBalls() const override { return true; }
+    AfterRest OnRestAfterPop() override { return AfterRest::CarryOn; }
+    bool RestEndsLevel() const override { return false; }
+
+protected:
+    ~SwallowingRoomHolder() = default;
+};
+
 }  // namespace vorrkal

@@ -118,7 +118,7 @@ struct RemoteValues {
     static constexpr RemoteFloat MudBallTime{"mud_ball_time", 3};
     static constexpr RemoteFloat CapsuleRoadOpenTime{"capsule_road_open_time", 2.5f};
     static constexpr RemoteInt SidewayBallCountForOpen{"ball_count_for_open", 10};
-    static constexpr RemoteFloat CannonWaitDuration{"cannon_wait_duration", 0.75f};
+    static constexpr RemoteFloat CannonWaitDuration{"cannon_wait_duration", 0.75f, {0, 10}};
 
     // Chests
     static constexpr RemoteBool GetChestPanelActive{"chest_panel_active", false};

@@ -22,7 +22,8 @@ enum class HolderKind {
     MarbleRace,
     Cannon,
     Pipe,
-    Pinball
+    Pinball,
+    BottleThrow
 };
 
 /// A road piece that takes the swarm from the road: a spiral, a room, a pipe, the pinball board, the magnet. While
