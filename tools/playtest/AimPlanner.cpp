@@ -4,6 +4,7 @@
 #include "level/data/LevelEditorItem.h"
 #include "level/items/WallMultiplier.h"
 #include "level/items/gates/GateController.h"
+#include "roads/rooms/BilliardsRoad.h"
 #include "session/GameConfigs.h"
 #include "session/balls/BallContainer.h"
 #include "session/hub/GameStatusHandler.h"
@@ -142,11 +143,41 @@ float WorthOf(float degrees) {
     return ball.worth + 0.05f * (along(ball.position) - along(start));
 }
 
+/// Within `width` of the line ahead of `start`, and no farther than a throw rolls.
+bool IsOnLine(Vec3 point, Vec3 start, Vec3 direction, float width) {
+    const Vec3 offset = WithY(point - start, 0);
+    const float along = glm::dot(offset, direction);
+    return along > 0 && along < kReach && Length(offset - direction * along) < width;
+}
+
+/// On a billiards table a player lines the shot up through the resting balls and on to a hole.
+float TableWorthOf(const BilliardsRoad& table, float degrees) {
+    constexpr float kStrikeWidth = 1.2f, kHoleWidth = 1, kWorthOfHole = 2;
+    const Transform& rig = GameStatusHandler::Instance()->MovementController().transform;
+    const Ball* player = BallContainer::Instance().GetPlayerBall();
+    const Vec3 start = player->transform.Position();
+    const Vec3 direction = Normalized(WithY(rig.Rotation() * Euler(0, degrees, 0) * kForward, 0));
+    float worth = 0;
+    for (const auto& ball : BallContainer::Instance().Balls()) {
+        if (ball && ball.Get() != player && IsOnLine(ball->transform.Position(), start, direction, kStrikeWidth))
+            ++worth;
+    }
+    for (const auto& hole : table.holes) {
+        if (IsOnLine(hole->Position(), start, direction, kHoleWidth)) worth += kWorthOfHole;
+    }
+    return worth;
+}
+
+float WorthOfAim(float degrees) {
+    const auto* table = dynamic_cast<const BilliardsRoad*>(&GameStatusHandler::Instance()->SwarmHolder());
+    return table ? TableWorthOf(*table, degrees) : WorthOf(degrees);
+}
+
 }  // namespace
 
 float BestAim() {
     std::vector<float> worths;
-    for (int degrees = -kWidestAim; degrees <= kWidestAim; ++degrees) worths.push_back(WorthOf(float(degrees)));
+    for (int degrees = -kWidestAim; degrees <= kWidestAim; ++degrees) worths.push_back(WorthOfAim(float(degrees)));
 
     std::pair<float, int> best{-INFINITY, 0};
     for (int i = kSteadiness; i + kSteadiness < int(worths.size()); ++i) {

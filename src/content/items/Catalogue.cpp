@@ -25,6 +25,8 @@
     X(AddPatrolItems)    /* 370 to 379 */ \
     X(AddExplosionItems) /* 380 to 399 */ \
     X(AddWeatherItems)   /* 400 to 409 */ \
+    X(AddBilliardsRoadItems) /* the road piece 50 */ \
+    X(AddFoosballRoadItems) /* the road piece 51 */ \
     /* end of the list */
 // clang-format on
 
