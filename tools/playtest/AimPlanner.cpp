@@ -5,6 +5,7 @@
 #include "level/items/WallMultiplier.h"
 #include "level/items/gates/GateController.h"
 #include "roads/rooms/BilliardsRoad.h"
+#include "roads/rooms/FoosballRoad.h"
 #include "session/GameConfigs.h"
 #include "session/balls/BallContainer.h"
 #include "session/hub/GameStatusHandler.h"
@@ -134,10 +135,15 @@ struct ImaginedBall {
     }
 };
 
-float WorthOf(float degrees) {
+/// Level, along the road turned that many degrees to the right.
+Vec3 AimDirection(float degrees) {
     const Transform& rig = GameStatusHandler::Instance()->MovementController().transform;
+    return Normalized(WithY(rig.Rotation() * Euler(0, degrees, 0) * kForward, 0));
+}
+
+float WorthOf(float degrees) {
     const Vec3 start = BallContainer::Instance().GetPlayerBall()->transform.Position();
-    ImaginedBall ball{start, Normalized(WithY(rig.Rotation() * Euler(0, degrees, 0) * kForward, 0))};
+    ImaginedBall ball{start, AimDirection(degrees)};
     while (ball.rolled < kReach) ball.Stride();
     const auto along = [](Vec3 point) { return BallContainer::Instance().GetClosestDistance(point); };
     return ball.worth + 0.05f * (along(ball.position) - along(start));
@@ -153,10 +159,8 @@ bool IsOnLine(Vec3 point, Vec3 start, Vec3 direction, float width) {
 /// On a billiards table a player lines the shot up through the resting balls and on to a hole.
 float TableWorthOf(const BilliardsRoad& table, float degrees) {
     constexpr float kStrikeWidth = 1.2f, kHoleWidth = 1, kWorthOfHole = 2;
-    const Transform& rig = GameStatusHandler::Instance()->MovementController().transform;
     const Ball* player = BallContainer::Instance().GetPlayerBall();
-    const Vec3 start = player->transform.Position();
-    const Vec3 direction = Normalized(WithY(rig.Rotation() * Euler(0, degrees, 0) * kForward, 0));
+    const Vec3 start = player->transform.Position(), direction = AimDirection(degrees);
     float worth = 0;
     for (const auto& ball : BallContainer::Instance().Balls()) {
         if (ball && ball.Get() != player && IsOnLine(ball->transform.Position(), start, direction, kStrikeWidth))
@@ -168,9 +172,25 @@ float TableWorthOf(const BilliardsRoad& table, float degrees) {
     return worth;
 }
 
+/// On a foosball pitch the keeper follows the aim, so a player shoots at a teammate's boots, which carry the ball on.
+float PitchWorthOf(const FoosballRoad& pitch, float degrees) {
+    constexpr float kBootWidth = 0.9f;
+    const Vec3 start = BallContainer::Instance().GetPlayerBall()->transform.Position();
+    const Vec3 direction = AimDirection(degrees);
+    float worth = 0;
+    for (const auto& teammate : pitch.foosballBar->teammates) {
+        if (teammate->gameObject.IsActive() &&
+            IsOnLine(teammate->MoveTransform->Position(), start, direction, kBootWidth))
+            ++worth;
+    }
+    return worth;
+}
+
 float WorthOfAim(float degrees) {
-    const auto* table = dynamic_cast<const BilliardsRoad*>(&GameStatusHandler::Instance()->SwarmHolder());
-    return table ? TableWorthOf(*table, degrees) : WorthOf(degrees);
+    IBallHolder& holder = GameStatusHandler::Instance()->SwarmHolder();
+    if (const auto* table = dynamic_cast<const BilliardsRoad*>(&holder)) return TableWorthOf(*table, degrees);
+    if (const auto* pitch = dynamic_cast<const FoosballRoad*>(&holder)) return PitchWorthOf(*pitch, degrees);
+    return WorthOf(degrees);
 }
 
 }  // namespace

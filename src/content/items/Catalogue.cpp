@@ -27,6 +27,7 @@
     X(AddWeatherItems)   /* 400 to 409 */ \
     X(AddBilliardsRoadItems) /* the road piece 50 */ \
     X(AddFoosballRoadItems) /* the road piece 51 */ \
+    X(AddCapsuleRoadItems) /* the road piece 52 */ \
     /* end of the list */
 // clang-format on
 
