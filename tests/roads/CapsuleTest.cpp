@@ -23,6 +23,8 @@ protected:
 
 TEST_F(Capsule, HoldsTheSwarmWithTheAimOffAndGivesItBack) {
     StartLevel(kRoad, "");
+    game->Wait(0.5);
+    Photograph("capsule-idle");
     SendSwarm();
     game->Until("OnCapsuleRoadActivated", 5);
     EXPECT_TRUE(Hub().CapsuleRoadActive());
@@ -40,7 +42,6 @@ TEST_F(Capsule, HoldsTheSwarmWithTheAimOffAndGivesItBack) {
 TEST_F(Capsule, TheBrokenFloorDropsTheBallsInFrontForGoodAndKeepsThoseBehind) {
     // A wait out of range keeps the default of 2.5 s.
     StartLevel(kRoad, "", {{"capsule_road_open_time", "-5"}});
-    Photograph("capsule-idle");
     Lease<Ball> behind(Roll({-2, kCapsuleAt}, {0, 6})), ahead(Roll({2, kCapsuleAt}, {0, 6}));
     ASSERT_TRUE(game->WaitFor([] { return Road().IsDoorClosed(); }, 2));
     ASSERT_EQ(Road().Balls().size(), 2u);

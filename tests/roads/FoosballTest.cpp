@@ -56,8 +56,12 @@ protected:
 
 TEST_F(Foosball, AGoalReleasesItsBallsAndTheNextAimFollows) {
     StartAtPitch();
+    game->Wait(0.5);
     Photograph("foosball-idle");
     KickOff();
+    // The middle figure stands still in the ball's way, with its boots awake.
+    Bar().StopMotion();
+    Bar().SetDefaults();
     Play("throw 0");
     game->Wait(0.4);
     Photograph("foosball-in-play");
