@@ -58,6 +58,13 @@ void FoosballTeammateTrigger::OnTriggerEnter(Collider& other) {
     if (foosballBar && BallOf(other)) foosballBar->OnBallTouched(other.gameObject);
 }
 
+void FoosballBar::OnDisable() {
+    StopMotion();
+    // A carry cut short must not leave the game in slow motion.
+    if (carry.IsActive()) Time::SetScale(1);
+    carry.Kill();
+}
+
 void FoosballBar::OnCreate() {
     for (const auto& teammate : teammates) defaultLocalPositions.push_back(teammate->MoveTransform->LocalPosition());
 }
@@ -182,7 +189,7 @@ void FoosballBar::Carry(Ball& ball) {
     const Vec3 from = ball.transform.Position(), to = target.Position();
     const Vec3 side = target.LocalPosition().x > 0 ? transform.Right() : -transform.Right();
     const Vec3 bulge = (from + to) / 2.f + side * extraGoalDirectionAmount;
-    carry = tween::Path(Lease(ball), ball.transform, {bulge, to}, kCarrySeconds, PathType::CatmullRom)
+    carry = tween::Path(this, ball.transform, {bulge, to}, kCarrySeconds, PathType::CatmullRom)
                 .SetEase(Ease::Linear)
                 .OnComplete([this] { EndCarry(); });
 }

@@ -97,7 +97,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDisable() override { StopMotion(); }
+    void OnDisable() override;
     Vec3 BasePosition(size_t index) const;
     Transform& FarthestTarget(Vec3 from) const;
     void Carry(Ball& ball);
