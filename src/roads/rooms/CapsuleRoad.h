@@ -26,7 +26,6 @@ public:
     PhysicsMaterial defaultMaterial;
     PhysicsMaterial noBounceMaterial;
 
-    bool IsActivated() const { return activated; }
     bool IsDoorClosed() const { return isDoorClosed; }
     bool IsFloorOpened() const { return isFloorOpened; }
     const std::vector<Lease<Ball>>& Balls() const { return balls; }

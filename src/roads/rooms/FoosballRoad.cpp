@@ -313,7 +313,6 @@ void FoosballRoad::OnBallEnter(Collider& other) {
     Registry().SetPlayerBall(ball, false);
     Registry().RemoveAllBallsExcept();
 
-    playerBall = Lease(*ball);
     Stop(*ball);
     PinSkin(*ball, true);
     tween::Move(this, ball->transform, playerBallPoint->Position(), kKickOffSeconds)
@@ -357,10 +356,7 @@ void FoosballRoad::OnGoal(Collider& other) {
 void FoosballRoad::ResetItem() {
     SetData(roadData);
     goalkeeper->StopAction();
-    if (Ball* ball = Registry().GetPlayerBall()) {
-        goalkeeper->StartAction(*ball);
-        playerBall = Lease(*ball);
-    }
+    if (Ball* ball = Registry().GetPlayerBall()) goalkeeper->StartAction(*ball);
 }
 
 }  // namespace vorrkal

@@ -92,9 +92,6 @@ public:
     /// Hands the throw back to the watcher, if a touch took it.
     void ResumeThrowWatch();
 
-    bool IsCarrying() const { return carry.IsActive(); }
-    const std::vector<Vec3>& DefaultLocalPositions() const { return defaultLocalPositions; }
-
 private:
     void OnCreate() override;
     void OnDisable() override;
@@ -173,16 +170,12 @@ public:
     void ResetItem() override;
     GameObject& GetGameObject() const override { return gameObject; }
 
-    bool IsActive() const { return isActive; }
-    Ball* PlayerBall() const { return playerBall.Get(); }
-
 private:
     void OnCreate() override;
     void OnBallEnter(Collider& other);
     void OnGoal(Collider& other);
     void KickOff(Ball& ball);
 
-    Lease<Ball> playerBall;
     std::string roadData;
     bool isActive = false;
 };
