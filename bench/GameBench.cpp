@@ -10,6 +10,7 @@
 #include "playtest/TempDir.h"
 #include "roads/finish/Finish.h"
 #include "roads/finish/PinballBoardElements.h"
+#include "roads/rooms/BilliardsRoad.h"
 #include "roads/rooms/GolemBossRoad.h"
 #include "roads/spiral/SpiralRoad.h"
 #include "services/remote/SavedConfiguration.h"
@@ -296,6 +297,50 @@ private:
     Ref<GolemBossRoad> arena;
 };
 
+/// A billiards table that holds the swarm, packed from its gate back along the road before it, with the balls kept
+/// rolling; its holes lie off the felt, so that the crowd stays whole.
+class Table : public DrawnScene {
+public:
+    explicit Table(int count) {
+        LevelLoader::Instance().patternDatas.at(0) = ParseLevelFile(
+            "billiards", R"({"id": 1, "items": [{"type": "ball", "at": 1}], "road": ["start", "straight", )"
+                         R"({"piece": "billiards", "settings": {"holeLocalPositions": [{"x": 40, "y": 0, "z": 0}, )"
+                         R"({"x": 40, "y": 0, "z": 4}, {"x": 40, "y": 0, "z": 8}, {"x": 40, "y": 0, "z": 12}, )"
+                         R"({"x": 40, "y": 0, "z": 16}, {"x": 40, "y": 0, "z": 20}]}}, "straight", "finish"]})");
+        Reload();
+        driver.Wait(1);
+        playtest::Bot(driver).Throw(0);
+        BallController::Instance()->DisableAutoDestroy();
+        for (int i = 0; i < count - 1; ++i) {
+            const Vec3 at{kGap * (float(i % kColumns) - float(kColumns - 1) / 2), Ball::kRadius,
+                          kGateAt - 1 - kGap * float(i / kColumns)};
+            Ball& ball = *BallPooling::Instance()->SpawnBallAtPosition(at, true, false);
+            ball.body->SetDrag(0);
+            ball.ChangePhysicMaterial(kBouncy);
+            ball.body->SetVelocity(Euler(0, Random().Range(0.f, 360.f), 0) * kForward * kSpeed);
+        }
+        table = *LevelPatternLoader::Instance()->roadPathHandler->gameObject.GetComponentInChildren<BilliardsRoad>();
+        Settle();
+    }
+
+    /// Makes up for the registry's damping of slow balls.
+    void Stir() {
+        for (const auto& ball : registry.Balls()) ball->body->SetVelocity(Normalized(ball->body->Velocity()) * kSpeed);
+    }
+
+    void Report(benchmark::State& state) const {
+        state.counters["balls"] = double(registry.Balls().size());
+        state.counters["holds"] = table->IsInside() && GameStatusHandler::Instance()->IsInBilliardsRoad() ? 1 : 0;
+        state.counters["batches"] = double(list.Batches().size());
+    }
+
+private:
+    static constexpr int kColumns = 10;
+    static constexpr float kGap = 1.15f, kGateAt = 76.5f, kSpeed = 20;
+
+    Ref<BilliardsRoad> table;
+};
+
 /// Frames of `scene`, which `refresh` keeps as it began, untimed, every twelfth frame.
 template <class Scene>
 void RunFrames(benchmark::State& state, Scene& scene, void (Scene::*refresh)()) {
@@ -328,6 +373,12 @@ void GolemArenaFrame(benchmark::State& state) {
     RunFrames(state, fight, &ArenaFight::Recycle);
 }
 
+/// A whole frame with that many balls held by a billiards table.
+void BilliardsFrame(benchmark::State& state) {
+    Table table(int(state.range(0)));
+    RunFrames(state, table, &Table::Stir);
+}
+
 void SwarmFrame(benchmark::State& state) {
     Swarm swarm(int(state.range(0)));
     RunFrames(state, swarm, &Swarm::Stir);
@@ -350,6 +401,7 @@ void LevelReload(benchmark::State& state) {
 BENCHMARK(SwarmFrame)->Arg(300)->Arg(500)->Arg(600)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PinballFrame)->ArgsProduct({{150, 600}, {1, 0}})->ArgNames({"", "shot"})->Unit(benchmark::kMicrosecond);
 BENCHMARK(SpiralFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BilliardsFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GolemArenaFrame)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LevelReload)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 

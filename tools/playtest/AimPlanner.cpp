@@ -4,6 +4,8 @@
 #include "level/data/LevelEditorItem.h"
 #include "level/items/WallMultiplier.h"
 #include "level/items/gates/GateController.h"
+#include "roads/rooms/BilliardsRoad.h"
+#include "roads/rooms/FoosballRoad.h"
 #include "session/GameConfigs.h"
 #include "session/balls/BallContainer.h"
 #include "session/hub/GameStatusHandler.h"
@@ -133,20 +135,69 @@ struct ImaginedBall {
     }
 };
 
-float WorthOf(float degrees) {
+/// Level, along the road turned that many degrees to the right.
+Vec3 AimDirection(float degrees) {
     const Transform& rig = GameStatusHandler::Instance()->MovementController().transform;
+    return Normalized(WithY(rig.Rotation() * Euler(0, degrees, 0) * kForward, 0));
+}
+
+float WorthOf(float degrees) {
     const Vec3 start = BallContainer::Instance().GetPlayerBall()->transform.Position();
-    ImaginedBall ball{start, Normalized(WithY(rig.Rotation() * Euler(0, degrees, 0) * kForward, 0))};
+    ImaginedBall ball{start, AimDirection(degrees)};
     while (ball.rolled < kReach) ball.Stride();
     const auto along = [](Vec3 point) { return BallContainer::Instance().GetClosestDistance(point); };
     return ball.worth + 0.05f * (along(ball.position) - along(start));
+}
+
+/// Within `width` of the line ahead of `start`, and no farther than a throw rolls.
+bool IsOnLine(Vec3 point, Vec3 start, Vec3 direction, float width) {
+    const Vec3 offset = WithY(point - start, 0);
+    const float along = glm::dot(offset, direction);
+    return along > 0 && along < kReach && Length(offset - direction * along) < width;
+}
+
+/// On a billiards table a player lines the shot up through the resting balls and on to a hole.
+float TableWorthOf(const BilliardsRoad& table, float degrees) {
+    constexpr float kStrikeWidth = 1.2f, kHoleWidth = 1, kWorthOfHole = 2;
+    const Ball* player = BallContainer::Instance().GetPlayerBall();
+    const Vec3 start = player->transform.Position(), direction = AimDirection(degrees);
+    float worth = 0;
+    for (const auto& ball : BallContainer::Instance().Balls()) {
+        if (ball && ball.Get() != player && IsOnLine(ball->transform.Position(), start, direction, kStrikeWidth))
+            ++worth;
+    }
+    for (const auto& hole : table.holes) {
+        if (IsOnLine(hole->Position(), start, direction, kHoleWidth)) worth += kWorthOfHole;
+    }
+    return worth;
+}
+
+/// On a foosball pitch the keeper follows the aim, so a player shoots at a teammate's boots, which carry the ball on.
+float PitchWorthOf(const FoosballRoad& pitch, float degrees) {
+    constexpr float kBootWidth = 0.9f;
+    const Vec3 start = BallContainer::Instance().GetPlayerBall()->transform.Position();
+    const Vec3 direction = AimDirection(degrees);
+    float worth = 0;
+    for (const auto& teammate : pitch.foosballBar->teammates) {
+        if (teammate->gameObject.IsActive() &&
+            IsOnLine(teammate->MoveTransform->Position(), start, direction, kBootWidth))
+            ++worth;
+    }
+    return worth;
+}
+
+float WorthOfAim(float degrees) {
+    IBallHolder& holder = GameStatusHandler::Instance()->SwarmHolder();
+    if (const auto* table = dynamic_cast<const BilliardsRoad*>(&holder)) return TableWorthOf(*table, degrees);
+    if (const auto* pitch = dynamic_cast<const FoosballRoad*>(&holder)) return PitchWorthOf(*pitch, degrees);
+    return WorthOf(degrees);
 }
 
 }  // namespace
 
 float BestAim() {
     std::vector<float> worths;
-    for (int degrees = -kWidestAim; degrees <= kWidestAim; ++degrees) worths.push_back(WorthOf(float(degrees)));
+    for (int degrees = -kWidestAim; degrees <= kWidestAim; ++degrees) worths.push_back(WorthOfAim(float(degrees)));
 
     std::pair<float, int> best{-INFINITY, 0};
     for (int i = kSteadiness; i + kSteadiness < int(worths.size()); ++i) {

@@ -28,6 +28,9 @@
     X(AddGolemArenaItems) /* the road pieces 67 to 69 */ \
     X(AddBottleThrowRoadItems) /* the road piece 61 */ \
     X(AddCannonRoadItems) /* the road piece 62 */ \
+    X(AddBilliardsRoadItems) /* the road piece 50 */ \
+    X(AddFoosballRoadItems) /* the road piece 51 */ \
+    X(AddCapsuleRoadItems) /* the road piece 52 */ \
     /* end of the list */
 // clang-format on
 

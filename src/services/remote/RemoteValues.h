@@ -116,7 +116,7 @@ struct RemoteValues {
     static constexpr RemoteFloat MagnetTime{"magnet_time", 5};
     static constexpr RemoteFloat MagnetPower{"magnet_power", 20};
     static constexpr RemoteFloat MudBallTime{"mud_ball_time", 3};
-    static constexpr RemoteFloat CapsuleRoadOpenTime{"capsule_road_open_time", 2.5f};
+    static constexpr RemoteFloat CapsuleRoadOpenTime{"capsule_road_open_time", 2.5f, {0, 30}};
     static constexpr RemoteInt SidewayBallCountForOpen{"ball_count_for_open", 10};
     static constexpr RemoteFloat CannonWaitDuration{"cannon_wait_duration", 0.75f, {0, 10}};
 
