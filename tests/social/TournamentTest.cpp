@@ -144,9 +144,11 @@ TEST_F(TournamentTest, TheCachesAndQueuesOutliveARestartUnderTheirOwnKeys) {
           "MyTournamentResultsResponseKey", "TournamentBoardResponseKey-1-1", kQueue, kIndex}) {
         EXPECT_THAT(prefs, testing::HasSubstr(fmt::format("\"{}\"", key)));
     }
+    RunSeconds(100);                                  // So that the device's clock is far from the server's.
     const Json tournaments = Ok("tournaments-init");  // Offline: from the stored list.
     ASSERT_EQ(tournaments.Items().size(), 2);
     EXPECT_TRUE(tournaments.Items().at(0).Get("joined", false));
+    EXPECT_NEAR(double(TournamentManager::Service().GetServerTime()), App().UnixTime(), 1);  // The device's clock.
     EXPECT_EQ(Ok("tournament-board 1").Items().size(), 2);
     EXPECT_EQ(TournamentDataStore::Instance().GetOfflineScores(1, 1).at(0).Score, 6);
 }
