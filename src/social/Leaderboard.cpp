@@ -72,7 +72,7 @@ void Leaderboard::CreateCache(Action onResponse, TextCallback onError) {
             },
             onFailure);
     };
-    cache.emplace(fetch, RemoteInt("social_lb_caching_interval_seconds", 30));
+    cache.emplace(fetch, RemoteSeconds("social_lb_caching_interval_seconds", 30));
     cache->GetData(
         [this, onResponse](const LeaderboardContainer& container) {
             QuillbexLog::Log(kTag, "Global Leaderboard cached");

@@ -57,7 +57,7 @@ bool SocialIdPlayerCache::IsPlayerCached(const std::string& socialId, Player& pl
 void SocialOps::GetPlayer(std::function<void(const GenericResponse<Player>&)> onResponse, TextCallback onError,
                           HttpClient::Callback onFailedResponse) {
     Post<Player>(Endpoints().PlayerEp, PrepareBodyJson(PlayerRequest()), std::move(onResponse), std::move(onError),
-                 RemoteInt("social_player_timeout", 5), std::move(onFailedResponse));
+                 RemoteSeconds("social_player_timeout", 5), std::move(onFailedResponse));
 }
 
 void SocialOps::UpdatePlayer(const Player& player, std::function<void(const GenericResponse<Player>&)> onResponse,

@@ -1,6 +1,7 @@
 #include "social/SocialOps.h"
 
 #include "engine/storage/Prefs.h"
+#include "foundation/BadValues.h"
 #include "foundation/Singleton.h"
 #include "services/remote/RemoteConfig.h"
 #include "services/sdk/SdkUtils.h"
@@ -136,7 +137,13 @@ std::optional<Json> SocialDataStore::ReadStored(const std::string& key) {
     return std::nullopt;
 }
 
-int RemoteInt(const char* key, int fallback) { return RemoteConfig::GetInstance().GetInt(key, fallback); }
-float RemoteFloat(const char* key, float fallback) { return RemoteConfig::GetInstance().GetFloat(key, fallback); }
+int RemoteSeconds(const char* key, int fallback) {
+    return WithinOr(key, RemoteConfig::GetInstance().GetInt(key, fallback), 0, kMostRemoteSeconds, fallback);
+}
+
+float RemoteInterval(const char* key, float fallback) {
+    const float seconds = PositiveOr(key, RemoteConfig::GetInstance().GetFloat(key, fallback), fallback);
+    return WithinOr(key, seconds, 0.f, float(kMostRemoteSeconds), fallback);
+}
 
 }  // namespace vorrkal::QuillbexSocial

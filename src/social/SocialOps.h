@@ -145,8 +145,11 @@ std::optional<T> SocialDataStore::Load(const std::string& key) {
     }
 }
 
-/// The remote values that the client reads.
-int RemoteInt(const char* key, int fallback);
-float RemoteFloat(const char* key, float fallback);
+/// A remote time-out or cache interval in whole seconds, where 0 is none; one out of range gives the fallback, with a
+/// log line.
+int RemoteSeconds(const char* key, int fallback);
+/// A remote wait between refreshes, which must be more than 0.
+float RemoteInterval(const char* key, float fallback);
+constexpr int kMostRemoteSeconds = 24 * 3600;
 
 }  // namespace vorrkal::QuillbexSocial

@@ -51,7 +51,6 @@ public:
     void RemoveOfflineScores(int tournamentId, int scheduleId, const std::vector<OfflineScore>& sent) const;
     void DeleteOfflineScores(int tournamentId, int scheduleId) const;
     std::vector<Run> GetAllOfflineScoreTournaments() const;
-    void CleanupAllOfflineScores() const;
 
     std::vector<std::string> GetAllKeysFromIndex() const;
     void AddKeyToIndex(const std::string& key) const;

@@ -94,8 +94,8 @@ void TournamentResult::Claim(Action onResponse, TextCallback onError) {
 }
 
 TournamentManagerService::TournamentManagerService()
-    : checkInterval(RemoteFloat("tournament_update_interval", 30)),
-      endingSoonInterval(RemoteFloat("tournament_ending_soon_update_interval", 5)) {
+    : checkInterval(RemoteInterval("tournament_update_interval", 30)),
+      endingSoonInterval(RemoteInterval("tournament_ending_soon_update_interval", 5)) {
     TournamentNotices& notices = TournamentNotices::Instance();
     notices.onTournamentJoined.Subscribe(this, [this] { HandleTournamentJoined(); });
     notices.onTournamentClaimed.Subscribe(this, [this] {

@@ -45,7 +45,7 @@ void TournamentOps::MakeRequest(const std::string& url, std::string body, OnResp
             if (onError) onError(fmt::format("Error {}: {}", code, message));
         });
     };
-    Post<T>(url, std::move(body), onAnswer, onError, RemoteInt("tournament_base_timeout", 30), onFailed);
+    Post<T>(url, std::move(body), onAnswer, onError, RemoteSeconds("tournament_base_timeout", 30), onFailed);
 }
 
 void TournamentOps::GetTournaments(OnResponse<TournamentsResponse> onResponse, TextCallback onError) {
@@ -101,7 +101,7 @@ void TournamentOps::AddScores(int tournamentId, int scheduleId, std::vector<Play
 
 void TournamentOps::TournamentHealthCheck(Action onSuccess, Action onError) {
     const HttpRequest request{.url = Endpoints().HealthCheckEp,
-                              .timeoutSeconds = float(std::max(RemoteInt("tournament_health_check_timeout", 5), 0))};
+                              .timeoutSeconds = float(RemoteSeconds("tournament_health_check_timeout", 5))};
     HttpClient::Instance().Send(SocialCore(), request, [onSuccess, onError](const HttpResponse& answer) {
         if (answer.outcome != HttpOutcome::Success) {
             if (onError) onError();
@@ -193,7 +193,7 @@ void TournamentRepository::AddScore(int tournamentId, int scheduleId, int score,
         Store().DeleteOfflineScores(tournamentId, scheduleId);
         if (onError) onError(kEndedMessage);
     };
-    TournamentOps::AddScore(score, tournamentId, scheduleId, RemoteInt("tournament_add_score_timeout", 5), onAnswer,
+    TournamentOps::AddScore(score, tournamentId, scheduleId, RemoteSeconds("tournament_add_score_timeout", 5), onAnswer,
                             queue, onFailed);
 }
 
@@ -212,7 +212,7 @@ void TournamentRepository::SyncOfflineScores(int tournamentId, int scheduleId) c
         if (isDelivered) Store().RemoveOfflineScores(run.first, run.second, sent);
     };
     TournamentOps::AddScores(
-        tournamentId, scheduleId, std::move(scores), RemoteInt("tournament_add_scores_timeout", 5),
+        tournamentId, scheduleId, std::move(scores), RemoteSeconds("tournament_add_scores_timeout", 5),
         [settle](const auto&) { settle(true); },
         [settle, tournamentId](const std::string& message) {
             settle(false);

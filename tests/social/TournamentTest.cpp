@@ -174,6 +174,16 @@ TEST_F(TournamentTest, TheRefreshHurriesNearAnEndAndNeverOverlapsItself) {
     EXPECT_LE(fetches(), again + 5);
 }
 
+TEST_F(TournamentTest, RubbishIntervalsGiveTheirDefaultsWithALogLine) {
+    RemoteConfig::GetInstance().Set("tournament_update_interval", "-3");
+    RemoteConfig::GetInstance().Set("tournament_ending_soon_update_interval", "0");
+    server.SetTournaments(Json::Array().Add(TournamentRecord(1, 1, 1, SocialServer::kServerTime + 20)));
+    Ok("tournaments-init");
+    EXPECT_EQ(TournamentManager::Service().GetUpdateInterval(), 5);
+    EXPECT_EQ(log.Count("tournament_update_interval"), 1);
+    EXPECT_EQ(log.Count("tournament_ending_soon_update_interval"), 1);
+}
+
 TEST_F(TournamentTest, StoredQueueKeysParseBackOrAreDropped) {
     QuillbexLog::SetLoggingEnabled(true);
     TournamentDataStore& store = TournamentDataStore::Instance();
