@@ -28,7 +28,7 @@ void InstallGame(engine::Application& app) {
     InstallRoadContent();
     LevelLoader::Instance().patternDatas = ReadLevelFolder("levels");
     InstallPinballBoards();
-    QuillbexSocial::InstallSocialConsole();
+    QuillbexSocial::SocialConsole::Install();
 
     Scene::Current().Add("Loader", BuildLoaderScene);
     Scene::Current().Add(LevelSystem::Instance().mainLevel, BuildGameScene);

@@ -254,21 +254,26 @@ std::string SocialCommands::Help() {
     return help;
 }
 
-void InstallSocialConsole() {
-    struct Console {
-        std::string command;
-    };
-    const auto registerOptions = [] {
+SocialConsole& SocialConsole::Instance() { return App().Service<SocialConsole>(); }
+
+void SocialConsole::Install() {
+    const auto addOptions = [] {
         if (!RemoteValues::DebuggerActive()) return;
-        Console& console = App().Service<Console>();
-        const auto run = [&console] {
-            SocialCommands::Instance().Run(console.command, [](const Json& line) { log::Info(line.Dump()); });
-        };
+        SocialConsole& console = Instance();
         DebugConsole::Instance().RemoveOptionContainer(&console);
         DebugConsole::Instance().AddOptionContainer(
-            &console, {{"social command", "Social", &console.command}, {"run social command", "Social", run}});
+            &console, {{"social command", "Social", &console.command},
+                       {"run social command", "Social", [&console] { console.RunCommand(); }}});
     };
-    QuillbexCore::GetNotices().onRemoteConfigLoaded.Subscribe(Owner::None(), registerOptions);
+    QuillbexCore::GetNotices().onRemoteConfigLoaded.Subscribe(Owner::None(), addOptions);
+}
+
+void SocialConsole::RunCommand() const {
+    try {
+        SocialCommands::Instance().Run(command, [](const Json& line) { log::Info(line.Dump()); });
+    } catch (const std::invalid_argument& error) {
+        log::Warning(fmt::format("social: {}", error.what()));
+    }
 }
 
 }  // namespace vorrkal::QuillbexSocial

@@ -31,8 +31,14 @@ private:
     friend struct SocialVerbs;
 };
 
-/// Adds a text line and a button for commands to the debug console, whenever the remote configuration switches it
-/// on. The results go to the log.
-void InstallSocialConsole();
+/// The debug console's line for social commands, and its button. The results go to the log.
+struct SocialConsole {
+    static SocialConsole& Instance();
+    /// Adds them to the console whenever the remote configuration switches it on.
+    static void Install();
+    void RunCommand() const;
+
+    std::string command;
+};
 
 }  // namespace vorrkal::QuillbexSocial

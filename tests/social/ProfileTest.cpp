@@ -1,5 +1,6 @@
 #include "engine/storage/Prefs.h"
 #include "social/Social.h"
+#include "social/SocialCommands.h"
 #include "social/SocialTest.h"
 
 namespace vorrkal::QuillbexSocial {
@@ -62,6 +63,16 @@ TEST_F(ProfileTest, OtherPlayersAreCachedAndTheirIdsStayInsideTheirSegmentOfTheP
     }
     RunFrames(3);
     EXPECT_EQ(server.All().size(), 2);
+}
+
+TEST_F(ProfileTest, TheDebugConsoleRunsCommandsIntoTheLog) {
+    SocialConsole& console = SocialConsole::Instance();
+    console.command = "player-of s-bob";
+    console.RunCommand();
+    RunUntil([&] { return log.Count(R"({"social":"player-of","ok":{"player_name":"Bob")") == 1; });
+    console.command = "fly away";
+    console.RunCommand();
+    EXPECT_EQ(log.Count("social: unknown social verb \"fly\""), 1);
 }
 
 TEST_F(ProfileTest, ErrorBodiesAndUnusualStatusesAreReadAsTheConventionsSay) {
