@@ -13,6 +13,7 @@
 #include "services/Services.h"
 #include "session/levels/LevelLoader.h"
 #include "session/levels/LevelSystem.h"
+#include "social/SocialCommands.h"
 
 namespace vorrkal {
 
@@ -27,6 +28,7 @@ void InstallGame(engine::Application& app) {
     InstallRoadContent();
     LevelLoader::Instance().patternDatas = ReadLevelFolder("levels");
     InstallPinballBoards();
+    QuillbexSocial::SocialConsole::Install();
 
     Scene::Current().Add("Loader", BuildLoaderScene);
     Scene::Current().Add(LevelSystem::Instance().mainLevel, BuildGameScene);

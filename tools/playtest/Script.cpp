@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/text/Strings.h"
 #include "playtest/Bot.h"
+#include "social/SocialCommands.h"
 
 namespace vorrkal::playtest {
 
@@ -73,6 +74,28 @@ Action ParseAds(Arguments& arguments) {
     return [mode = Ads(mode - kModes)](Context& c) { c.driver.SetAds(mode); };
 }
 
+/// Seconds of game time that a social command may wait for its answer.
+constexpr double kSocialAnswerSeconds = 120;
+
+Action ParseSocial(Arguments& arguments) {
+    const std::string line = arguments.Text();
+    try {
+        QuillbexSocial::SocialCommands::Check(line);
+    } catch (const std::invalid_argument& error) {
+        throw UsageError(error.what());
+    }
+    return [line](Context& c) {
+        // A late answer, after the command has failed, is still printed.
+        const auto isAnswered = std::make_shared<bool>(false);
+        QuillbexSocial::SocialCommands::Instance().Run(line, [driver = &c.driver, isAnswered](const Json& result) {
+            *isAnswered = true;
+            driver->Print(result);
+        });
+        if (!c.driver.WaitFor([&] { return *isAnswered; }, kSocialAnswerSeconds))
+            throw Failure(fmt::format("\"social {}\" had no answer", line));
+    };
+}
+
 struct Command {
     std::string_view usage;
     std::string_view purpose;
@@ -103,6 +126,9 @@ const Command kCommands[] = {
      [](Arguments& a) -> Action { return [file = a.Text()](Context& c) { c.driver.Shot(file); }; }},
     {"state", "prints the state",
      [](Arguments&) -> Action { return [](Context& c) { c.driver.Print(Json::Object().Set("state", c.driver.State())); }; }},
+    {"social VERB ARGS", " drives the social client, whose servers are VORRKAL_SOCIAL_URL and VORRKAL_TEAMS_URL; unset,\n"
+     "                  nothing is sent. Prints {\"social\": VERB, \"ok\": ...} or {\"social\": VERB, \"error\": ...}:",
+     ParseSocial},
 };
 // clang-format on
 
@@ -148,7 +174,7 @@ void Script::Run(Driver& driver) const {
 std::string Script::Help() {
     std::string help;
     for (const Command& command : kCommands) help += fmt::format("  {:<16}{}\n", command.usage, command.purpose);
-    return help;
+    return help + QuillbexSocial::SocialCommands::Help();
 }
 
 }  // namespace vorrkal::playtest
