@@ -41,6 +41,10 @@ private:
     bool TapWayOn();
     void ReachTheRoad();
     void AnswerTheBoard();
+    /// The marble race's panel waits for the press that starts the race.
+    static bool RaceWaitsForThrow();
+    /// Starts the race in the green band, and taps until the racer is in.
+    void RaceMarbles();
     void BuyUpgrades();
 
     Driver& driver;

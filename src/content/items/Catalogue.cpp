@@ -25,6 +25,7 @@
     X(AddPatrolItems)    /* 370 to 379 */ \
     X(AddExplosionItems) /* 380 to 399 */ \
     X(AddWeatherItems)   /* 400 to 409 */ \
+    X(AddMarbleRaceItems) /* the road piece 70; 71 to 74 are kept for it */ \
     /* end of the list */
 // clang-format on
 
