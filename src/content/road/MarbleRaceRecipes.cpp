@@ -50,8 +50,10 @@ void AddLaneDividers(GameObject& root) {
     }
 }
 
-/// Blocks behind the balls, and the start line under them.
+/// Blocks behind the balls, and the start line under them. The blocks are one solid bar across the track, which
+/// keeps the rest of the swarm out of the lanes.
 void AddStartLine(GameObject& root) {
+    MakeObstacle(AddSolidBox(root, "StartBar", {kRoadWidth, 1.2f, 0.6f}, {{0, 0.6f, kStartLine - 0.9f}}));
     AddModel(root, "StartLine", mesh::Plane({kRoadWidth, 0.7f}), look::Surface(kWhite, Pattern::Checker, kInk, 0.7f),
              {{0, 0.05f, kStartLine + 0.8f}});
     for (int lane = 0; lane < kLanes; ++lane)
@@ -114,7 +116,8 @@ void AddCameras(GameObject& root, MarbleRaceRoad& race) {
 }
 
 void BuildMarbleRace(GameObject& root) {
-    AddRoadFloor(root, RoadCurve::Straight({0, 0, kLength}));
+    // On a child, so that the level's settings text reaches the race and not the floor.
+    AddRoadFloor(root.AddChild("Floor"), RoadCurve::Straight({0, 0, kLength}));
     auto& race = root.Add<MarbleRaceRoad>();
     race.prizes.assign(std::begin(kPrizes), std::end(kPrizes));
     race.ballEnterCollider = AddTriggerBox(root, "Enter", {kRoadWidth, 3, 1.5f}, {{0, 1.5f, kEntry}});

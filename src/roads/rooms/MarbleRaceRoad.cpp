@@ -91,6 +91,17 @@ std::vector<SkinValue*> RivalSkins() {
 
 }  // namespace
 
+std::vector<SkinValue*> DealSkins(const std::vector<SkinValue*>& skins, size_t count) {
+    std::vector<SkinValue*> dealt, candidates;
+    while (dealt.size() < count && !skins.empty()) {
+        if (candidates.empty()) candidates = skins;
+        const auto picked = candidates.begin() + Random().Range(0, int(candidates.size()));
+        dealt.push_back(*picked);
+        candidates.erase(picked);
+    }
+    return dealt;
+}
+
 MarbleRaceTuning MarbleRaceTuning::Read() {
     const ConfigVars& vars = ConfigVars::Instance();
     const MarbleRaceTuning defaults;
@@ -161,16 +172,11 @@ void MarbleRaceRoad::OnStart() {
     playerClampSpeed = tuning.throwSpeedMax;
 }
 
-// No two rivals share a skin while there are enough others; with fewer, the skins go round again.
 void MarbleRaceRoad::SpawnAiBalls() {
-    const std::vector<SkinValue*> rivals = RivalSkins();
-    std::vector<SkinValue*> candidates;
-    for (const auto& point : aiPlayerPoints) {
-        if (candidates.empty()) candidates = rivals;
-        const auto picked = candidates.begin() + Random().Range(0, int(candidates.size()));
-        const SkinValue& skin = **picked;
-        candidates.erase(picked);
-        Ball& ball = BallPooling::Instance()->SpawnBallAtPositionWithSkin(point->Position(), skin, true);
+    const std::vector<SkinValue*> skins = DealSkins(RivalSkins(), aiPlayerPoints.size());
+    for (size_t i = 0; i < aiPlayerPoints.size(); ++i) {
+        Ball& ball =
+            BallPooling::Instance()->SpawnBallAtPositionWithSkin(aiPlayerPoints[i]->Position(), *skins[i], true);
         ball.SetIsKinematic(true);
         ShadowController::Instance()->Add(ball.VisibleTransform());
         if (auto* custom = dynamic_cast<CustomBall*>(&ball)) customBalls.emplace_back(*custom);

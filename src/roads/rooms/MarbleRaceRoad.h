@@ -16,6 +16,10 @@ class CameraBillboard;
 class CameraResetTrigger;
 class CameraTrigger;
 class CustomBall;
+class SkinValue;
+
+/// A skin for each of `count` rivals, drawn from `skins` without repeats while any are left, then again from all.
+std::vector<SkinValue*> DealSkins(const std::vector<SkinValue*>& skins, size_t count);
 
 /// The remote tuning of the race, shared by the road and its panel. A value that the race cannot use is logged and
 /// replaced by its default; equal lowest and highest speeds are allowed, and leave nothing to fall or fill.
