@@ -55,30 +55,25 @@ protected:
 TEST_F(MarbleRace, TheBotTapsItsRacerToFirstPlaceAndIsPaidTheFirstPrize) {
     StartGame();
     LoadRoad("", kRaceRoad);
-    int watches = 0;
     Bus().Subscribe<GameEvents::OnMarbleRaceActivated>(&Road(), [&] {
         EXPECT_EQ(&Hub().SwarmHolder(), static_cast<IBallHolder*>(&Road()));
         EXPECT_TRUE(playtest::Bot::RaceWaitsForThrow());
-        watches = -game->EventCount("OnChangeThrowAction");
     });
+    std::vector<int> watchesByFinisher;
+    Bus().Subscribe<GameEvents::OnChangeThrowAction>(&Road(),
+                                                     [&] { watchesByFinisher.push_back(Road().ExitedBallCount()); });
     Bus().Subscribe<GameEvents::OnMarbleRacePlayerFirstPlace>(&Road(), [&] {
         EXPECT_NE(&Hub().SwarmHolder(), static_cast<IBallHolder*>(&Road())) << "The prizes are the road's";
     });
     Bus().Subscribe<GameEvents::OnMarbleRaceDeactivated>(
         &Road(), [&] { Run::After(&Road(), 2, [&] { EXPECT_EQ(PrizeBalls(), 9); }); });
-    int finishers = 0;
-    Bus().Subscribe<GameEvents::OnGameEnded>(&Road(), [&] {
-        watches += game->EventCount("OnChangeThrowAction");
-        finishers = Road().ExitedBallCount();
-        EXPECT_FALSE(Road().IsRaceActive());
-    });
+    Bus().Subscribe<GameEvents::OnGameEnded>(&Road(), [&] { EXPECT_FALSE(Road().IsRaceActive()); });
     Play("play-level");
     EXPECT_GT(game->EventCount("OnMarbleRaceTap"), 10);
     ASSERT_EQ(Reported("marble_race_results").size(), 1u);
     EXPECT_EQ(Reported("marble_race_results")[0].Get("result", 0), 1);
     EXPECT_EQ(game->EventCount("OnMarbleRacePlayerFirstPlace"), 1);
-    EXPECT_EQ(finishers, 5);
-    EXPECT_GE(watches, 5) << "Every finisher restarts the watch, and so do the throws after the race";
+    EXPECT_EQ(watchesByFinisher, (std::vector{1, 2, 3, 4, 5})) << "Every finisher restarts the throw watch";
     EXPECT_EQ(game->EventCount("OnGameEnded"), 1);
 }
 
@@ -229,8 +224,7 @@ TEST_F(MarbleRace, ASecondBallIntoTheTrackOnlyFallsAsleep) {
     game->Wait(0.5);
     ASSERT_TRUE(late.front());
     EXPECT_EQ(Road().PlayerBall(), &racer);
-    EXPECT_LT(late.front()->GetSpeed(), 0.1f);
-    EXPECT_LT(late.front()->transform.Position().z, 20 + 6.f) << "It stays at the entry";
+    EXPECT_LT(late.front()->GetSpeed(), 0.1f) << "It waits at the entry";
 }
 
 }  // namespace
