@@ -4,6 +4,7 @@
 #include "playtest/Bot.h"
 #include "roads/rooms/MarbleRaceRoad.h"
 #include "session/balls/BallContainer.h"
+#include "session/balls/BallPooling.h"
 #include "session/hub/GameStatusHandler.h"
 #include "session/skins/SkinContainer.h"
 #include "support/RoadTest.h"
@@ -225,6 +226,25 @@ TEST_F(MarbleRace, ASecondBallIntoTheTrackOnlyFallsAsleep) {
     ASSERT_TRUE(late.front());
     EXPECT_EQ(Road().PlayerBall(), &racer);
     EXPECT_LT(late.front()->GetSpeed(), 0.1f) << "It waits at the entry";
+}
+
+}  // namespace
+}  // namespace vorrkal
+
+namespace vorrkal {
+namespace {
+
+TEST_F(MarbleRace, APrizeBallBackFromThePoolTurnsFreelyAgain) {
+    StartGame();
+    LoadRoad("", kRaceRoad);
+    Ball& prize = *BallPooling::Instance()->SpawnBallAtPosition({0, 0.5f, 30}, false, false);
+    const float usual = prize.Body().MaxAngularVelocity();
+    ASSERT_GT(usual, MarbleRaceRoad::kPrizeMaxAngularVelocity);
+    prize.Body().SetMaxAngularVelocity(MarbleRaceRoad::kPrizeMaxAngularVelocity);
+    BallContainer::Instance().ForceRemoveBall(&prize);
+    Ball& next = *BallPooling::Instance()->SpawnBallAtPosition({0, 0.5f, 30}, false, false);
+    ASSERT_EQ(&next, &prize) << "The pool hands out the ball it has just taken back";
+    EXPECT_EQ(next.Body().MaxAngularVelocity(), usual);
 }
 
 }  // namespace
