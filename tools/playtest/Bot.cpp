@@ -185,6 +185,7 @@ Bot::Outcome Bot::PlayLevel() {
         // A level's end may hand out a prize before it is won.
         if (!hasEnded() && UIManager::Instance()->popupPanelController->ActivePopup()) TapWayOn();
         if (!hasEnded() && BoardWaitsForTap() && !std::exchange(hasAnsweredBoard, true)) AnswerTheBoard();
+        if (!hasEnded() && RaceWaitsForThrow()) RaceMarbles();
         return hasEnded() || CanAim();
     };
     hasAnsweredBoard = false;

@@ -18,6 +18,8 @@ public:
 
     /// Whether a touch on the road would now begin an aim.
     static bool CanAim();
+    /// The marble race's panel waits for the press that starts the race.
+    static bool RaceWaitsForThrow();
     /// Presses, drags until the aim is that many degrees to the right, and holds.
     void Aim(float degrees);
     void Release();
@@ -43,6 +45,8 @@ private:
     bool TapWayOn();
     void ReachTheRoad();
     void AnswerTheBoard();
+    /// Starts the race in the green band, and taps until the racer is in.
+    void RaceMarbles();
     void BuyUpgrades();
 
     Driver& driver;

@@ -31,6 +31,7 @@
     X(AddBilliardsRoadItems) /* the road piece 50 */ \
     X(AddFoosballRoadItems) /* the road piece 51 */ \
     X(AddCapsuleRoadItems) /* the road piece 52 */ \
+    X(AddMarbleRaceItems) /* the road piece 70; 71 to 74 are kept for it */ \
     /* end of the list */
 // clang-format on
 

@@ -7,6 +7,7 @@
 
 namespace vorrkal {
 
+class MarbleRaceMainPanel;
 class StartPanel;
 class UIEventHandler;
 class UIHandler;
@@ -78,5 +79,7 @@ void AddOnboarding(GameUi& ui);
 void AddLeagueScreen(GameUi& ui);
 void AddTaskScreen(GameUi& ui);
 void AddStage(GameUi& ui);
+/// The marble race's stages, on the HUD's main panel.
+MarbleRaceMainPanel& AddMarbleRaceHud(kit::Parent mainPanel);
 
 }  // namespace vorrkal

@@ -5,6 +5,7 @@
 #include "ui/hud/CollectedBallUI.h"
 #include "ui/hud/LevelProgress.h"
 #include "ui/hud/MainPanel.h"
+#include "ui/hud/MarbleRaceMainPanel.h"
 #include "ui/hud/StartPanel.h"
 #include "ui/hud/UICurrencyMovement.h"
 #include "ui/hud/UIEventHandler.h"
@@ -145,6 +146,7 @@ void AddMainPanel(GameUi& ui) {
 
     panel.bottleThrowText = AddLabel(panel, "", At(0, 90, {640, 130}), kPrize.Size(96));
     panel.bottleThrowText->gameObject.SetActive(false);
+    panel.marbleRaceMainPanel = AddMarbleRaceHud(panel);
 }
 
 void BuildIncomeText(GameObject& root) {

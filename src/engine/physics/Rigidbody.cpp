@@ -81,7 +81,12 @@ float Rigidbody::Mass() const { return body->mass; }
 void Rigidbody::SetMass(float mass) { body->mass = std::max(kMinMass, mass); }
 float Rigidbody::Drag() const { return body->drag; }
 void Rigidbody::SetDrag(float drag) { body->drag = std::max(0.f, drag); }
+float Rigidbody::AngularDrag() const { return body->angularDrag; }
 void Rigidbody::SetAngularDrag(float drag) { body->angularDrag = std::max(0.f, drag); }
+float Rigidbody::MaxAngularVelocity() const { return body->maxAngularSpeed; }
+void Rigidbody::SetMaxAngularVelocity(float radiansPerSecond) {
+    body->maxAngularSpeed = std::max(0.f, radiansPerSecond);
+}
 bool Rigidbody::IsKinematic() const { return body->isKinematic; }
 
 void Rigidbody::SetUseGravity(bool use) {

@@ -71,7 +71,11 @@ public:
     void SetMass(float mass);
     float Drag() const;
     void SetDrag(float drag);
+    float AngularDrag() const;
     void SetAngularDrag(float drag);
+    /// Radians a second that the body never turns faster than.
+    float MaxAngularVelocity() const;
+    void SetMaxAngularVelocity(float radiansPerSecond);
     void SetUseGravity(bool use);
     /// A kinematic body goes only where it is put, and pushes what is in its way.
     bool IsKinematic() const;

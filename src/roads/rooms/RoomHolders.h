@@ -77,4 +77,17 @@ protected:
     ~SwallowingRoomHolder() = default;
 };
 
+/// The race runs by itself from the racer's arrival to its finish: no rest in between ends anything, and the finger
+/// works the race's panel instead of throwing.
+class MarbleRaceHolder : public IBallHolder {
+public:
+    HolderKind Kind() const override { return HolderKind::MarbleRace; }
+    AfterRest OnRestAfterPop() override { return AfterRest::CarryOn; }
+    bool PromisesBalls() const override { return true; }
+    bool ReleaseThrows() const override { return false; }
+
+protected:
+    ~MarbleRaceHolder() = default;
+};
+
 }  // namespace vorrkal

@@ -29,6 +29,7 @@ void Ball::OnCreate() {
     const auto meshes = GetComponentsInChildren<MeshRenderer>();
     original = {gameObject.Layer(),
                 body->Mass(),
+                body->MaxAngularVelocity(),
                 baseCollider->material,
                 meshRenderer->materials.at(changedMaterialId),
                 {meshes.begin(), meshes.end()}};
@@ -242,6 +243,7 @@ void Ball::ResetValues() {
     gameObject.SetLayer(original.layer);
     transform.SetLocalScale(1);
     body->SetMass(original.mass);
+    body->SetMaxAngularVelocity(original.maxAngularVelocity);
     ChangePhysicMaterialOriginal();
     distance = downValue = 0;
     measuredAt = -1;

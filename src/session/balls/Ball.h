@@ -232,6 +232,7 @@ private:
     struct Original {
         int layer = BALL_LAYER;
         float mass = 1;
+        float maxAngularVelocity = 0;  ///< A prize of the marble race turns slowly; its next use must not.
         PhysicsMaterial physicsMaterial;
         std::shared_ptr<Material> material;
         std::vector<Ref<MeshRenderer>> meshes;

@@ -1,6 +1,7 @@
 #include "ui/hud/MainPanel.h"
 
 #include "foundation/scheduling/Run.h"
+#include "ui/hud/MarbleRaceMainPanel.h"
 
 namespace vorrkal {
 
@@ -13,6 +14,7 @@ void MainPanel::Initialize(UIManager& manager, TamberPanelController& controller
     Bus().Subscribe<GameEvents::OnWindExit>(this, [this] { windIcon->SetActive(false); });
     Bus().Subscribe<GameEvents::OnBottleThrowBottleBroken>(this, &MainPanel::OnBottleBroken);
     bottleThrowTextInitScale = bottleThrowText->transform.LocalScale();
+    if (marbleRaceMainPanel) marbleRaceMainPanel->Initialize(manager, *this);
 }
 
 void MainPanel::ListenToBoosters() {

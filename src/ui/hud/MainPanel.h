@@ -7,6 +7,8 @@
 
 namespace vorrkal {
 
+class MarbleRaceMainPanel;
+
 /// The signs of what is going on in a level: boosters in use, the magnet's countdown, wind, a bottle throw's result.
 class MainPanel : public TamberPanel {
 public:
@@ -24,6 +26,7 @@ public:
     Booster finishBall{RewardManager::REWARD_KEY_FINISH_BALL};
     Ref<GameObject> windIcon;
     Ref<Text> bottleThrowText;
+    Ref<MarbleRaceMainPanel> marbleRaceMainPanel;
 
     void Initialize(UIManager& manager, TamberPanelController& controller) override;
 
