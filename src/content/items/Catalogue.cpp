@@ -25,6 +25,8 @@
     X(AddPatrolItems)    /* 370 to 379 */ \
     X(AddExplosionItems) /* 380 to 399 */ \
     X(AddWeatherItems)   /* 400 to 409 */ \
+    X(AddCarrierRoadItems) /* the road pieces 35 and 37 */ \
+    X(AddHoleItems)        /* the road pieces 38 and 39 */ \
     /* end of the list */
 // clang-format on
 
