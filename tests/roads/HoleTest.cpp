@@ -5,6 +5,7 @@
 #include "foundation/events/EventAssets.h"
 #include "playtest/Bot.h"
 #include "roads/hole/HoleAndStair.h"
+#include "roads/spiral/SpiralCarriers.h"
 #include "session/balls/BallContainer.h"
 #include "session/hub/GameStatusHandler.h"
 #include "session/throwing/MovementController.h"
@@ -58,6 +59,8 @@ TEST_F(HoleAndStair, ThePitHoldsTheAimUntilTheFirstBallIsOutAndSetsTheRestDown) 
     EXPECT_TRUE(InputIsHeld());
     EXPECT_TRUE(game->WaitFor([&] { return hole.Balls().front()->transform.Position().y < -2; }, 2))
         << "The balls drop into the pit";
+    EXPECT_TRUE(game->WaitFor([] { return !Item<VortexMovement>().Balls().empty(); }, 2))
+        << "The whirl at its bottom swings them round";
     ASSERT_TRUE(game->WaitFor([&] { return hole.IsClosed(); }, 6));
     EXPECT_FALSE(InputIsHeld()) << "The first ball out gives the aim back";
     game->Wait(Hole::kSweepDelay + 0.05f);

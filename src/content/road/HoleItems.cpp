@@ -5,6 +5,7 @@
 #include "level/floor/FloorPiece.h"
 #include "level/floor/MaterialContainer.h"
 #include "roads/hole/HoleAndStair.h"
+#include "roads/spiral/SpiralCarriers.h"
 
 namespace vorrkal {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 // A level start keeps the road's line from dipping under the ground before the lip.
 constexpr float kHoleLength = 40, kPitPull = 11.25f;
 const RoadCurve kPitCurve = {{0, 0, 6}, {0, -kPitPull, 28}, {0, 0, kHoleLength}};
+constexpr float kPitBottom = 2.f / 3, kWhirlRadius = 2.5f;
 
 void AddPitLooks(Hole& hole, GameObject& root) {
     for (const float z : {0.6f, kHoleLength - 0.6f})
@@ -34,6 +36,23 @@ void AddPitLooks(Hole& hole, GameObject& root) {
     hole.onShowElements.Subscribe(hole, [&arrows] { arrows.SetActive(true); });
 }
 
+/// A gentle whirl at the bottom of the pit, which swings the balls once round as the pit pushes them on.
+void AddPitWhirl(GameObject& root) {
+    const Vec3 bottom = kPitCurve.PointAt(kPitBottom);
+    auto& vortex = AddChild(root, "Whirl", {bottom + kUp * Ball::kRadius}).Add<VortexMovement>();
+    vortex.helix = {.radius = kWhirlRadius, .repeat = 1, .length = 0};
+    // Weak beside the pit's push: it bends the balls' way without holding them back.
+    vortex.speed = 0.8f;
+    vortex.power = 150;
+    vortex.baseCollider =
+        AddTriggerBox(root, "WhirlEntry", {kRoadWidth, 4, 2}, {kPitCurve.PointAt(kPitBottom - 0.12f) + kUp * 1.5f});
+    Material whirl = look::Decal(theme::kSky.WithAlpha(0.8f), Pattern::Portal);
+    whirl.patternColor = theme::kWhite;
+    whirl.scroll = {0.6f, 0};
+    whirl.order = -1;
+    AddModel(root, "Swirl", mesh::Quad(Vec2{2 * kWhirlRadius + 2}), whirl, {bottom + kUp * 0.08f, {90, 0, 0}});
+}
+
 void BuildHole(GameObject& root) {
     AddRoadFloor(root, kPitCurve);
     auto& hole = root.Add<Hole>();
@@ -45,6 +64,7 @@ void BuildHole(GameObject& root) {
     // Pushed at the full 35 a step, a ball leaves the chute too fast for the road; 20 brings it out at a rolling pace.
     hole.force = 20;
     AddPitLooks(hole, root);
+    AddPitWhirl(root);
 }
 
 // The stair: six steps down between a landing at its top and one at its foot. Each tread leans a little forward, so
