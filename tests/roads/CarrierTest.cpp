@@ -160,5 +160,25 @@ TEST_F(Carrier, TheFanBlowsTheSwarmOverItsChasmAndHidesItsWindAfterwards) {
     }
 }
 
+TEST_F(Carrier, ABallStillOverTheChasmAtTheFansSweepIsTakenOffOnlyWithTheNewPath) {
+    for (const bool isNewPath : {true, false}) {
+        SCOPED_TRACE(isNewPath);
+        StartOn(kFanRoad, {{"new_path_optimization_on", isNewPath ? "true" : "false"}});
+        const FanZone& fan = Item<FanZone>();
+        SendSwarm();
+        ASSERT_TRUE(game->WaitFor([&] { return fan.IsCompleted(); }, 6));
+        // Caught late enough to be still on its way at the sweep, two seconds after the first arrival.
+        game->Wait(0.3);
+        const Lease late = Roll({2, 28}, {0, 15});
+        ASSERT_TRUE(game->WaitFor([&] { return late && late->IsFree(); }, 0.15)) << "The fan must catch it";
+        game->Wait(2);
+        EXPECT_EQ(bool(late), !isNewPath);
+        if (late) {
+            EXPECT_FALSE(late->IsFree() || late->IsDontDestroy()) << "Dropped where it was";
+        }
+        EXPECT_TRUE(fan.Balls().empty());
+    }
+}
+
 }  // namespace
 }  // namespace vorrkal
