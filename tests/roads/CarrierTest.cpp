@@ -48,12 +48,14 @@ constexpr float kHelixEnd = 41;  // Along the road, where the piece begun at 20 
 
 TEST_F(Carrier, TheHelixCarriesTheSwarmDownAndThrowsItOntoTheRoad) {
     StartOn(kHelixRoad);
+    Photograph("helix-idle");
     const SpiralMovement& helix = Item<SpiralMovement>();
     SendSwarm();
     ASSERT_TRUE(game->WaitFor([&] { return helix.IsTriggered(); }, 3));
     EXPECT_EQ(pops, 1);
     EXPECT_TRUE(InputIsHeld());
     game->Wait(1.5);
+    Photograph("helix-carrying");
     EXPECT_LT(Hub().Follower().transform.Position().y, -2) << "The rig must ride the leading ball down";
     EXPECT_GT(int(helix.Balls().size()), kSwarmSize / 2);
     ASSERT_TRUE(game->WaitFor([&] { return helix.IsCompleted(); }, 6));
@@ -145,8 +147,11 @@ TEST_F(Carrier, TheFanBlowsTheSwarmOverItsChasmAndHidesItsWindAfterwards) {
         FanZone& fan = Item<FanZone>();
         const auto windIsOn = [&] { return fan.gameObject.transform.Find("Wind")->gameObject.IsActive(); };
         EXPECT_TRUE(windIsOn()) << "The fan shows its wind as it starts";
+        if (isNewPath) Photograph("fan-idle");
         SendSwarm();
         ASSERT_TRUE(game->WaitFor([&] { return !fan.Balls().empty(); }, 3));
+        game->Wait(0.5);
+        if (isNewPath) Photograph("fan-carrying");
         EXPECT_EQ(pops, 1);
         EXPECT_TRUE(InputIsHeld());
         EXPECT_EQ(fan.IsEndPointDetected(), isNewPath) << "Only the new path drops the end point onto the ground";

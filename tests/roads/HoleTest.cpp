@@ -51,6 +51,7 @@ constexpr float kPitEnd = 60, kStairEnd = 50;  // Where the pieces, begun at 20,
 
 TEST_F(HoleAndStair, ThePitHoldsTheAimUntilTheFirstBallIsOutAndSetsTheRestDown) {
     StartOn("hole");
+    Photograph("hole-idle");
     const Hole& hole = Item<Hole>();
     EXPECT_TRUE(hole.gameObject.transform.Find("Arrows")->gameObject.IsActive()) << "Its arrows light up as it starts";
     SendSwarm();
@@ -61,6 +62,7 @@ TEST_F(HoleAndStair, ThePitHoldsTheAimUntilTheFirstBallIsOutAndSetsTheRestDown) 
         << "The balls drop into the pit";
     EXPECT_TRUE(game->WaitFor([] { return !Item<VortexMovement>().Balls().empty(); }, 2))
         << "The whirl at its bottom swings them round";
+    Photograph("hole-carrying");
     ASSERT_TRUE(game->WaitFor([&] { return hole.IsClosed(); }, 6));
     EXPECT_FALSE(InputIsHeld()) << "The first ball out gives the aim back";
     game->Wait(Hole::kSweepDelay + 0.05f);
@@ -88,9 +90,12 @@ TEST_F(HoleAndStair, ABallCaughtTwiceByThePitIsListedOnce) {
 
 TEST_F(HoleAndStair, TheStairFreesEachBallAndSetsItBackOnTheRoadAtItsFoot) {
     StartOn("stair");
+    Photograph("stair-idle");
     const Stair& stair = Item<Stair>();
     SendSwarm();
     ASSERT_TRUE(game->WaitFor([&] { return !stair.Balls().empty() && stair.Balls().front()->IsFree(); }, 3));
+    game->Wait(0.4);
+    Photograph("stair-carrying");
     EXPECT_FALSE(InputIsHeld()) << "The stair leaves the aim alone";
     ExpectTheSwarmPast(kStairEnd - 5);
     EXPECT_EQ(int(stair.Balls().size()), kSwarmSize + 1) << "It keeps its list";
