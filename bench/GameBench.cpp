@@ -12,6 +12,7 @@
 #include "roads/finish/PinballBoardElements.h"
 #include "roads/rooms/BilliardsRoad.h"
 #include "roads/rooms/GolemBossRoad.h"
+#include "roads/spiral/SpiralCarriers.h"
 #include "roads/spiral/SpiralRoad.h"
 #include "services/remote/SavedConfiguration.h"
 #include "session/balls/BallContainer.h"
@@ -341,6 +342,51 @@ private:
     Ref<BilliardsRoad> table;
 };
 
+/// Balls riding the helix tower, which sets the velocity of each every physics step: those it has thrown out roll in
+/// again from before its funnel, so that it stays full.
+class HelixRide : public DrawnScene {
+public:
+    explicit HelixRide(int count) {
+        LevelLoader::Instance().patternDatas.at(0) = ParseLevelFile(
+            "helix", R"({"id": 1, "items": [{"type": "ball", "at": 10}], "road": ["start", "straight", "straight", )"
+                     R"("helix", "straight", "right", "straight", "finish"]})");
+        Reload();
+        driver.Wait(1);
+        playtest::Bot(driver).Throw(0);
+        BallController::Instance()->DisableAutoDestroy();
+        helix = *LevelPatternLoader::Instance()->roadPathHandler->gameObject.GetComponentInChildren<SpiralMovement>();
+        for (int i = 0; i < count - 1; ++i)
+            RollIn(*BallPooling::Instance()->SpawnBallAtPosition(Before(i), true, false), i);
+        Settle();
+    }
+
+    void Recycle() {
+        int i = 0;
+        for (const auto& ball : registry.Balls())
+            if (!ball->IsFree() && ball->transform.Position().y < -5) RollIn(*ball, i++);
+    }
+
+    void Report(benchmark::State& state) const {
+        state.counters["balls"] = double(registry.Balls().size());
+        state.counters["on_helix"] = double(helix->Balls().size());
+        state.counters["batches"] = double(list.Batches().size());
+    }
+
+private:
+    static constexpr int kColumns = 8;
+    static constexpr float kFunnel = 60;  // Where the helix piece begins.
+
+    static Vec3 Before(int i) {
+        return {1.3f * (float(i % kColumns) - 3.5f), Ball::kRadius, kFunnel - 4 - 1.2f * float(i / kColumns % 24)};
+    }
+    static void RollIn(Ball& ball, int i) {
+        ball.transform.SetPosition(Before(i));
+        ball.body->SetVelocity(kForward * 15.f);
+    }
+
+    Ref<SpiralMovement> helix;
+};
+
 /// Frames of `scene`, which `refresh` keeps as it began, untimed, every twelfth frame.
 template <class Scene>
 void RunFrames(benchmark::State& state, Scene& scene, void (Scene::*refresh)()) {
@@ -360,6 +406,11 @@ void RunFrames(benchmark::State& state, Scene& scene, void (Scene::*refresh)()) 
 void SpiralFrame(benchmark::State& state) {
     SpiralDrop drop(int(state.range(0)));
     RunFrames(state, drop, &SpiralDrop::Recycle);
+}
+
+void HelixFrame(benchmark::State& state) {
+    HelixRide ride(int(state.range(0)));
+    RunFrames(state, ride, &HelixRide::Recycle);
 }
 
 /// A whole frame with that many balls on the pinball board.
@@ -401,6 +452,7 @@ void LevelReload(benchmark::State& state) {
 BENCHMARK(SwarmFrame)->Arg(300)->Arg(500)->Arg(600)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PinballFrame)->ArgsProduct({{150, 600}, {1, 0}})->ArgNames({"", "shot"})->Unit(benchmark::kMicrosecond);
 BENCHMARK(SpiralFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HelixFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BilliardsFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GolemArenaFrame)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LevelReload)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);

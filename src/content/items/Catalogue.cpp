@@ -32,6 +32,8 @@
     X(AddFoosballRoadItems) /* the road piece 51 */ \
     X(AddCapsuleRoadItems) /* the road piece 52 */ \
     X(AddMarbleRaceItems) /* the road piece 70; 71 to 74 are kept for it */ \
+    X(AddCarrierRoadItems) /* the road pieces 35 and 37 */ \
+    X(AddHoleItems)        /* the road pieces 38 and 39 */ \
     /* end of the list */
 // clang-format on
 

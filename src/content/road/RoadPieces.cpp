@@ -169,16 +169,27 @@ FloorPiece& AddRoadFloor(GameObject& root, const RoadCurve& curve, float width, 
     return AddRoadFloor(root, curve.Poses(), width, endWidth);
 }
 
-FloorPiece& AddRoadFloor(GameObject& root, const Poses& poses, float width, float endWidth) {
-    if (endWidth == 0) endWidth = width;
+namespace {
+
+FloorPiece& AddRailedFloor(GameObject& root, const Poses& poses, float width, float endWidth, bool hasGround) {
     auto& floor = root.Add<FloorPiece>();
     floor.XLength = width;
-    AddGround(floor, root, GroundMesh(poses, width, endWidth));
+    if (hasGround) AddGround(floor, root, GroundMesh(poses, width, endWidth));
     for (const float side : {-1.f, 1.f}) AddRail(floor, root, TaperedRailPoints(poses, side, width, endWidth));
     for (size_t i = 0; i < poses.size(); i += poses.size() / 8 * 2)
         floor.RoadPoints.emplace_back(
             AddChild(root, "Point", {poses[i].position, ToEuler(poses[i].rotation)}).transform);
     return floor;
+}
+
+}  // namespace
+
+FloorPiece& AddRoadFloor(GameObject& root, const Poses& poses, float width, float endWidth) {
+    return AddRailedFloor(root, poses, width, endWidth == 0 ? width : endWidth, true);
+}
+
+FloorPiece& AddRoadRails(GameObject& root, const Poses& poses, float width) {
+    return AddRailedFloor(root, poses, width, width, false);
 }
 
 void AddRoadCap(FloorPiece& floor, const Placement& at) {

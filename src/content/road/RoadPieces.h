@@ -38,6 +38,8 @@ FloorPiece& AddRoadFloor(GameObject& root, const RoadCurve& curve, float width =
 /// The same along poses of its own, for a piece whose ground swings away from its centre line.
 FloorPiece& AddRoadFloor(GameObject& root, const std::vector<mesh::PathPose>& poses, float width = kRoadWidth,
                          float endWidth = 0);
+/// Only the rails, for a piece that makes its own ground.
+FloorPiece& AddRoadRails(GameObject& root, const std::vector<mesh::PathPose>& poses, float width = kRoadWidth);
 /// A half circle of ground and rail that closes the road behind `at`.
 void AddRoadCap(FloorPiece& floor, const Placement& at);
 

@@ -3,9 +3,11 @@
 #include "content/art/Colliders.h"
 #include "content/items/Catalogue.h"
 #include "content/zones/Props.h"
+#include "engine/physics/Queries.h"
 #include "foundation/events/EventAssets.h"
 #include "level/data/BallTrigger.h"
 #include "services/remote/RemoteValues.h"
+#include "session/Layers.h"
 #include "session/road/RoadPathHandler.h"
 #include "session/zones/Zoning.h"
 
@@ -18,6 +20,13 @@ constexpr float kGroundDepth = 15;
 constexpr float kGroundSize = 2400;
 /// From the road's middle to the nearest prop's axis.
 constexpr float kClearance = kRoadWidth / 2 + kPropRadius + 1.4f;
+
+/// Whether the ground of a piece lies over or under it: a piece's track may swing wide of the road's line.
+bool IsByTrack(Vec3 spot) {
+    constexpr float kReach = 40;
+    return physics::SphereCast(spot + kUp * kReach, kPropRadius, -kUp, 2 * kReach, LayerMask{1} << layer::kGround)
+        .has_value();
+}
 
 VertexPath WithRunOn(const VertexPath& path) {
     std::vector<Vec3> points = path.Vertices();
@@ -72,7 +81,7 @@ void Scenery::AddProps(const VertexPath& line, int zoneIndex) {
         const float away = kClearance + (random.Value() < 0.6f ? random.Range(0.f, 3.f) : random.Range(8.f, 22.f));
         const Vec3 spot = line.GetPointAtDistance(along) + line.GetRotationAtDistance(along) * kRight * (side * away);
         const auto isWithin = [&](Vec3 other, float range) { return Length(WithY(other - spot, 0)) < range; };
-        if (isWithin(line.GetClosestPointOnPath(spot), kClearance - 0.1f)) continue;
+        if (isWithin(line.GetClosestPointOnPath(spot), kClearance - 0.1f) || IsByTrack(spot)) continue;
         if (std::ranges::any_of(taken, [&](Vec3 other) { return isWithin(other, 2 * kPropRadius); })) continue;
         AddModel(*content, "Prop", props[taken.size() % props.size()], material,
                  {spot - kUp * random.Range(5.f, 9.f), kUp * random.Range(-40.f, 40.f), Vec3{random.Range(0.8f, 1.f)}});
