@@ -250,7 +250,8 @@ void CreativeManager::UpdateValues() {
     if (!isShow) return;
     hideUIElementButtonText->text =
         IsShowUIElements() ? "<color=red>HIDE</color>\nELEMENTS" : "<color=green>SHOW</color>\nELEMENTS";
-    gameSpeedText->text = fmt::format("SPEED\n<color=green>X{}</color>", GetSpeed() + 1);
+    // The label says the speed that it sets.
+    gameSpeedText->text = fmt::format("SPEED\n<color=green>X{}</color>", kSpeeds[size_t(GetSpeed())]);
     UpgradeConfigs& upgrades = UpgradeConfigs::Instance();
     countUpgradeLevelText->text = fmt::format("{} LEVEL", upgrades.Count().GetLevel());
     incomeUpgradeLevelText->text = fmt::format("{} LEVEL", upgrades.Income().GetLevel());
@@ -309,7 +310,8 @@ void CreativeManager::UpdateChainInputFieldValues() {
     std::vector<int> chains = GetChainValues();
     chains.resize(chainInputFields.size(), 0);
     for (size_t i = 0; i < chainInputFields.size(); ++i) {
-        if (const auto value = ParseNumber(*chainInputFields[i])) chains[i] = int(*value);
+        // A chain of no links is refused, and the value stays as it was.
+        if (const auto value = ParseNumber(*chainInputFields[i]); value && *value >= 1) chains[i] = int(*value);
     }
     WriteNumbers("creative_chain_values",
                  {float(chains[0]), float(chains[1]), float(chains[2]), float(chains[3]), float(chains[4])});
@@ -461,9 +463,10 @@ void CreativeManager::OnLevelIdButton() {
     const auto id = ParseNumber(*levelIDInputField);
     if (!id) return;
     const std::string list = "," + LevelLoader::Instance().GetLevelList() + ",";
-    const bool exists = list.find(fmt::format(",{},", int(*id))) != std::string::npos;
-    if (!exists) log::Warning(fmt::format("Level id {} is not in the level list; level 0 opens", int(*id)));
-    if (LoadingManager* loading = LoadingManager::Instance()) loading->CreativeOpenLevelID = exists ? int(*id) : 0;
+    // An id that no level has is refused, rather than opening a level that does not exist.
+    if (list.find(fmt::format(",{},", int(*id))) == std::string::npos)
+        return log::Warning(fmt::format("Level id {} is not in the level list", int(*id)));
+    if (LoadingManager* loading = LoadingManager::Instance()) loading->CreativeOpenLevelID = int(*id);
     RestartLevel();
 }
 

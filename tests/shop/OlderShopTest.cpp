@@ -64,9 +64,9 @@ TEST_F(OlderShopTest, GrantsClassicThenClaimsASkinForAnAdAndTheRoadWearsIt) {
     EXPECT_EQ(ShopPrefManager::GetEquippedBallID(), Skins().SkinValues().at(1)->itemID)
         << "the tiered shop would keep it too";
     const auto& worn = BallContainer::Instance().GetPlayerBall()->meshRenderer->materials;
-    EXPECT_TRUE(std::ranges::any_of(Skins().SkinValues().at(1)->MaterialHolders,
-                                    [&](const MaterialHolder& look) { return look.MaterialsByObject[0] == worn; }))
-        << "the road's ball wears it";
+    EXPECT_TRUE(std::ranges::any_of(Skins().SkinValues().at(1)->MaterialHolders, [&](const MaterialHolder& look) {
+        return look.MaterialsByObject[0] == worn;
+    })) << "the road's ball wears it";
 }
 
 TEST_F(OlderShopTest, ACostumeTakesThreeAdsIsWornAndComesOffAgain) {

@@ -8,6 +8,7 @@
 #include "engine/render/Capture.h"
 #include "session/GameConfigs.h"
 #include "session/levels/LevelFunnelController.h"
+#include "session/levels/LevelLoader.h"
 
 namespace vorrkal {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(CreativeTest, AStoredLoginWithoutTheCodeOrWithoutTheSettingOpensNothing) 
 TEST_F(CreativeTest, StagedValuesApplyAndOnlyWhileThePanelIsSwitchedOn) {
     Begin();
     LogIn(kCode);
-    for (const auto& [label, scale] : {std::pair{"SPEED\nX2", 1.5f}, {"SPEED\nX3", 2.f}, {"SPEED\nX1", 1.f}}) {
+    for (const auto& [label, scale] : {std::pair{"SPEED\nX1.5", 1.5f}, {"SPEED\nX2", 2.f}, {"SPEED\nX1", 1.f}}) {
         game->Tap("GameSpeed");
         EXPECT_TRUE(Shows(label)) << label;
         EXPECT_FLOAT_EQ(Time::Scale(), scale);
@@ -105,7 +106,7 @@ TEST_F(CreativeTest, StagedValuesApplyAndOnlyWhileThePanelIsSwitchedOn) {
     EXPECT_FALSE(CanTap("Creative"));
 }
 
-TEST_F(CreativeTest, AJumpByNumberSetsTheFunnelAndAnUnknownIdOpensLevelZero) {
+TEST_F(CreativeTest, AJumpByNumberSetsTheFunnelAndAnUnknownIdIsRefused) {
     Begin();
     LogIn(kCode);
     Play("tap CreativeTab3\ntap LevelNumber\ntype 5\ntap LevelNumberGo\nuntil OnNextLevelLoaded 5");
@@ -114,8 +115,17 @@ TEST_F(CreativeTest, AJumpByNumberSetsTheFunnelAndAnUnknownIdOpensLevelZero) {
     TapOpener(1);
     Play("tap CreativeTab3");
     EXPECT_EQ(Panel().levelIndexInputField->GetText(), "5");
-    Play("tap LevelId\ntype 99999\ntap LevelIdGo");
+    const int loads = game->EventCount("OnNextLevelLoaded");
+    Play("tap LevelId\ntype 99999\ntap LevelIdGo\nwait 1");
     EXPECT_GT(log.Count("99999 is not in the level list"), 0);
+    EXPECT_EQ(game->EventCount("OnNextLevelLoaded"), loads);
+    Play("tap LevelId\ntype 3\ntap LevelIdGo\nuntil OnNextLevelLoaded 5");
+    EXPECT_EQ(LevelLoader::Instance().GetActiveLevelID(), 3);
+
+    game->Wait(1);
+    TapOpener(1);
+    Play("tap CreativeTab3\ntap Chain1\ntype 0\ntap Chain2\ntype 12");
+    EXPECT_EQ(CreativeManager::GetChainValues(), (std::vector<int>{3, 6, 12, 15, 20})) << "a chain of 0 is refused";
 }
 
 TEST_F(CreativeTest, ASnapshotIsTransparentAndLeavesTheViewAsItWas) {
