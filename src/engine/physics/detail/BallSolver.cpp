@@ -18,12 +18,24 @@ Vec3 InverseInertia(const Body& body) {
     return {inertia.x == 0 ? 0 : 1 / inertia.x, inertia.y == 0 ? 0 : 1 / inertia.y, inertia.z == 0 ? 0 : 1 / inertia.z};
 }
 
-/// Summed as Bullet's solver sums it, so that both give the same numbers.
-float Dot(Vec3 a, Vec3 b) { return a.x * b.x + (a.y * b.y + a.z * b.z); }
+/// Summed as Bullet sums it, so that both round alike.
+float Dot(Vec3 a, Vec3 b) { return (a.x * b.x + a.y * b.y) + a.z * b.z; }
 
 /// A held ball starts its solving unturned.
+Vec3 SpinOf(const Body& body) { return body.IsHeldBall() ? Vec3{} : body.angularVelocity; }
+
 Vec3 VelocityAt(const Body& body, Vec3 offset) {
     return body.IsHeldBall() ? body.velocity : body.velocity + glm::cross(body.angularVelocity, offset);
+}
+
+/// Two directions across a normal, as Bullet picks them.
+Vec3 Across(Vec3 normal) {
+    if (std::abs(normal.z) > 0.70710678f) {
+        const float squared = normal.y * normal.y + normal.z * normal.z, scale = 1 / std::sqrt(squared);
+        return {0, -normal.z * scale, normal.y * scale};
+    }
+    const float squared = normal.x * normal.x + normal.y * normal.y, scale = 1 / std::sqrt(squared);
+    return {-normal.y * scale, normal.x * scale, 0};
 }
 
 }  // namespace
@@ -31,6 +43,7 @@ Vec3 VelocityAt(const Body& body, Vec3 offset) {
 void BallSolver::Solve(std::span<const Contact> contacts, float seconds) {
     movers.assign(1, {});
     rows.clear();
+    rubs.clear();
     for (const Contact& contact : contacts) AddRow(contact, seconds);
     Iterate(&Row::unstickImpulse, &Row::unstickApplied, &Mover::push, &Mover::turn);
     Iterate(&Row::bounceImpulse, &Row::impulse, &Mover::velocityChange, &Mover::spinChange);
@@ -46,66 +59,101 @@ int BallSolver::MoverOf(Body& body) {
     return body.solverIndex;
 }
 
-// A bounce above the least speed, and the overlap undone apart from the velocity. Off its centre, a push turns a ball.
-void BallSolver::AddRow(const Contact& contact, float seconds) {
+// Off its centre, a push turns a ball.
+BallSolver::Row BallSolver::Along(const Contact& contact, Vec3 direction, Vec3 offsetA, Vec3 offsetB,
+                                  float wantedSpeed) const {
     const Body &first = *contact.a->body, &second = *contact.b->body;
-    const Vec3 normal = contact.normal;
-    const Vec3 offsetA = PointOn(*contact.a, contact.point, -normal) - first.pose.position;
-    const Vec3 offsetB = PointOn(*contact.b, contact.point, normal) - second.pose.position;
-    const Vec3 armA = glm::cross(offsetA, normal), armB = -glm::cross(offsetB, normal);
+    const Vec3 armA = glm::cross(offsetA, direction), armB = -glm::cross(offsetB, direction);
     const Vec3 spinOfA = InverseInertia(first) * armA * first.angularFreedom;
     const Vec3 spinOfB = InverseInertia(second) * armB * second.angularFreedom;
-    const float inverseMassA = InverseMass(first) + glm::dot(normal, glm::cross(spinOfA, offsetA));
-    const float inverseMassB = InverseMass(second) + glm::dot(normal, glm::cross(-spinOfB, offsetB));
-    if (inverseMassA + inverseMassB == 0) return;
-
+    const float inverseMassA = InverseMass(first) + glm::dot(direction, glm::cross(spinOfA, offsetA));
+    const float inverseMassB = InverseMass(second) + glm::dot(direction, glm::cross(-spinOfB, offsetB));
     const float massAlongNormal = 1 / (inverseMassA + inverseMassB);
-    const float closingSpeed = glm::dot(normal, VelocityAt(first, offsetA) - VelocityAt(second, offsetB));
-    const float bounciness = CombinedBounciness(*contact.a->surface.material, *contact.b->surface.material);
-    const float bounce = std::abs(closingSpeed) < kMinBounceSpeed ? 0 : std::max(bounciness * -closingSpeed, 0.f);
-    const auto spinOf = [](const Body& body) { return body.IsHeldBall() ? Vec3{} : body.angularVelocity; };
-    const float approach = (glm::dot(normal, first.velocity) + glm::dot(armA, spinOf(first))) +
-                           (glm::dot(-normal, second.velocity) + glm::dot(armB, spinOf(second)));
-    rows.push_back({
-        .a = MoverOf(*contact.a->body),
-        .b = MoverOf(*contact.b->body),
-        .normal = normal,
+    const float approach = (glm::dot(direction, first.velocity) + glm::dot(armA, SpinOf(first))) +
+                           (glm::dot(-direction, second.velocity) + glm::dot(armB, SpinOf(second)));
+    return {
+        .a = first.isKinematic ? 0 : first.solverIndex,
+        .b = second.isKinematic ? 0 : second.solverIndex,
+        .normal = direction,
         .armA = armA,
         .armB = armB,
-        .changeOfA = normal * InverseMass(first) * first.linearFreedom,
-        .changeOfB = -normal * InverseMass(second) * second.linearFreedom,
+        .changeOfA = direction * InverseMass(first) * first.linearFreedom,
+        .changeOfB = -direction * InverseMass(second) * second.linearFreedom,
         .spinOfA = spinOfA,
         .spinOfB = spinOfB,
         .massAlongNormal = massAlongNormal,
         .speedPerImpulse = 1.0 / double(massAlongNormal),
-        .bounceImpulse = (bounce - approach) * massAlongNormal,
-        .unstickImpulse = -SolvedDistance(contact.depth) * kOverlapShare * (1 / seconds) * massAlongNormal,
-    });
+        .bounceImpulse = (wantedSpeed - approach) * massAlongNormal,
+    };
 }
 
-// Each row in turn takes the impulse that would meet its wish as the others now stand, never pulling.
+// A bounce above the least speed, the overlap undone apart from the velocity, and a rub against the sliding.
+void BallSolver::AddRow(const Contact& contact, float seconds) {
+    Body &first = *contact.a->body, &second = *contact.b->body;
+    if (InverseMass(first) + InverseMass(second) == 0) return;
+    MoverOf(first);
+    MoverOf(second);
+
+    const Vec3 normal = contact.normal;
+    const Vec3 offsetA = PointOn(*contact.a, contact.point, -normal) - first.pose.position;
+    const Vec3 offsetB = PointOn(*contact.b, contact.point, normal) - second.pose.position;
+    const PhysicsMaterial &one = *contact.a->surface.material, &other = *contact.b->surface.material;
+    const Vec3 sliding = VelocityAt(first, offsetA) - VelocityAt(second, offsetB);
+    const float closingSpeed = glm::dot(normal, sliding);
+    const float bounce =
+        std::abs(closingSpeed) < kMinBounceSpeed ? 0 : std::max(CombinedBounciness(one, other) * -closingSpeed, 0.f);
+
+    Row& row = rows.emplace_back(Along(contact, normal, offsetA, offsetB, bounce));
+    row.unstickImpulse = -SolvedDistance(contact.depth) * kOverlapShare * (1 / seconds) * row.massAlongNormal;
+    const float friction = first.IsHeldBall() || second.IsHeldBall() ? 0 : CombinedFriction(one, other);
+    if (friction == 0) return;
+
+    // Across the normal, the way it slides, or any way if it hardly does.
+    Vec3 across = sliding - normal * closingSpeed;
+    const float squared = glm::dot(across, across);
+    across = squared > std::numeric_limits<float>::epsilon() ? across * (1 / std::sqrt(squared)) : Across(normal);
+    Row& rub = rubs.emplace_back(Along(contact, across, offsetA, offsetB, 0));
+    rub.friction = friction;
+    rub.push = int(rows.size()) - 1;
+}
+
+// Each row in turn takes the impulse that would meet its wish as the others now stand, within its limits. The
+// overlaps are undone first, and then the rubs follow the pushes in each round.
 void BallSolver::Iterate(float Row::*wanted, float Row::*applied, Vec3 Mover::*change, Vec3 Mover::*spin) {
     const bool isUnsticking = wanted == &Row::unstickImpulse;
     for (int iteration = 0; iteration < kIterations; ++iteration) {
         float mostSquared = 0;
         for (Row& row : rows) {
             if (isUnsticking && row.unstickImpulse == 0) continue;
-            Mover &a = movers[size_t(row.a)], &b = movers[size_t(row.b)];
-            const float approachOfA = Dot(row.normal, a.*change) + Dot(row.armA, a.*spin);
-            const float approachOfB = Dot(-row.normal, b.*change) + Dot(row.armB, b.*spin);
-            float impulse = row.*wanted - approachOfA * row.massAlongNormal - approachOfB * row.massAlongNormal;
-            const float total = row.*applied + impulse;
-            if (total < 0) impulse = 0 - row.*applied;
-            row.*applied = total < 0 ? 0 : total;
-            a.*change += row.changeOfA * impulse;
-            a.*spin += row.spinOfA * impulse;
-            b.*change += row.changeOfB * impulse;
-            b.*spin += row.spinOfB * impulse;
-            const float residual = float(impulse * row.speedPerImpulse);
-            mostSquared = std::max(mostSquared, residual * residual);
+            mostSquared = std::max(mostSquared, Run(row, wanted, applied, change, spin, 0, kNoLimit));
+        }
+        for (Row& rub : isUnsticking ? std::span<Row>{} : std::span<Row>{rubs}) {
+            const float pressure = rows[size_t(rub.push)].impulse;
+            if (pressure > 0) {
+                const float most = rub.friction * pressure;
+                mostSquared = std::max(mostSquared, Run(rub, wanted, applied, change, spin, -most, most));
+            }
         }
         if (mostSquared <= kGoodEnough) break;
     }
+}
+
+// In Bullet's order of operations, so that it rounds alike.
+float BallSolver::Run(Row& row, float Row::*wanted, float Row::*applied, Vec3 Mover::*change, Vec3 Mover::*spin,
+                      float least, float most) {
+    Mover &a = movers[size_t(row.a)], &b = movers[size_t(row.b)];
+    const float approachOfA = Dot(row.normal, a.*change) + Dot(row.armA, a.*spin);
+    const float approachOfB = Dot(-row.normal, b.*change) + Dot(row.armB, b.*spin);
+    float impulse = row.*wanted - approachOfA * row.massAlongNormal - approachOfB * row.massAlongNormal;
+    const float was = row.*applied, total = was + impulse;
+    row.*applied = std::clamp(total, least, most);
+    if (total < least || total > most) impulse = row.*applied - was;
+    a.*change += row.changeOfA * impulse;
+    a.*spin += row.spinOfA * impulse;
+    b.*change += row.changeOfB * impulse;
+    b.*spin += row.spinOfB * impulse;
+    const float residual = float(impulse * row.speedPerImpulse);
+    return residual * residual;
 }
 
 void BallSolver::Finish(float seconds) {
@@ -114,7 +162,7 @@ void BallSolver::Finish(float seconds) {
         Body& body = *mover.body;
         body.solverIndex = -1;
         body.velocity = (body.velocity + mover.velocityChange) * body.linearFreedom;
-        body.angularVelocity = mover.spinChange * body.angularFreedom;
+        body.angularVelocity = (SpinOf(body) + mover.spinChange) * body.angularFreedom;
         const Vec3 unstuck = body.pose.position + mover.push * seconds;
         body.pose.position +=
             ClampLength((unstuck - body.pose.position) * body.linearFreedom, kMaxUnstickSpeed * seconds);
