@@ -45,8 +45,8 @@ void BallSolver::Solve(std::span<const Contact> contacts, float seconds) {
     rows.clear();
     rubs.clear();
     for (const Contact& contact : contacts) AddRow(contact, seconds);
-    Iterate(&Row::unstickImpulse, &Row::unstickApplied, &Mover::push, &Mover::turn);
-    Iterate(&Row::bounceImpulse, &Row::impulse, &Mover::velocityChange, &Mover::spinChange);
+    Iterate<true>();
+    Iterate<false>();
     Finish(seconds);
 }
 
@@ -119,19 +119,19 @@ void BallSolver::AddRow(const Contact& contact, float seconds) {
 
 // Each row in turn takes the impulse that would meet its wish as the others now stand, within its limits. The
 // overlaps are undone first, and then the rubs follow the pushes in each round.
-void BallSolver::Iterate(float Row::*wanted, float Row::*applied, Vec3 Mover::*change, Vec3 Mover::*spin) {
-    const bool isUnsticking = wanted == &Row::unstickImpulse;
+template <bool isUnsticking>
+void BallSolver::Iterate() {
     for (int iteration = 0; iteration < kIterations; ++iteration) {
         float mostSquared = 0;
         for (Row& row : rows) {
             if (isUnsticking && row.unstickImpulse == 0) continue;
-            mostSquared = std::max(mostSquared, Run(row, wanted, applied, change, spin, 0, kNoLimit));
+            mostSquared = std::max(mostSquared, Run<isUnsticking>(row, 0, kNoLimit));
         }
         for (Row& rub : isUnsticking ? std::span<Row>{} : std::span<Row>{rubs}) {
             const float pressure = rows[size_t(rub.push)].impulse;
             if (pressure > 0) {
                 const float most = rub.friction * pressure;
-                mostSquared = std::max(mostSquared, Run(rub, wanted, applied, change, spin, -most, most));
+                mostSquared = std::max(mostSquared, Run<isUnsticking>(rub, -most, most));
             }
         }
         if (mostSquared <= kGoodEnough) break;
@@ -139,19 +139,23 @@ void BallSolver::Iterate(float Row::*wanted, float Row::*applied, Vec3 Mover::*c
 }
 
 // In Bullet's order of operations, so that it rounds alike.
-float BallSolver::Run(Row& row, float Row::*wanted, float Row::*applied, Vec3 Mover::*change, Vec3 Mover::*spin,
-                      float least, float most) {
+template <bool isUnsticking>
+float BallSolver::Run(Row& row, float least, float most) {
     Mover &a = movers[size_t(row.a)], &b = movers[size_t(row.b)];
-    const float approachOfA = Dot(row.normal, a.*change) + Dot(row.armA, a.*spin);
-    const float approachOfB = Dot(-row.normal, b.*change) + Dot(row.armB, b.*spin);
-    float impulse = row.*wanted - approachOfA * row.massAlongNormal - approachOfB * row.massAlongNormal;
-    const float was = row.*applied, total = was + impulse;
-    row.*applied = std::clamp(total, least, most);
-    if (total < least || total > most) impulse = row.*applied - was;
-    a.*change += row.changeOfA * impulse;
-    a.*spin += row.spinOfA * impulse;
-    b.*change += row.changeOfB * impulse;
-    b.*spin += row.spinOfB * impulse;
+    Vec3 &velocityA = isUnsticking ? a.push : a.velocityChange, &spinA = isUnsticking ? a.turn : a.spinChange;
+    Vec3 &velocityB = isUnsticking ? b.push : b.velocityChange, &spinB = isUnsticking ? b.turn : b.spinChange;
+    float& applied = isUnsticking ? row.unstickApplied : row.impulse;
+    const float approachOfA = Dot(row.normal, velocityA) + Dot(row.armA, spinA);
+    const float approachOfB = Dot(-row.normal, velocityB) + Dot(row.armB, spinB);
+    const float wanted = isUnsticking ? row.unstickImpulse : row.bounceImpulse;
+    float impulse = wanted - approachOfA * row.massAlongNormal - approachOfB * row.massAlongNormal;
+    const float was = applied, total = was + impulse;
+    applied = std::clamp(total, least, most);
+    if (total < least || total > most) impulse = applied - was;
+    velocityA += row.changeOfA * impulse;
+    spinA += row.spinOfA * impulse;
+    velocityB += row.changeOfB * impulse;
+    spinB += row.spinOfB * impulse;
     const float residual = float(impulse * row.speedPerImpulse);
     return residual * residual;
 }

@@ -38,11 +38,12 @@ private:
     int MoverOf(Body& body);
     void AddRow(const Contact& contact, float seconds);
     Row Along(const Contact& contact, Vec3 direction, Vec3 offsetA, Vec3 offsetB, float wantedSpeed) const;
-    /// Runs the rows for one kind of change until they change little.
-    void Iterate(float Row::*wanted, float Row::*applied, Vec3 Mover::*change, Vec3 Mover::*spin);
+    /// Runs the rows until they change little, for the overlaps or for the velocities.
+    template <bool isUnsticking>
+    void Iterate();
     /// Returns the square of the speed that it changed.
-    float Run(Row& row, float Row::*wanted, float Row::*applied, Vec3 Mover::*change, Vec3 Mover::*spin, float least,
-              float most);
+    template <bool isUnsticking>
+    float Run(Row& row, float least, float most);
     void Finish(float seconds);
 
     static constexpr float kNoLimit = std::numeric_limits<float>::infinity();
