@@ -28,7 +28,7 @@ Vec3 VelocityAt(const Body& body, Vec3 offset) {
     return body.IsHeldBall() ? body.velocity : body.velocity + glm::cross(body.angularVelocity, offset);
 }
 
-/// Two directions across a normal, as Bullet picks them.
+/// A direction across a normal, as Bullet picks one for a contact that does not slide.
 Vec3 Across(Vec3 normal) {
     if (std::abs(normal.z) > 0.70710678f) {
         const float squared = normal.y * normal.y + normal.z * normal.z, scale = 1 / std::sqrt(squared);
@@ -114,7 +114,7 @@ void BallSolver::AddRow(const Contact& contact, float seconds) {
     across = squared > std::numeric_limits<float>::epsilon() ? across * (1 / std::sqrt(squared)) : Across(normal);
     Row& rub = rubs.emplace_back(Along(contact, across, offsetA, offsetB, 0));
     rub.friction = friction;
-    rub.push = int(rows.size()) - 1;
+    rub.pushRow = int(rows.size()) - 1;
 }
 
 // Each row in turn takes the impulse that would meet its wish as the others now stand, within its limits. The
@@ -128,7 +128,7 @@ void BallSolver::Iterate() {
             mostSquared = std::max(mostSquared, Run<isUnsticking>(row, 0, kNoLimit));
         }
         for (Row& rub : isUnsticking ? std::span<Row>{} : std::span<Row>{rubs}) {
-            const float pressure = rows[size_t(rub.push)].impulse;
+            const float pressure = rows[size_t(rub.pushRow)].impulse;
             if (pressure > 0) {
                 const float most = rub.friction * pressure;
                 mostSquared = std::max(mostSquared, Run<isUnsticking>(rub, -most, most));

@@ -32,7 +32,7 @@ private:
         double speedPerImpulse = 0;                   ///< In double, as Bullet has it, for the same last iteration.
         float bounceImpulse = 0, unstickImpulse = 0, impulse = 0, unstickApplied = 0;
         float friction = 0;
-        int push = -1;  ///< Of a rub, the row whose impulse bounds it.
+        int pushRow = -1;  ///< Of a rub, the push whose impulse bounds it.
     };
 
     int MoverOf(Body& body);
