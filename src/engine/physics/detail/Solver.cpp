@@ -8,19 +8,14 @@
 
 #include "engine/physics/detail/Ballast.h"
 #include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/SolverTerms.h"
 
 namespace engine::physics {
 namespace {
 
-constexpr int kIterations = 8;
-constexpr int kIterationsWithJoints = 24;  // Fewer let a crowd stretch a chain until balls slip between its links.
-constexpr float kGoodEnough = 1e-4f;       // The squared change of speed at which iterating stops.
-constexpr float kMinBounceSpeed = 0.5f;    // Units/s; at 0, resting bodies never settle.
-constexpr float kOverlapShare = 0.6f;      // Of an overlap, undone in one substep.
-constexpr float kMaxUnstickSpeed = 8;      // Units/s at which overlaps are undone; this adds no velocity.
+using namespace terms;
 
-// Bullet parts overlapping bodies without regard to contacts of depth 0, and so would push a crowd into the rails.
-constexpr float kLeastDepth = 1e-7f;
+constexpr int kIterationsWithJoints = 24;  // Fewer let a crowd stretch a chain until balls slip between its links.
 
 btContactSolverInfo Settings(float seconds, bool hasJoints) {
     btContactSolverInfo info;
@@ -58,17 +53,11 @@ void Store(const btRigidBody& source, Body& body, float seconds) {
     body.angularVelocity = FromBt(source.getAngularVelocity()) * body.angularFreedom;
 }
 
-/// A sphere is pushed through its centre, even if it has moved on since it touched.
-btVector3 PointOn(const Fixture& fixture, Vec3 point, Vec3 outwards) {
-    return ToBt(fixture.IsSphere() ? fixture.pose.position + outwards * fixture.shape.radius : point);
-}
-
 btManifoldPoint ToPoint(const Contact& contact) {
     const PhysicsMaterial &a = *contact.a->surface.material, &b = *contact.b->surface.material;
-    btManifoldPoint point(btVector3(0, 0, 0), btVector3(0, 0, 0), ToBt(contact.normal),
-                          std::min(kSkin - contact.depth, -kLeastDepth));
-    point.m_positionWorldOnA = PointOn(*contact.a, contact.point, -contact.normal);
-    point.m_positionWorldOnB = PointOn(*contact.b, contact.point, contact.normal);
+    btManifoldPoint point(btVector3(0, 0, 0), btVector3(0, 0, 0), ToBt(contact.normal), SolvedDistance(contact.depth));
+    point.m_positionWorldOnA = ToBt(PointOn(*contact.a, contact.point, -contact.normal));
+    point.m_positionWorldOnB = ToBt(PointOn(*contact.b, contact.point, contact.normal));
     point.m_combinedRestitution = CombinedBounciness(a, b);
     point.m_combinedFriction =
         contact.a->body->IsHeldBall() || contact.b->body->IsHeldBall() ? 0 : CombinedFriction(a, b);
@@ -187,8 +176,14 @@ private:
 Solver::Solver() : batch(std::make_unique<Batch>()) {}
 Solver::~Solver() = default;
 
+// Only a whole substep goes to the ball solver: Bullet stops iterating when every row has settled, so it would give
+// other numbers to part of a crowd.
 void Solver::Solve(std::span<const Contact> contacts, std::span<Link* const> links, float seconds) {
-    if (contacts.empty() && links.empty()) return;
+    const auto isBallContact = [](const Contact& contact) {
+        return std::ranges::all_of(std::array{contact.a->body, contact.b->body},
+                                   [](const Body* body) { return body->isKinematic || BallSolver::Takes(*body); });
+    };
+    if (links.empty() && std::ranges::all_of(contacts, isBallContact)) return ballSolver.Solve(contacts, seconds);
     batch->Run(contacts, links, seconds);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/physics/detail/Body.h"
+#include "engine/physics/detail/BallSolver.h"
 
 namespace engine::physics {
 
-/// Hands contacts and joints to Bullet's solver. It sees only the bodies concerned.
+/// Hands contacts and joints to Bullet's solver, which sees only the bodies concerned. Where held balls touch only each
+/// other and immovable bodies, the ball solver gives the same numbers for less.
 class Solver {
 public:
     Solver();
@@ -15,7 +16,9 @@ public:
 
 private:
     class Batch;
+
     std::unique_ptr<Batch> batch;
+    BallSolver ballSolver;
 };
 
 }  // namespace engine::physics
