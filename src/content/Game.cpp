@@ -26,6 +26,7 @@ void InstallGame(engine::Application& app) {
     InstallRankLadder();
     InstallRoadContent();
     LevelLoader::Instance().patternDatas = ReadLevelFolder("levels");
+    LevelLoader::Instance().PuzzleLevels = ReadLevelFolder("puzzles");
     InstallPinballBoards();
 
     Scene::Current().Add("Loader", BuildLoaderScene);

@@ -159,6 +159,8 @@ void AddGameUi(GameObject& root) {
     AddOnboarding(ui);
     AddLeagueScreen(ui);
     AddTaskScreen(ui);
+    AddChallengeScreens(ui);
+    AddBossScreens(ui);
 
     AddInputBlocker(ui);
     AddBannerArea(root);

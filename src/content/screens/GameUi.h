@@ -76,5 +76,7 @@ void AddOnboarding(GameUi& ui);
 void AddLeagueScreen(GameUi& ui);
 void AddTaskScreen(GameUi& ui);
 void AddStage(GameUi& ui);
+void AddChallengeScreens(GameUi& ui);
+void AddBossScreens(GameUi& ui);
 
 }  // namespace vorrkal
