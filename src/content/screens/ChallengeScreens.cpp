@@ -152,6 +152,9 @@ ChallengeLevelTabButton& AddTabButton(ChallengeLevelPanel& menu, Parent row, int
     button._textRect = tab.label.rect;
     button._buttonActiveYPos = 14;
     button._textActiveYPos = 4;
+    button._image = tab.button.gameObject.Get<Image>();
+    button._selectedSprite = TabShape(true);
+    button._defaultSprite = TabShape(false);
     menu._tabButtons.emplace_back(button);
     return button;
 }
@@ -227,7 +230,7 @@ ChallengeLevelPanel& AddMenu(Parent parent) {
     menu._backButton =
         AddIconButton(safe, "Close", "arrow_left", At(kMargin + 60, kRow, {120, 126}, anchor::kTopLeft), kRed).button;
     menu._currencyText = AddPill(safe, "coin", "", At(-kMargin - 130, kRow, {260, 84}, anchor::kTopRight)).label;
-    menu._headerText = AddRibbon(safe, "PRO LEVELS", At(0, -250, {640, 150}, anchor::kTop), kPink);
+    menu._headerText = AddRibbon(safe, "CHALLENGES", At(0, -250, {640, 150}, anchor::kTop), kPink);
     menu._headerLabelStroke = Darker(kPink, 0.7f);
     AddCharacter(menu, safe, At(0, -470, {240, 240}, anchor::kTop));
     AddTabs(menu, safe);
@@ -245,10 +248,12 @@ ChallengeLevelInGamePanel& AddInGamePanel(Parent parent) {
     AddTag(lives.root, "LIVES", At(0, 56, {140, 50}), kPink);
     panel._livesText = lives.label;
 
-    GameObject& moves = AddGroup(panel, "Moves", At(0, 700, {640, 120}, anchor::kBottom));
+    // Under the lives, clear of the hint to aim, of the road and of the combo counter.
+    GameObject& moves = AddGroup(top, "Moves", At(-100, -kHudTop - 190, {560, 100}, anchor::kTop));
     panel._inputPanel = moves;
-    AddLabel(moves, "MOVES", At(-250, 0, {120, 60}), kLabel.Size(40));
-    const Bar bar = AddBar(moves, At(40, 0, {420, 60}), kOrange);
+    panel.aboveBoosters.reset();
+    AddLabel(moves, "MOVES", At(-210, 0, {120, 60}), kLabel.Size(40));
+    const Bar bar = AddBar(moves, At(20, 0, {320, 60}), kOrange);
     panel.fillImage = bar.fill;
     panel.fillImage->SetFillAmount(1);
     auto& lines = AddGroup(bar.fill, "Lines").Add<MoveCountPanelLineParent>();
@@ -257,7 +262,7 @@ ChallengeLevelInGamePanel& AddInGamePanel(Parent parent) {
                               AddImage(root, "Line", Flat(kInk));
                           }};
     panel.moveCountPanelLineParent = lines;
-    panel.moveCountText = AddLabel(moves, "", At(290, 0, {100, 90}), kTitle.Size(72));
+    panel.moveCountText = AddLabel(moves, "", At(240, 0, {100, 90}), kTitle.Size(72));
     return panel;
 }
 

@@ -17,7 +17,6 @@ namespace vorrkal {
 namespace {
 
 constexpr int kFallbackInputCount = 5;
-constexpr float kAboveBoosters = 240;
 
 ChallengeLevelController& Controller() { return *Ref(ChallengeLevelController::Instance()); }
 
@@ -56,10 +55,10 @@ void ChallengeLevelInGamePanel::OnShown() {
     const std::optional<ChallengeLevelKind> kind = ChallengeLevelKind::Playing();
     _livesText->text = kind ? std::to_string(kind->Status(kind->PlayingIndex()).LivesLeft) : "0";
     const StartPanel* start = StartPanel::Instance();
-    if (!_inputPanel->IsActiveSelf() || !start || !start->BoostersParentRect) return;
+    if (!_inputPanel->IsActiveSelf() || !aboveBoosters || !start || !start->BoostersParentRect) return;
     Transform& panel = _inputPanel->transform;
     const Vec3 boosters = panel.Parent()->InverseTransformPoint(start->BoostersParentRect->transform.Position());
-    panel.SetLocalPosition(boosters + Vec3{0, kAboveBoosters, 0});
+    panel.SetLocalPosition(boosters + Vec3{0, *aboveBoosters, 0});
 }
 
 void ChallengeLevelInGamePanel::OnChallangeLevelLoaded() {
@@ -93,8 +92,9 @@ void ChallengeLevelInGamePanel::OnBallThrowed() {
     UpdateMoveCountVisuals();
 }
 
+// A puzzle's wall that broke on the last move wins a moment later, and a ball in the finish has won already.
 void ChallengeLevelInGamePanel::CheckFail() {
-    if (_isActive && _moveCount <= 0) Hub().LevelFail();
+    if (_isActive && _moveCount <= 0 && !Hub().IsFinished()) Hub().LevelFail();
 }
 
 // The invitation

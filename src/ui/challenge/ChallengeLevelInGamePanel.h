@@ -24,6 +24,8 @@ public:
     Ref<Text> moveCountText, _livesText;
     Ref<Image> fillImage;
     Ref<MoveCountPanelLineParent> moveCountPanelLineParent;
+    /// How far above the start screen's boosters the move counter stands; none leaves it where it is.
+    std::optional<float> aboveBoosters = 240;
 
     void Initialize(UIManager& manager, TamberPanelController& controller) override;
     /// The budget of the level being played; 0 for none.

@@ -91,6 +91,7 @@ void ChallengeLevelTabButton::Initialize(UIManager&, ChallengeLevelPanel& panel)
 void ChallengeLevelTabButton::SetSelected(bool isSelected) {
     buttonTween.Kill();
     textTween.Kill();
+    if (_image) _image->sprite = isSelected ? _selectedSprite : _defaultSprite;
     const float buttonY = isSelected ? _buttonActiveYPos : _buttonDefaultYPos;
     const float textY = isSelected ? _textActiveYPos : _textDefaultYPos;
     buttonTween = tween::AnchoredMove(this, *_rect, tween::Y, buttonY, kTabSeconds).SetEase(Ease::Linear);

@@ -43,6 +43,9 @@ public:
     Ref<Button> _button;
     Ref<RectTransform> _textRect;
     float _buttonActiveYPos = 0, _textActiveYPos = 0;
+    /// A scene may leave these out; then only the rise shows the selection.
+    Ref<Image> _image;
+    Sprite _selectedSprite, _defaultSprite;
 
     int Index() const { return _index; }
     void Initialize(UIManager& manager, ChallengeLevelPanel& panel);
