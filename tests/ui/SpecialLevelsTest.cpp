@@ -131,6 +131,23 @@ TEST_F(SpecialLevelsTest, AProLevelCostsItsFeeUsesItsLivesPaysItsPrizeOnceAndLea
     EXPECT_FALSE(Shows("CHALLENGES")) << "but only once";
 }
 
+TEST_F(SpecialLevelsTest, PlayInTheInvitationAfterAWinPassesTheWonLevelFirstAndOpensTheMenu) {
+    Begin(10, 0, {{"pro_level_popup", "true"}});
+    Win();
+    game->WaitFor([this] { return Popup() == "ChallengeLevelPopUpPanel"; }, 5);
+    ASSERT_EQ(Popup(), "ChallengeLevelPopUpPanel");
+    EXPECT_EQ(Reported("pro_popup_seen").size(), 1u);
+    Photograph("challenge-invitation");
+    Play("tap Play");
+    game->Until("OnNextLevelLoaded", 5);
+    game->Wait(0.5);
+    EXPECT_EQ(LevelSystem::GetLevelIndex(), 11);
+    EXPECT_TRUE(Shows("CHALLENGES"));
+    StartAndWait();
+    EXPECT_EQ(LevelSystem::GetLevelIndex(), 11) << "passed once, also after a restart";
+    EXPECT_EQ(Popup(), "") << "once at each level";
+}
+
 TEST_F(SpecialLevelsTest, TheMultipliedPrizeIsTakenOnlyAfterAFinishedAdAndNeverTwice) {
     const std::tuple<const char*, bool> cases[] = {
         {"skipped", false}, {"failed", false}, {"unavailable", false}, {"finished", true}};
