@@ -208,6 +208,7 @@ TEST_F(SpecialLevelsTest, RowsNeedEveryListAndTheModeAndTabsNeedPuzzles) {
         menu._swipeDetector->OnSwipe.Emit(SwipeDetectorDirection::Left);
         EXPECT_EQ(menu.SelectedTab(), puzzleRows > 0 ? 1 : 0) << "a swipe reaches only a tab that is there";
         EXPECT_EQ(CanTap("PUZZLETab"), puzzleRows > 0);
+        EXPECT_FALSE(CanTap("ProLevelTest")) << "only for a debugger";
         if (puzzleRows > 0) {
             game->Wait(0.5);
             Photograph("challenge-menu-puzzles");
@@ -215,6 +216,16 @@ TEST_F(SpecialLevelsTest, RowsNeedEveryListAndTheModeAndTabsNeedPuzzles) {
             EXPECT_EQ(menu.SelectedTab(), 0);
         }
     }
+}
+
+TEST_F(SpecialLevelsTest, TheFreeTestStartIsThereOnlyForADebugger) {
+    Begin(10, 1000, {{"debugger_active", "true"}});
+    UIManager::Instance()->ShowChallengeLevelPanel();
+    game->Wait(0.5);
+    Play("tap ProLevelTest");
+    game->Until("OnChallangeLevelLoaded", 5);
+    EXPECT_EQ(Balance(), 1000) << "no fee";
+    EXPECT_EQ(Pro(0).LivesLeft, 3) << "and no life taken";
 }
 
 TEST_F(SpecialLevelsTest, TheMoveBudgetDrawsALineBetweenMovesAndTheNextAimAfterItLoses) {
