@@ -124,6 +124,7 @@ TEST_F(SpecialLevelsTest, AProLevelCostsItsFeeUsesItsLivesPaysItsPrizeOnceAndLea
     EXPECT_TRUE(Pro(0).Success && Pro(0).RewardClaimed && !Pro(0).Failed);
     EXPECT_TRUE(Shows("CHALLENGES")) << "the next normal level opens the menu";
     EXPECT_TRUE(CanTap("PlayAgain"));
+    Photograph("challenge-menu-won");
     Play("tap Close");
     LevelLoader::Instance().LoadLevelScene();
     game->Until("OnNextLevelLoaded", 5);

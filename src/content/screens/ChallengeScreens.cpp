@@ -73,7 +73,7 @@ void AddPlayFace(ChallengeLevelRow& row, Parent root) {
 ChallengeLevelRow::ReplayFace AddReplayFace(Parent root, std::string name, Color color) {
     ChallengeLevelRow::ReplayFace face;
     face.parent = AddGroup(root, std::move(name));
-    Button& button = AddBlankButton(*face.parent, "PlayAgain", At(kFaceX, -64, {440, 124}), color);
+    Button& button = AddBlankButton(*face.parent, "PlayAgain", At(kFaceX, -54, {440, 120}), color);
     face.button = button;
     face.playText = AddLabel(button, "PLAY AGAIN", At(0, 22, {380, 56}), kHeading.Size(50));
     face.freeText = AddLabel(button, "FREE", At(0, -26, {300, 44}), kLabel.Size(40).Tinted(kYellow));
@@ -84,7 +84,7 @@ ChallengeLevelRow::ReplayFace AddReplayFace(Parent root, std::string name, Color
     face.rwIcons = AddLoadingSign(video);
     face.rwTextMoreLives = AddLabel(line, "", {}, kLabel.Size(38));
     ad.SetActive(false);
-    face.livesLeft = AddLabel(*face.parent, "", At(kFaceX, -146, {400, 40}), kBody.Size(kSmallText));
+    face.livesLeft = AddLabel(*face.parent, "", At(kFaceX, -136, {400, 36}), kBody.Size(kSmallText));
     return face;
 }
 
