@@ -27,6 +27,7 @@ void InstallGame(engine::Application& app) {
     InstallRankLadder();
     InstallRoadContent();
     LevelLoader::Instance().patternDatas = ReadLevelFolder("levels");
+    LevelLoader::Instance().PuzzleLevels = ReadLevelFolder("puzzles");
     InstallPinballBoards();
     QuillbexSocial::SocialConsole::Install();
 

@@ -133,7 +133,7 @@ TEST_F(GamePopupsTest, EveryPopupIsListedOnceUnderItsClassNameAndNoUnbuiltOneIs)
         << "one is not listed";
     std::ranges::sort(listed);
     EXPECT_EQ(std::ranges::adjacent_find(listed), listed.end()) << "one is listed twice";
-    for (const std::string_view key : KeysOf<unbuilt::ChallengeLevelPopUpPanel>())
+    for (const std::string_view key : KeysOf<>())
         EXPECT_FALSE(std::ranges::binary_search(listed, key)) << key << " is built: remove it from the unbuilt popups";
 }
 

@@ -161,6 +161,8 @@ void AddGameUi(GameObject& root) {
     AddLeagueScreen(ui);
     AddTaskScreen(ui);
     AddCreativeScreen(ui);
+    AddChallengeScreens(ui);
+    AddBossScreens(ui);
 
     AddInputBlocker(ui);
     AddBannerArea(root);

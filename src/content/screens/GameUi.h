@@ -81,5 +81,7 @@ void AddTaskScreen(GameUi& ui);
 void AddStage(GameUi& ui);
 /// The marble race's stages, on the HUD's main panel.
 MarbleRaceMainPanel& AddMarbleRaceHud(kit::Parent mainPanel);
+void AddChallengeScreens(GameUi& ui);
+void AddBossScreens(GameUi& ui);
 
 }  // namespace vorrkal

@@ -1,6 +1,7 @@
 #include "content/screens/ResultParts.h"
 
 #include "content/art/Particles.h"
+#include "content/screens/GameUi.h"
 #include "ui/results/ChallengeLevelDynamicBar.h"
 
 namespace vorrkal {
@@ -60,6 +61,31 @@ ChallengeLevelDynamicBar& AddMultiplierBar(Parent parent, Vec2 position) {
     }
     bar.indicator = AddIcon(bar, "arrow_up", At(-Bar::kReach, -58, {70, 70})).rect;
     return bar;
+}
+
+MultiplierClaim AddMultiplierClaim(Parent parent) {
+    const IconButton claim = AddAdButton(parent, "ClaimBonus", "CLAIM", Sized(720, 176));
+    GameObject& face = claim.label.transform.Parent()->gameObject;
+    AddIcon(face, "coin", Sized(84, 84));
+    return {claim.button, AddLoadingSign(claim.icon), AddLabel(face, "", {}, kHeading.Size(76))};
+}
+
+MultiplierBadge AddMultiplierBadge(Parent claim, std::string text) {
+    auto& rect = AddGroup(claim, "Multiplier", At(330, 98, {150, 96})).Get<RectTransform>();
+    rect.transform.SetLocalEulerAngles({0, 0, -10});
+    Image& image = AddImage(rect, "Badge", Plate(kWhite, Shape::kRound));
+    image.color = kMultiplierColors[2];
+    return {rect, image, AddLabel(rect, std::move(text), Inside({16, 16, 0, 10}), kHeading)};
+}
+
+Text& AddWinHeader(const GameUi& ui, Parent content, Color ground, std::string title, Color ribbon, float coinsY) {
+    constexpr float kWinnerY = 320;
+    AddResultBackdrop(content, ground);
+    AddRays(content, At(0, kWinnerY, {1100, 1100}), kYellow);
+    ui.AddStageView(content, At(0, kWinnerY, {500, 500})).gameObject.Add<PopIn>();
+    AddHeadline(content, std::move(title), ribbon, 680);
+    AddConfetti(content);
+    return AddIconLabel(content, "coin", "", At(0, coinsY, {460, 160}), kPrize.Size(128)).label;
 }
 
 }  // namespace vorrkal

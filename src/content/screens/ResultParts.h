@@ -1,10 +1,12 @@
 #pragma once
 
 #include "content/ui/Kit.h"
+#include "ui/common/AdFlow.h"
 
 namespace vorrkal {
 
 class ChallengeLevelDynamicBar;
+struct GameUi;
 
 // What the screens at a level's end have in common.
 
@@ -20,6 +22,22 @@ GameObject& AddShowcase(kit::Parent card, const kit::Place& place, Color color);
 void AddConfetti(kit::Parent parent);
 /// Its two texts are the screen's to set.
 ChallengeLevelDynamicBar& AddMultiplierBar(kit::Parent parent, Vec2 position);
+/// The rewarded claim of a prize times the bar's multiplier: the video sign, a coin and the amount.
+struct MultiplierClaim {
+    Button& button;
+    AdIcons adIcons;
+    Text& amount;  ///< Starts empty.
+};
+MultiplierClaim AddMultiplierClaim(kit::Parent parent);
+/// The multiplier that flies onto the claim button's corner.
+struct MultiplierBadge {
+    RectTransform& rect;
+    Image& image;
+    Text& label;
+};
+MultiplierBadge AddMultiplierBadge(kit::Parent claim, std::string text);
+/// The top of a won level's result: its ground, the winner on the stage, a headline and the coins, which it returns.
+Text& AddWinHeader(const GameUi& ui, kit::Parent content, Color ground, std::string title, Color ribbon, float coinsY);
 /// The colour of each of the bar's multipliers, from 1.
 inline constexpr Color kMultiplierColors[] = {theme::kBlue, theme::kYellow, theme::kPink};
 

@@ -69,27 +69,23 @@ void AddSkinProgress(SuccessPanel& panel) {
     panel.previewImage->gameObject.Add<Pulse>();
 }
 
-void AddMultiplierBadge(SuccessPanel& panel, Parent claim) {
-    panel.extraXContent = AddGroup(claim, "Multiplier", At(330, 98, {150, 96})).Get<RectTransform>();
-    panel.extraXContent->transform.SetLocalEulerAngles({0, 0, -10});
-    panel.extraXContentImage = AddImage(*panel.extraXContent, "Badge", Plate(kWhite, Shape::kRound));
-    panel.extraXContentImage->color = kPink;
+void AddBadge(SuccessPanel& panel, Parent claim) {
+    const MultiplierBadge badge = AddMultiplierBadge(claim, fmt::format("{}X", RemoteValues::GetExtraCurrency()));
+    panel.extraXContent = badge.rect;
+    panel.extraXContentImage = badge.image;
     panel.xContentColors.assign(std::begin(kMultiplierColors), std::end(kMultiplierColors));
-    const std::string multiplier = fmt::format("{}X", RemoteValues::GetExtraCurrency());
-    panel.extraText = AddLabel(*panel.extraXContent, multiplier, Inside({16, 16, 0, 10}), kHeading);
+    panel.extraText = badge.label;
 }
 
 void AddButtons(SuccessPanel& panel) {
     GameObject& holder = AddGroup(*panel.completeContent, "Offer", At(0, kClaimY));
     holder.Add<Pulse>(0.03f);
     panel.claimButton = holder;
-    const IconButton claim = AddAdButton(holder, "ClaimBonus", "CLAIM", Sized(720, 176));
+    const MultiplierClaim claim = AddMultiplierClaim(holder);
     OnClick(claim.button, panel, &SuccessPanel::OnClaimButtonClicked);
-    panel.adIcons = AddLoadingSign(claim.icon);
-    GameObject& face = claim.label.transform.Parent()->gameObject;
-    AddIcon(face, "coin", Sized(84, 84));
-    panel.bonusCurrencyText = AddLabel(face, "", {}, kHeading.Size(76));
-    AddMultiplierBadge(panel, holder);
+    panel.adIcons = claim.adIcons;
+    panel.bonusCurrencyText = claim.amount;
+    AddBadge(panel, holder);
 
     panel.dynamicBar = AddMultiplierBar(*panel.completeContent, {0, kBarY});
     panel.dynamicBar->bonusText = panel.extraText;

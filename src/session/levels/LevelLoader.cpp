@@ -6,6 +6,7 @@
 #include "foundation/log/TamberLogger.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "level/loader/LevelPatternLoader.h"
+#include "session/levels/ChallengeLevelController.h"
 #include "session/levels/LevelFunnelController.h"
 #include "session/levels/LevelSystem.h"
 #include "session/startup/LoadingManager.h"
@@ -51,9 +52,16 @@ void LevelLoader::LoadBossLevel(int levelID) {
     LevelPatternLoader::Instance()->LoadBossLevel(GetLevelData(levelID), OnBuilt, GetFinishData());
 }
 
+// Without any puzzle to build, the level becomes a normal one.
 void LevelLoader::LoadPuzzleLevel(int levelID) {
     const PatternData* level = Find(PuzzleLevels, levelID);
-    LevelPatternLoader::Instance()->LoadPuzzleLevel(level ? *level : PuzzleLevels.at(0), OnBuilt);
+    if (!level) TamberLogger::ErrorLog(fmt::format("No puzzle level {}", levelID), LogEnvironment::Production);
+    if (!level && PuzzleLevels.empty()) {
+        ChallengeLevelController::Instance()->ClosePuzzleLevel();
+        return StartLevel();
+    }
+    activeLevelID = (level ? *level : PuzzleLevels.front()).LevelID;
+    LevelPatternLoader::Instance()->LoadPuzzleLevel(level ? *level : PuzzleLevels.front(), OnBuilt);
 }
 
 const PinballFinishData* LevelLoader::GetFinishData() const {

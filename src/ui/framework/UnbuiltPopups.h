@@ -6,9 +6,6 @@
 // key is not valid and goes on. Whoever builds one removes it here; the compiler then finds every place that opens it.
 namespace vorrkal::unbuilt {
 
-/// After a win, while a challenge level waits to be played.
-struct ChallengeLevelPopUpPanel : UnbuiltPopup {
-    static constexpr const char* kKey = "ChallengeLevelPopUpPanel";
-};
+// None at present.
 
 }  // namespace vorrkal::unbuilt

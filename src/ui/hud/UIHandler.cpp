@@ -15,8 +15,8 @@
 #include "session/levels/LevelLoader.h"
 #include "session/levels/LevelSystem.h"
 #include "session/sound/SFXPlayer.h"
+#include "ui/challenge/ChallengeLevelInGamePanel.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/UnbuiltPopups.h"
 #include "ui/hud/CollectedBallUI.h"
 #include "ui/hud/PopUpMessage.h"
 #include "ui/hud/StartPanel.h"
@@ -112,7 +112,7 @@ void UIHandler::ShowChallengeButton(bool isShown) {
 
 void UIHandler::CheckPopUps() {
     if (ChallengeLevelController::Instance()->IsChallangeLevelPopUpActive())
-        UIManager::Instance()->ShowPopup<unbuilt::ChallengeLevelPopUpPanel>(OpenType::self_open);
+        UIManager::Instance()->ShowPopup<ChallengeLevelPopUpPanel>(OpenType::self_open);
 }
 
 void UIHandler::OnReachedFinish() {
