@@ -3,6 +3,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasQuery.h"
 #include "engine/render/Screen.h"
+#include "foundation/prefs/ShopPrefManager.h"
 #include "playtest/AimPlanner.h"
 #include "roads/finish/Finish.h"
 #include "roads/finish/PinballFinishManager.h"
@@ -10,6 +11,7 @@
 #include "session/balls/BallContainer.h"
 #include "session/hub/Currency.h"
 #include "session/hub/GameStatusHandler.h"
+#include "session/skins/SkinContainer.h"
 #include "session/throwing/MovementController.h"
 #include "session/upgrades/UpgradeConfigs.h"
 #include "ui/boosters/BoosterKind.h"
@@ -125,13 +127,42 @@ void Bot::ClearTheView() {
     }
 }
 
+/// Past its greatest level an upgrade still takes coins, and gives nothing for them.
+bool StillHelps(UpgradeType type) {
+    const IUpgradeItem& item = UpgradeConfigs::Instance().Item(type);
+    return item.GetLevel() - 1 < item.GetMaxUpgrade();
+}
+
+/// The worn skin's next level in the shop, when it has one and the balance pays for it.
+bool CanPayForSkinUpgrade() {
+    const SkinValue& skin = SkinContainer::Instance().GetCurrentSkinValue();
+    return ShopPrefManager::GetBallUpgradeLevel(skin.itemID) < RemoteValues::NewShopUpgradeMaxLevel() &&
+           SkinContainer::GetUpgradeCost(skin) <= Currency::Instance().CurrentCurrency();
+}
+
+// The cheapest upgrade that still helps; once none does, the worn skin's levels in the shop.
 void Bot::BuyUpgrades() {
     const auto priceOf = [](UpgradeType type) { return UpgradeConfigs::Instance().Item(type).GetCurrency(); };
     for (float balance = INFINITY; Currency::Instance().CurrentCurrency() < balance;) {
         balance = Currency::Instance().CurrentCurrency();
-        const UpgradeType cheapest = std::ranges::min(UpgradePanel::EnabledTypes(), {}, priceOf);
+        auto useful = UpgradePanel::EnabledTypes();
+        std::erase_if(useful, [](UpgradeType type) { return !StillHelps(type); });
+        if (useful.empty()) return BuySkinUpgrades();
+        const UpgradeType cheapest = std::ranges::min(useful, {}, priceOf);
         if (UpgradePanel::IsAffordable(cheapest)) driver.TryTap(kUpgradeButtons[size_t(cheapest)]);
     }
+}
+
+void Bot::BuySkinUpgrades() {
+    if (!CanPayForSkinUpgrade() || !driver.TryTap("Shop")) return;
+    constexpr double kSelectionSeconds = 1;  // The shop selects the worn skin a moment after it opens.
+    driver.Wait(kSelectionSeconds);
+    for (float balance = INFINITY; CanPayForSkinUpgrade() && Currency::Instance().CurrentCurrency() < balance;) {
+        balance = Currency::Instance().CurrentCurrency();
+        driver.TryTap("UpgradeBall");
+    }
+    driver.TryTap("CloseShop");
+    driver.Wait(kGlanceSeconds);
 }
 
 void Bot::UseBoosters() {

@@ -33,7 +33,8 @@ public:
     /// Lets the first screen that follows a level's end come in.
     void AwaitResult();
     /// Wins that many more levels, and stops at the start of the next. It retries losses, buys the upgrades that it can
-    /// afford, spends its boosters on a retry, and declines ads.
+    /// afford while they still help and then the worn skin's levels in the shop, spends its boosters on a retry, and
+    /// declines ads.
     void Play(int levels);
 
     /// Called once in each level that it plays, right after the first throw: a test may look at the swarm there.
@@ -48,6 +49,7 @@ private:
     /// Starts the race in the green band, and taps until the racer is in.
     void RaceMarbles();
     void BuyUpgrades();
+    void BuySkinUpgrades();
 
     Driver& driver;
     Vec2 finger;
