@@ -394,7 +394,7 @@ void CreativeManager::OnColorChanged(Color color) {
 // Buttons
 
 void CreativeManager::Upgrade(int type, int steps) {
-    if (UpgradePanel* panel = Scene::Current().Find<UpgradePanel>()) {
+    if (UpgradePanel* panel = Scene::Current().Find<UpgradePanel>(Inactive::Include)) {
         const UpgradeType upgrade = type == 0 ? UpgradeType::Count : UpgradeType::Income;
         steps > 0 ? panel->Upgrade(upgrade, false, steps) : panel->Decrease(upgrade, -steps);
     }
@@ -504,7 +504,7 @@ void CreativeManager::UseDefault() {
     Prefs::SetBool("creative_ui_active", false);
 
     UpgradeConfigs& upgrades = UpgradeConfigs::Instance();
-    if (UpgradePanel* panel = Scene::Current().Find<UpgradePanel>()) {
+    if (UpgradePanel* panel = Scene::Current().Find<UpgradePanel>(Inactive::Include)) {
         panel->Decrease(UpgradeType::Count, upgrades.Count().GetLevel());
         panel->Decrease(UpgradeType::Income, upgrades.Income().GetLevel());
     }

@@ -25,7 +25,7 @@ protected:
     }
     void Press(const std::string& button) { Play("tap " + button + "\nwait 1"); }
     int Loads() const { return game->EventCount("OnNextLevelLoaded"); }
-    static older::ShopPanel& Panel() { return *Scene::Current().Find<older::ShopPanel>(); }
+    static older::ShopPanel& Panel() { return *Scene::Current().Find<older::ShopPanel>(Inactive::Include); }
     static ShopButtonState SkinButton() { return Panel().skinShop->button->CurrentState(); }
     static ShopButtonState CostumeButton() { return Panel().costumeShop->button->CurrentState(); }
     static SkinContainer& Skins() { return SkinContainer::Instance(); }
