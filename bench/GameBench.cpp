@@ -1,4 +1,8 @@
 // Whole logic frames of the real game, with the lists for drawing built but nothing rasterised.
+#include <unistd.h>
+
+#include <fstream>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/render/Camera.h"
@@ -449,6 +453,28 @@ void LevelReload(benchmark::State& state) {
     }
 }
 
+/// Resident memory, in megabytes.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// Reloads of the level with the most items, 111; `rss_growth_mb` is how much the memory grew from the fifth reload
+/// to the last, which stays near 0 when nothing leaks.
+void HeaviestLevelReload(benchmark::State& state) {
+    Game game(Game::Remote{{"level_funnel_json_2", R"({"LevelFunnel":[111],"LoopLevelFunnel":[111]})"}});
+    double afterFifth = 0;
+    int reloads = 0;
+    for (auto _ : state) {
+        game.Reload();
+        if (++reloads == 5) afterFifth = ResidentMegabytes();
+    }
+    state.counters["rss_growth_mb"] = ResidentMegabytes() - afterFifth;
+    state.counters["level_id"] = LevelLoader::Instance().GetActiveLevelID();
+}
+
 BENCHMARK(SwarmFrame)->Arg(300)->Arg(500)->Arg(600)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PinballFrame)->ArgsProduct({{150, 600}, {1, 0}})->ArgNames({"", "shot"})->Unit(benchmark::kMicrosecond);
 BENCHMARK(SpiralFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
@@ -456,5 +482,6 @@ BENCHMARK(HelixFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BilliardsFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GolemArenaFrame)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LevelReload)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeaviestLevelReload)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
