@@ -275,6 +275,7 @@ TEST_F(TournamentTest, RecordsWithoutAnOperationKeepTheirWireForm) {
     EXPECT_EQ(seen.size(), 1);
     for (const CachedScoreEntry& other : others) {
         EXPECT_NE(other, entry);
+        EXPECT_NE(std::hash<CachedScoreEntry>()(other), std::hash<CachedScoreEntry>()(entry));  // Each member counts.
         seen.insert(other);
     }
     EXPECT_EQ(seen.size(), 1 + std::size(others));
