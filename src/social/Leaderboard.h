@@ -36,6 +36,18 @@ struct LeaderboardPlayerRequest : LeaderboardRequest {
     std::string operation;
 };
 
+// The backend's vocabulary of boards, which no operation sends or reads.
+enum class LeaderboardType { Global, Local };
+
+struct LeaderboardConfigRequest : SocialBaseData {};
+
+struct LeaderboardConfigResponse {
+    int globalLeaderboardId = 0;
+    void Fields(JsonFields& f) { f("global_leaderboard_id", globalLeaderboardId); }
+};
+
+using LeaderboardResponse = ScoreResponse;
+
 /// One payload, fresh for a number of seconds of the device clock; callers that ask while it is fetched wait for it.
 template <class T>
 class GenericCachingSystem {

@@ -33,6 +33,16 @@ struct BoardPlayer {
     BoardPlayer Clone() const { return *this; }
 };
 
+/// A player's score row in the backend's vocabulary of tournaments and boards; no operation reads it.
+struct ScoreResponse {
+    int score = 0, status = 0;
+    std::optional<std::string> socialId, playerName, profilePicture, teamId, teamName;
+    void Fields(JsonFields& f) {
+        f("score", score)("status", status)("social_id", socialId)("player_name", playerName);
+        f("profile_picture", profilePicture)("team_id", teamId)("team_name", teamName);
+    }
+};
+
 struct PlayerRequest : SocialBaseData {};
 
 struct PlayerUpdateRequest : SocialBaseData {

@@ -196,6 +196,25 @@ struct SocialVerbs {
              }},
             {"grant HONOR", "grants an honor by its number", 1,
              [](SocialCommands&, const Words& w, const Reply& reply) { HonorWall::GrantHonor(Number(w[0]), [reply] { reply.Ok(); }, reply.Fail()); }},
+            {"team-update TEAM NAME", "the owner renames a team, public and of 20", 2,
+             [](SocialCommands&, const Words& w, const Reply& reply) {
+                 const auto request = UpdateTeamRequest::Builder().TeamId(w[0]).TeamName(w[1]).MaxMemberCount(20).Build();
+                 Teams::Instance().UpdateTeam(request, TeamReply(reply), reply.Fail());
+             }},
+            {"tournaments-config", "the server's initial configuration of tournaments", 0,
+             [](SocialCommands&, const Words&, const Reply& reply) {
+                 TournamentManagerOps::GetTournamentInitialConfig(
+                     [reply](const auto& response) {
+                         GenericResponseOps::HandleResponse<TournamentInitResponse>(
+                             &response, [reply](const auto& config) { reply.Ok(Json::From(config)); }, reply.Fail());
+                     },
+                     reply.Fail(), GenericResponseOps::FailedWithMessage(reply.Fail()));
+             }},
+            {"queue-cleanup", "deletes every queue of offline tournament scores", 0,
+             [](SocialCommands&, const Words&, const Reply& reply) {
+                 TournamentDataStore::Instance().CleanupAllOfflineScores();
+                 reply.Ok();
+             }},
         };
         // clang-format on
         return verbs;

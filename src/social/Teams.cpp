@@ -45,6 +45,19 @@ CreateTeamRequest CreateTeamRequest::Builder::Build() const {
     return request;
 }
 
+UpdateTeamRequest::UpdateTeamRequest(std::optional<std::string> teamId, std::optional<std::string> teamName,
+                                     int maxMemberCount, std::optional<std::string> teamIcon,
+                                     std::optional<std::string> description, bool isPrivate, int requiredLevel)
+    : CreateTeamRequest(std::move(teamName), maxMemberCount, std::move(teamIcon), std::move(description), isPrivate,
+                        requiredLevel),
+      teamId(std::move(teamId)) {}
+
+UpdateTeamRequest UpdateTeamRequest::Builder::Build() const {
+    UpdateTeamRequest request(teamId, teamName, maxMemberCount, teamIcon, description, isPrivate, requiredLevel);
+    request.FillBaseData(SocialCore().GetCurrentSession().startTime);
+    return request;
+}
+
 Teams& Teams::Instance() { return App().Service<Teams>(); }
 
 void Teams::GetTeams(const std::string& filter, std::function<void(const std::vector<Team>&)> onResponse,
@@ -74,6 +87,10 @@ void Teams::CreateTeam(const CreateTeamRequest& request, TeamCallback onResponse
 void Teams::LeaveTeam(const std::string& teamId, TeamCallback onResponse, TextCallback onError) {
     SendTeamRequest<Team>(TeamsEndpoints::Get().LeaveTeamEp, TeamDetailRequest(teamId), std::move(onResponse),
                           std::move(onError));
+}
+
+void Teams::UpdateTeam(const UpdateTeamRequest& request, TeamCallback onResponse, TextCallback onError) {
+    SendTeamRequest<Team>(TeamsEndpoints::Get().UpdateTeamEp, request, std::move(onResponse), std::move(onError));
 }
 
 void Teams::PromoteMember(const std::string& teamId, const std::string& memberId, TeamCallback onResponse,

@@ -53,12 +53,37 @@ struct RankingRequest : TeamDetailRequest {
     std::string userId;
 };
 
+/// The values of a team that its owner chooses, set one by one; `Self` is the builder that offers them.
+template <class Self>
+class TeamRequestBuilder {
+public:
+    Self& TeamName(std::string value) { return Set(teamName, std::move(value)); }
+    Self& MaxMemberCount(int value) { return Set(maxMemberCount, value); }
+    Self& TeamIcon(std::string value) { return Set(teamIcon, std::move(value)); }
+    Self& Description(std::string value) { return Set(description, std::move(value)); }
+    Self& IsPrivate(bool value) { return Set(isPrivate, value); }
+    Self& RequiredLevel(int value) { return Set(requiredLevel, value); }
+
+protected:
+    template <class T, class V>
+    Self& Set(T& field, V value) {
+        field = std::move(value);
+        return static_cast<Self&>(*this);
+    }
+    std::optional<std::string> teamName, teamIcon, description;
+    int maxMemberCount = 0, requiredLevel = 0;
+    bool isPrivate = false;
+};
+
 /// The constructor leaves the base data unfilled; `Builder::Build` fills it.
 struct CreateTeamRequest : BaseData {
     CreateTeamRequest(std::optional<std::string> teamName, int maxMemberCount, std::optional<std::string> teamIcon,
                       std::optional<std::string> description, bool isPrivate, int requiredLevel);
     void Fields(JsonFields& f) {
         BaseData::Fields(f);
+        TeamFields(f);
+    }
+    void TeamFields(JsonFields& f) {
         f("team_name", teamName)("max_member_count", maxMemberCount)("team_icon", teamIcon)("user_id", userId);
         f("owner_id", ownerId)("description", description)("is_private", isPrivate)("required_level", requiredLevel);
     }
@@ -71,25 +96,32 @@ struct CreateTeamRequest : BaseData {
     bool isPrivate;
     int requiredLevel;
 
-    class Builder {
+    class Builder : public TeamRequestBuilder<Builder> {
     public:
-        Builder& TeamName(std::string value) { return Set(teamName, std::move(value)); }
-        Builder& MaxMemberCount(int value) { return Set(maxMemberCount, value); }
-        Builder& TeamIcon(std::string value) { return Set(teamIcon, std::move(value)); }
-        Builder& Description(std::string value) { return Set(description, std::move(value)); }
-        Builder& IsPrivate(bool value) { return Set(isPrivate, value); }
-        Builder& RequiredLevel(int value) { return Set(requiredLevel, value); }
         CreateTeamRequest Build() const;
+    };
+};
+
+/// A team's new values, sent whole. The constructor leaves the base data unfilled; `Builder::Build` fills it.
+struct UpdateTeamRequest : CreateTeamRequest {
+    UpdateTeamRequest(std::optional<std::string> teamId, std::optional<std::string> teamName, int maxMemberCount,
+                      std::optional<std::string> teamIcon, std::optional<std::string> description, bool isPrivate,
+                      int requiredLevel);
+    void Fields(JsonFields& f) {
+        BaseData::Fields(f);
+        f("team_id", teamId);
+        TeamFields(f);
+    }
+
+    std::optional<std::string> teamId;
+
+    class Builder : public TeamRequestBuilder<Builder> {
+    public:
+        Builder& TeamId(std::string value) { return Set(teamId, std::move(value)); }
+        UpdateTeamRequest Build() const;
 
     private:
-        template <class T, class V>
-        Builder& Set(T& field, V value) {
-            field = std::move(value);
-            return *this;
-        }
-        std::optional<std::string> teamName, teamIcon, description;
-        int maxMemberCount = 0, requiredLevel = 0;
-        bool isPrivate = false;
+        std::optional<std::string> teamId;
     };
 };
 
@@ -107,6 +139,8 @@ public:
     void JoinTeam(const std::string& teamId, TeamCallback onResponse, TextCallback onError);
     void CreateTeam(const CreateTeamRequest& request, TeamCallback onResponse, TextCallback onError);
     void LeaveTeam(const std::string& teamId, TeamCallback onResponse, TextCallback onError);
+    /// The owner's change of a team, which no screen of the game offers.
+    void UpdateTeam(const UpdateTeamRequest& request, TeamCallback onResponse, TextCallback onError);
     void PromoteMember(const std::string& teamId, const std::string& memberId, TeamCallback onResponse,
                        TextCallback onError);
     void DemoteMember(const std::string& teamId, const std::string& memberId, TeamCallback onResponse,

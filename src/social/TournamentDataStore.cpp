@@ -61,6 +61,16 @@ std::vector<TournamentDataStore::Run> TournamentDataStore::GetAllOfflineScoreTou
     return runs;
 }
 
+void TournamentDataStore::CleanupAllOfflineScores() const {
+    for (const std::string& key : GetAllKeysFromIndex()) {
+        if (!key.starts_with(kOfflinePrefix)) continue;
+        Prefs::DeleteKey(key);
+        RemoveKeyFromIndex(key);
+    }
+    Prefs::Save();
+    QuillbexLog::Log("TOURNAMENT", "Cleaned up all offline tournament scores");
+}
+
 std::vector<std::string> TournamentDataStore::GetAllKeysFromIndex() const {
     if (!Prefs::HasKey(kIndex)) return {};
     try {

@@ -45,12 +45,17 @@ public:
 
     /// Also enters the key into the index.
     std::string GetOfflineScoresKey(int tournamentId, int scheduleId) const;
+    std::string GetStorageKey(int tournamentId, int scheduleId) const {
+        return GetOfflineScoresKey(tournamentId, scheduleId);
+    }
     void SaveOfflineScore(int tournamentId, int scheduleId, int score) const;
     std::vector<OfflineScore> GetOfflineScores(int tournamentId, int scheduleId) const;
     /// Removes the first of each of `sent` from the queue, and the queue with its key once it is empty.
     void RemoveOfflineScores(int tournamentId, int scheduleId, const std::vector<OfflineScore>& sent) const;
     void DeleteOfflineScores(int tournamentId, int scheduleId) const;
     std::vector<Run> GetAllOfflineScoreTournaments() const;
+    /// Deletes every queue of the index, and its key.
+    void CleanupAllOfflineScores() const;
 
     std::vector<std::string> GetAllKeysFromIndex() const;
     void AddKeyToIndex(const std::string& key) const;

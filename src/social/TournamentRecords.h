@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "social/Social.h"
 
 namespace vorrkal::QuillbexSocial {
@@ -69,6 +71,7 @@ struct BaseTournamentRequest : SocialBaseData {
 };
 using TournamentRequest = BaseTournamentRequest;
 using TournamentFinishRequest = BaseTournamentRequest;
+using TournamentRefreshRequest = BaseTournamentRequest;
 
 struct TournamentJoinRequest : BaseTournamentRequest {
     TournamentJoinRequest(int tournamentId, int scheduleId, int segmentId)
@@ -108,4 +111,64 @@ struct TournamentAddScoresRequest : BaseTournamentRequest {
     std::vector<PlayerScore> PlayerScores;
 };
 
+/// A tournament as the initial configuration writes it: its public members under their own names.
+struct TournamentEntry {
+    TournamentData tournamentData;
+    bool hasJoined = false;
+    void Fields(JsonFields& f) { f("TournamentData", tournamentData)("HasJoined", hasJoined); }
+};
+
+/// The answer of the initial configuration; null or missing lists read as empty ones.
+struct TournamentInitResponse {
+    std::vector<TournamentEntry> tournaments, playerTournaments;
+    void Fields(JsonFields& f) { f("tournaments", tournaments)("player_tournaments", playerTournaments); }
+};
+
+/// The one record of the tournament API that carries no base data.
+struct TournamentStatesRequest {
+    std::vector<TournamentAndScheduleId> tournamentScheduleIds;
+    void Fields(JsonFields& f) { f("tournament_schedule_ids", tournamentScheduleIds); }
+};
+
+struct StateInfo {
+    int tournamentId = 0, scheduleId = 0;
+    int64_t startDateUnix = 0, endDateUnix = 0;
+    TournamentState tournamentState = TournamentState::Pending;
+    void Fields(JsonFields& f) {
+        f("tournament_id", tournamentId)("schedule_id", scheduleId)("start_date", startDateUnix);
+        f("end_date", endDateUnix)("state", tournamentState);
+    }
+};
+
+struct TournamentStatesResponse {
+    std::vector<StateInfo> tournamentStates;
+    void Fields(JsonFields& f) { f("tournament_states", tournamentStates); }
+};
+
+using TournamentResponse = ScoreResponse;
+
+/// One score as a run saw it, online or queued.
+struct CachedScoreEntry {
+    int Score = 0, TournamentId = 0, ScheduleId = 0;
+    int64_t Date = 0;
+    bool Online = false;
+    bool operator==(const CachedScoreEntry&) const = default;
+};
+
 }  // namespace vorrkal::QuillbexSocial
+
+template <>
+struct std::hash<vorrkal::QuillbexSocial::CachedScoreEntry> {
+    size_t operator()(const vorrkal::QuillbexSocial::CachedScoreEntry& entry) const noexcept {
+        size_t seed = 0;
+        const auto combine = [&seed](size_t value) {
+            seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+        };
+        combine(std::hash<int>()(entry.Score));
+        combine(std::hash<int>()(entry.TournamentId));
+        combine(std::hash<int>()(entry.ScheduleId));
+        combine(std::hash<int64_t>()(entry.Date));
+        combine(std::hash<bool>()(entry.Online));
+        return seed;
+    }
+};

@@ -112,6 +112,12 @@ void TournamentOps::TournamentHealthCheck(Action onSuccess, Action onError) {
     });
 }
 
+void TournamentManagerOps::GetTournamentInitialConfig(TournamentOps::OnResponse<TournamentInitResponse> onResponse,
+                                                      TextCallback onError, HttpClient::Callback onFailedResponse) {
+    Post<TournamentInitResponse>(Endpoints().TournamentInit, PrepareBodyJson(GeneralTournamentRequest()),
+                                 std::move(onResponse), std::move(onError), 0, std::move(onFailedResponse));
+}
+
 void TournamentRepository::GetTournaments(Callback<TournamentsResponse> onResponse) const {
     ReadWithCache<TournamentsResponse>(
         TournamentOps::GetTournaments, [](const auto& data) { Store().SetTournaments(data); },

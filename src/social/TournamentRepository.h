@@ -34,6 +34,12 @@ struct TournamentOps : GenericResponseOps {
     static void TournamentHealthCheck(Action onSuccess, Action onError);
 };
 
+struct TournamentManagerOps : SocialOps {
+    /// The initial configuration, with no time-out. An HTTP error status reaches `onFailedResponse` alone.
+    static void GetTournamentInitialConfig(TournamentOps::OnResponse<TournamentInitResponse> onResponse,
+                                           TextCallback onError, HttpClient::Callback onFailedResponse = {});
+};
+
 /// Runs the tournament requests: reads fall back to the cache, and scores that cannot be delivered wait in a queue.
 class TournamentRepository {
 public:

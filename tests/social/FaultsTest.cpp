@@ -45,8 +45,9 @@ TEST_F(FaultsTest, SlowCutOffAndRefusedAnswersEndInTheErrorCallback) {
 
 TEST_F(FaultsTest, TheSecretAndTheSignaturesReachNoLogAndNoFile) {
     QuillbexLog::SetLoggingEnabled(true);
-    for (const char* command : {"init", "save-player Ed", "board-init 5", "board-add 5 3", "tournaments-init", "teams",
-                                "team-create Blue", "honors", "player-of s-bob", "player-of s-nobody"})
+    for (const char* command :
+         {"init", "save-player Ed", "board-init 5", "board-add 5 3", "tournaments-init", "teams", "team-create Blue",
+          "honors", "player-of s-bob", "player-of s-nobody", "team-update t-1 Ed", "tournaments-config"})
         Command(command);
     server.Stop();
     Command("save-player Al");

@@ -179,6 +179,17 @@ void SocialServer::State::AddRoutes() {
     add(api + "/tournament/result/claim", {"tournament_id", "schedule_id"}, true, [](const Json&, const auto&) {
         return Answer{200, "{}"};
     });
+    add(api + "/tournament/init", {"quillbex_id"}, false, [this](const Json&, const std::smatch&) {
+        Json all = Json::Array(), mine = Json::Array();
+        for (const Json& t : tournaments.Items()) {
+            const bool hasJoined =
+                std::ranges::find(joined, std::pair(t.Get("id", 0), t.Get("schedule_id", 0))) != joined.end();
+            const Json entry = Json::Object().Set("TournamentData", t).Set("HasJoined", hasJoined);
+            all.Add(entry);
+            if (hasJoined) mine.Add(entry);
+        }
+        return Answer{200, Json::Object().Set("tournaments", all).Set("player_tournaments", mine).Dump()};
+    });
     add(api + "/honorwall", {}, true, [this](const Json&, const auto&) { return Answer{200, honors.Dump()}; });
     add(api + "/honorwall/grant", {"id"}, true, [this](const Json& body, const auto&) {
         honors.Add(Json::Object()
@@ -202,6 +213,13 @@ void SocialServer::State::AddRoutes() {
     add(teams + "/create_team", {"team_name", "max_member_count", "owner_id", "user_id", "is_private"}, false,
         [this](const Json& body, const auto&) {
             return Answer{200, Team("t-new", body.Get("team_name", "")).Dump()};
+        });
+    add(teams + "/update_team",
+        {"team_id", "team_name", "max_member_count", "team_icon", "owner_id", "user_id", "description", "is_private",
+         "required_level"},
+        false, [this](const Json& body, const auto&) {
+            if (body.Get("owner_id", "?") != body.Get("user_id", "!")) return Error(403, 403, "Only the owner");
+            return Answer{200, Team(body.Get("team_id", ""), body.Get("team_name", "")).Dump()};
         });
     for (const char* path : {"/promote_member", "/demote_member", "/ban_member", "/kick_member"}) {
         add(teams + path, {"team_id", "user_id"}, false, [this](const Json& body, const auto&) {

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "social/HonorWall.h"
 #include "social/SocialTest.h"
 #include "social/Teams.h"
@@ -66,6 +68,25 @@ TEST_F(TeamsAndHonorsTest, TheHonorWallListsAndGrants) {
     EXPECT_EQ(ErrorOf("honors"), "Not yours");
     server.Fail("/honorwall/grant", {500, ""});
     EXPECT_EQ(ErrorOf("grant 1"), "Error code is null");
+}
+
+TEST_F(TeamsAndHonorsTest, TheOwnerUpdatesATeamWithTheWholeRecord) {
+    const Json team = Ok("team-update t-7 Greens");
+    EXPECT_EQ(team.Get("team_id", "") + team.Get("team_name", ""), "t-7Greens");
+    const Json body = server.Bodies("/teams-api/update_team").at(0);
+    EXPECT_EQ(body.Get("max_member_count", 0), 20);
+    EXPECT_NE(body.Get("session_id", int64_t(0)), 0);  // The builder fills the base data.
+    const Json made = Json::From(UpdateTeamRequest("t-8", "Blue", 5, {}, {}, true, 3));
+    EXPECT_EQ(made.Get("team_id", "") + made.Get("team_name", ""), "t-8Blue");
+    EXPECT_EQ(made.Get("owner_id", "?"), made.Get("user_id", "!"));
+    EXPECT_EQ(made.Get("session_id", int64_t(-1)), 0);
+    const auto names = made.Members() | std::views::transform(&Json::Name);
+    EXPECT_EQ(*(std::ranges::find(names, "team_name") - 1), "team_id");  // Ahead of the team's values.
+
+    server.Fail("/teams-api/update_team", {201});
+    EXPECT_TRUE(Ok("team-update t-7 Greens").IsNull());
+    server.Fail("/teams-api/update_team", {403, ErrorBody("Only the owner")});
+    EXPECT_EQ(ErrorOf("team-update t-7 Greens"), "Only the owner");
 }
 
 }  // namespace

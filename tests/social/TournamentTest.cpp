@@ -1,3 +1,5 @@
+#include <unordered_set>
+
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "services/remote/RemoteConfig.h"
@@ -199,6 +201,84 @@ TEST_F(TournamentTest, StoredQueueKeysParseBackOrAreDropped) {
     EXPECT_TRUE(store.GetAllKeysFromIndex().empty());
     Prefs::SetString("TournamentResponseStoreKey", "[1,");
     EXPECT_FALSE(store.GetTournaments());
+}
+
+TEST_F(TournamentTest, TheInitialConfigurationMarksTheJoinedTournaments) {
+    JoinFirst();
+    const Json config = Ok("tournaments-config");
+    ASSERT_EQ(config["tournaments"].Items().size(), 2);
+    EXPECT_EQ(config["tournaments"].Items().at(1)["TournamentData"].Get("id", 0), 2);
+    ASSERT_EQ(config["player_tournaments"].Items().size(), 1);
+    EXPECT_TRUE(config["player_tournaments"].Items().at(0).Get("HasJoined", false));
+    const Json body = server.Bodies("/tournament/init").at(0);
+    EXPECT_EQ(body.Get("quillbex_id", "?"), body.Get("user_id", "!"));
+
+    server.Fail("/tournament/init", {200, R"({"tournaments":null})"});
+    EXPECT_EQ(Ok("tournaments-config").Dump(), R"({"tournaments":[],"player_tournaments":[]})");
+    server.Fail("/tournament/init", {403, Ended(4004)});
+    EXPECT_EQ(ErrorOf("tournaments-config"), "Tournament has ended");
+    server.Fail("/tournament/init", {.isCutOff = true});
+    EXPECT_THAT(ErrorOf("tournaments-config"), testing::Not(testing::IsEmpty()));
+
+    // Without a failure handler an HTTP error status reaches neither callback.
+    server.Fail("/tournament/init", {500, Ended(4004)});
+    int calls = 0;
+    TournamentManagerOps::GetTournamentInitialConfig([&](const auto&) { ++calls; }, [&](const auto&) { ++calls; });
+    RunUntil([&] { return server.Bodies("/tournament/init").size() == 5; });
+    RunUntilAnswered();
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TournamentTest, TheCleanUpDeletesEveryQueueAndNoAnswerBringsOneBack) {
+    QuillbexLog::SetLoggingEnabled(true);
+    TournamentDataStore& store = TournamentDataStore::Instance();
+    store.SaveOfflineScore(1, 1, 7);
+    store.SaveOfflineScore(5, 2, 8);
+    store.AddKeyToIndex("KeptByAnother");
+    server.Fail("/tournament/scores", {.delaySeconds = 1.5});
+    TournamentRepository().SyncOfflineScores(1, 1);
+    RunUntil([&] { return server.Bodies("/tournament/scores").size() == 1; });
+
+    Ok("queue-cleanup");  // While the batch of run 1/1 is in flight.
+    EXPECT_EQ(log.Count("Cleaned up all offline tournament scores"), 1);
+    RunUntilAnswered();
+    EXPECT_FALSE(Prefs::HasKey(kQueue));
+    EXPECT_FALSE(Prefs::HasKey("OfflineScores_Tournament_5_2"));
+    EXPECT_EQ(Prefs::GetString(kIndex), R"(["KeptByAnother"])");
+    Restart();
+    EXPECT_EQ(Prefs::GetString(kIndex), R"(["KeptByAnother"])");
+    EXPECT_TRUE(TournamentDataStore::Instance().GetOfflineScores(5, 2).empty());
+}
+
+TEST_F(TournamentTest, RecordsWithoutAnOperationKeepTheirWireForm) {
+    const TournamentStatesRequest states{{{1, 2}}};
+    EXPECT_EQ(ToJsonText(states), R"({"tournament_schedule_ids":[{"tournament_id":1,"schedule_id":2}]})");
+    const Json refresh = Json::From(TournamentRefreshRequest(3, 4));
+    EXPECT_EQ(refresh.Get("tournament_id", 0) * 10 + refresh.Get("schedule_id", 0), 34);
+    EXPECT_NE(refresh.Get("request_id", int64_t(0)), 0);
+    const auto answered = FromJsonText<TournamentStatesResponse>(
+        R"({"tournament_states":[{"tournament_id":5,"schedule_id":6,"start_date":7,"end_date":8,"state":2}]})");
+    const StateInfo& state = answered.tournamentStates.at(0);
+    EXPECT_EQ(std::tuple(state.tournamentId, state.scheduleId, state.startDateUnix, state.endDateUnix),
+              std::tuple(5, 6, 7, 8));
+    EXPECT_EQ(state.tournamentState, TournamentState::Completed);
+    EXPECT_TRUE(FromJsonText<TournamentStatesResponse>(R"({"tournament_states":null})").tournamentStates.empty());
+    const auto row = FromJsonText<TournamentResponse>(R"({"score":9,"team_id":"t-1","team_name":"Reds"})");
+    EXPECT_EQ(row.score, 9);
+    EXPECT_EQ(row.teamName, "Reds");
+
+    // Entries that differ in any one member are different entries.
+    const CachedScoreEntry entry{5, 1, 2, 100, true};
+    const CachedScoreEntry others[] = {
+        {6, 1, 2, 100, true}, {5, 9, 2, 100, true}, {5, 1, 9, 100, true}, {5, 1, 2, 101, true}, {5, 1, 2, 100, false}};
+    std::unordered_set<CachedScoreEntry> seen = {entry, CachedScoreEntry(entry)};
+    EXPECT_EQ(seen.size(), 1);
+    for (const CachedScoreEntry& other : others) {
+        EXPECT_NE(other, entry);
+        EXPECT_NE(std::hash<CachedScoreEntry>()(other), std::hash<CachedScoreEntry>()(entry));  // Each member counts.
+        seen.insert(other);
+    }
+    EXPECT_EQ(seen.size(), 1 + std::size(others));
 }
 
 }  // namespace
