@@ -347,10 +347,11 @@ private:
 };
 
 /// Balls riding the helix tower, which sets the velocity of each every physics step: those it has thrown out roll in
-/// again from before its funnel, so that it stays full.
+/// again from before its funnel, and new ones make up for those that the game took away once the first was through,
+/// so that it stays full.
 class HelixRide : public DrawnScene {
 public:
-    explicit HelixRide(int count) {
+    explicit HelixRide(int count) : count(count) {
         LevelLoader::Instance().patternDatas.at(0) = ParseLevelFile(
             "helix", R"({"id": 1, "items": [{"type": "ball", "at": 10}], "road": ["start", "straight", "straight", )"
                      R"("helix", "straight", "right", "straight", "finish"]})");
@@ -365,9 +366,13 @@ public:
     }
 
     void Recycle() {
+        // The helix lets the game take away balls again when it hands the rig back.
+        BallController::Instance()->DisableAutoDestroy();
         int i = 0;
         for (const auto& ball : registry.Balls())
             if (!ball->IsFree() && ball->transform.Position().y < -5) RollIn(*ball, i++);
+        for (int missing = count - int(registry.Balls().size()); missing > 0; --missing)
+            RollIn(*BallPooling::Instance()->SpawnBallAtPosition({}, true, false), i++);
     }
 
     void Report(benchmark::State& state) const {
@@ -388,6 +393,7 @@ private:
         ball.body->SetVelocity(kForward * 15.f);
     }
 
+    int count;
     Ref<SpiralMovement> helix;
 };
 

@@ -86,6 +86,39 @@ struct Surface {
     const PhysicsMaterial* material = nullptr;
 };
 
+struct Fixture;
+
+/// The triangles of the still meshes about a sphere, in the order their search tree gives them, so that each substep
+/// need not search the tree again. Those that a smaller region would find come in the same order among them.
+class NearbyPieces {
+public:
+    /// The triangles of `mesh` that may reach into `region`, or nothing if `mesh` moves or `region` leaves the kept
+    /// bounds.
+    std::optional<std::span<const Convex>> Of(const Fixture& mesh, const Bounds& region);
+    void Forget() {
+        bounds = kNone;
+        parts.clear();
+    }
+
+private:
+    /// What a mesh fixture was when its pieces were collected. The mesh itself is not held, so it goes with its scene.
+    struct Part {
+        const Fixture* fixture = nullptr;
+        uint32_t serial = 0;
+        Pose pose;
+        const TriangleMesh* mesh = nullptr;
+        Vec3 scale;
+        bool moves = false;  ///< Its pieces are not kept.
+        std::vector<Convex> pieces;
+
+        bool IsStill(const Fixture& now) const;
+    };
+
+    static constexpr Bounds kNone{{}, Vec3{-1}};  ///< Encloses nothing.
+    Bounds bounds = kNone;
+    std::vector<Part> parts;
+};
+
 /// A collider.
 struct Fixture {
     Pose pose;
@@ -104,6 +137,7 @@ struct Fixture {
     Bounds nearbyBounds;           ///< While a sphere stays within these, `nearby` is complete.
     std::vector<Fixture*> nearby;  ///< From the tree.
     bool knowsNearby = false;
+    NearbyPieces nearbyPieces;  ///< Of the meshes in `nearby`, forgotten with it.
 
     bool Hears(bool trigger) const { return trigger ? surface.hearsTriggers : surface.hearsContacts; }
     bool IsSphere() const { return shape.kind == Shape::Kind::Sphere; }

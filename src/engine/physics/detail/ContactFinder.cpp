@@ -107,6 +107,7 @@ void ContactFinder::RefreshNearby(Fixture& sphere) {
     if (sphere.knowsNearby && Encloses(sphere.nearbyBounds, sphere.bounds)) return;
     sphere.nearbyBounds = Grown(sphere.bounds, kNearbyMargin);
     sphere.nearby.clear();
+    sphere.nearbyPieces.Forget();
     space.Tree().Collect(sphere.nearbyBounds, sphere.nearby);
     sphere.knowsNearby = true;
 }
@@ -153,8 +154,9 @@ void ContactFinder::OverlapTriggers(Fixture& sphere) {
     }
 }
 
-std::vector<Spot>& ContactFinder::SolidSpots(const Fixture& sphere) {
-    std::vector<Spot>& spots = probe.Touch(solids, sphere.pose.position, sphere.shape.radius + kSkin);
+std::vector<Spot>& ContactFinder::SolidSpots(Fixture& sphere) {
+    std::vector<Spot>& spots =
+        probe.Touch(solids, sphere.pose.position, sphere.shape.radius + kSkin, &sphere.nearbyPieces);
     if (spots.size() > 1) DropSeams(spots);
     std::erase_if(spots, [&](const Spot& spot) { return PassesThrough(*sphere.body, *spot.fixture, spot.normal); });
     return spots;

@@ -24,7 +24,7 @@ private:
     void CollideWithNearby(Fixture& sphere);
     void CollideWithSolids(Fixture& sphere);
     void OverlapTriggers(Fixture& sphere);
-    std::vector<Spot>& SolidSpots(const Fixture& sphere);
+    std::vector<Spot>& SolidSpots(Fixture& sphere);
     bool RewindToImpact(Fixture& ball, const std::vector<Spot>& spots);
     void KeepOutOfWalls(Fixture& ball, std::vector<Spot>& spots);
 

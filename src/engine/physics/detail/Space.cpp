@@ -24,6 +24,7 @@ void Space::Add(Fixture& fixture) {
 void Space::Remove(Fixture& fixture) {
     if (fixture.leaf) tree.Remove(fixture);
     if (fixture.IsSphere()) RemoveIndexed(spheres, fixture, &Fixture::sphereIndex);
+    fixture.nearbyPieces.Forget();
     slots[size_t(fixture.slot)] = nullptr;
     freeSlots.push_back(std::exchange(fixture.slot, -1));
 }

@@ -12,14 +12,16 @@ struct Spot : SurfacePoint {
 /// Feels fixtures with a sphere. What it returns lasts until its next call.
 class SphereProbe {
 public:
-    /// Every spot of `fixtures` within `radius` of `center`.
-    std::vector<Spot>& Touch(std::span<Fixture* const> fixtures, Vec3 center, float radius);
+    /// Every spot of `fixtures` within `radius` of `center`, with the triangles of meshes taken from `kept` where it
+    /// has them.
+    std::vector<Spot>& Touch(std::span<Fixture* const> fixtures, Vec3 center, float radius,
+                             NearbyPieces* kept = nullptr);
     /// Every hit along the way, nearest first. Pieces that lie within `ignoredRadius` of the start are left out.
     std::vector<Spot>& Sweep(std::span<Fixture* const> fixtures, Vec3 from, Vec3 direction, float radius,
                              float maxDistance, float ignoredRadius);
 
 private:
-    std::span<const Convex> PiecesOf(const Fixture& fixture, const Bounds& region);
+    std::span<const Convex> PiecesOf(const Fixture& fixture, const Bounds& region, NearbyPieces* kept = nullptr);
 
     std::vector<Convex> pieces;
     std::vector<Spot> touches, hits;
