@@ -83,8 +83,11 @@ void VideoPlayerController::EndReached(ClipPlayer& player) {
 
 float DeviceTypeManager::DeviceDiagonalSizeInInches() {
     const Screen& screen = Screen::Instance();
-    if (screen.dpi <= 0) return 0;
-    return std::hypot(float(screen.width) / screen.dpi, float(screen.height) / screen.dpi);
+    return DiagonalInches(screen.width, screen.height, screen.dpi);
+}
+
+float DeviceTypeManager::DiagonalInches(int width, int height, float dpi) {
+    return dpi > 0 ? std::hypot(float(width) / dpi, float(height) / dpi) : 0;
 }
 
 ENUM_Device_Type DeviceTypeManager::GetDeviceType() {
@@ -94,7 +97,7 @@ ENUM_Device_Type DeviceTypeManager::GetDeviceType() {
 
 ENUM_Device_Type DeviceTypeManager::TypeOf(int width, int height, float dpi) {
     // Without a dpi the size is unknown, and the screen is taken for a phone's.
-    const float inches = dpi > 0 ? std::hypot(float(width) / dpi, float(height) / dpi) : 0;
+    const float inches = DiagonalInches(width, height, dpi);
     const int longer = std::max(width, height), shorter = std::max(std::min(width, height), 1);
     return longer / shorter > 1 || inches <= 6.5f ? ENUM_Device_Type::Phone : ENUM_Device_Type::Tablet;
 }

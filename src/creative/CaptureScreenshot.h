@@ -51,6 +51,8 @@ struct DeviceTypeManager {
     static float DeviceDiagonalSizeInInches();
     static ENUM_Device_Type GetDeviceType();
     static ENUM_Device_Type TypeOf(int width, int height, float dpi);
+    /// 0 for a dpi of 0 or below.
+    static float DiagonalInches(int width, int height, float dpi);
 };
 
 }  // namespace vorrkal

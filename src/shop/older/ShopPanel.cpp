@@ -25,25 +25,21 @@ void ShopPanel::Show() {
     skinCategorySelected ? ShowSkin() : ShowCostume();
 }
 
-void ShopPanel::ShowSkin() {
-    if (RemoteValues::NewShopActive()) return;
-    skinCategorySelected = true;
-    costumeShop->Hide();
-    costumeContent->SetActive(false);
-    skinContent->SetActive(true);
-    skinShop->Show();
-    SetCategoryColours(true);
-}
+void ShopPanel::ShowSkin() { ShowCategory(true); }
 
-void ShopPanel::ShowCostume() {
+void ShopPanel::ShowCostume() { ShowCategory(false); }
+
+void ShopPanel::ShowCategory(bool isSkin) {
     if (RemoteValues::NewShopActive()) return;
-    skinCategorySelected = false;
-    skinShop->Hide();
-    skinContent->SetActive(false);
-    costumeContent->SetActive(true);
-    costumeShop->Show();
-    Quillbex::Event("costume_tap_tapped", LevelSystem::GetLevelIndex());
-    SetCategoryColours(false);
+    skinCategorySelected = isSkin;
+    ItemShop& shown = isSkin ? static_cast<ItemShop&>(*skinShop) : *costumeShop;
+    ItemShop& hidden = isSkin ? static_cast<ItemShop&>(*costumeShop) : *skinShop;
+    hidden.Hide();
+    costumeContent->SetActive(!isSkin);
+    skinContent->SetActive(isSkin);
+    shown.Show();
+    if (!isSkin) Quillbex::Event("costume_tap_tapped", LevelSystem::GetLevelIndex());
+    SetCategoryColours(isSkin);
 }
 
 void ShopPanel::SetCategoryColours(bool isSkin) {

@@ -26,6 +26,7 @@ public:
     bool IsSkinCategorySelected() const { return skinCategorySelected; }
 
 private:
+    void ShowCategory(bool isSkin);
     void SetCategoryColours(bool isSkin);
 
     bool skinCategorySelected = true;
