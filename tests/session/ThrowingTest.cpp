@@ -238,6 +238,19 @@ TEST_F(Throwing, AFreedBallNeverLeavesThePlayerWithoutAnAim) {
     EXPECT_TRUE(Controller().IsThrowable());
 }
 
+TEST_F(Throwing, ARestingAimedBallThatAnItemTakesGivesTheAimOn) {
+    StartLevel(kLongRoad, kOneBall);
+    Play("throw 0");
+    ASSERT_TRUE(game->WaitFor(Bot::CanAim, 8));
+    Touch(TouchPhase::Down, kOnRoad);
+    RunSeconds(0.3);
+    Player().OnTriggerFree();  // As if a walking monster had reached it.
+    RunFrames(2);
+    Touch(TouchPhase::Up, kOnRoad);
+    EXPECT_FALSE(Controller().IsThrowable());
+    EXPECT_TRUE(game->WaitFor(Bot::CanAim, 8));
+}
+
 TEST_F(Throwing, APopDuringTheAimInterruptsItOnlyUntilTheBallsRest) {
     StartLevel(kLongRoad, kOneBall);
     Tap(kOnRoad);

@@ -63,6 +63,22 @@ Json Describe(const Bot::Outcome& outcome, int levelId, float coinsBefore) {
         .Set("balls_per_pop", UpgradeConfigs::Instance().Count().GetValue());
 }
 
+const char* StateOf(const Ball* ball) {
+    if (!ball) return "none";
+    return ball->gameObject.IsActive() ? "ready" : "away";
+}
+
+/// Why the player cannot aim, for a failure's message.
+std::string WhatBlocksTheAim() {
+    const GameStatusHandler& hub = *GameStatusHandler::Instance();
+    const TouchArea* cover = TopHit(RoadPoint());
+    const auto& balls = BallContainer::Instance().Balls();
+    const auto moving = std::ranges::count_if(balls, [](const auto& ball) { return ball->body->Speed() > 0.5f; });
+    return fmt::format("ended {}, finished {}, player's ball {}, covered by {}, throwable {}, balls {} ({} moving)",
+                       hub.IsEnded(), hub.IsFinished(), StateOf(BallContainer::Instance().GetPlayerBall()),
+                       cover ? cover->gameObject.name : "nothing", Controller().IsThrowable(), balls.size(), moving);
+}
+
 }  // namespace
 
 bool Bot::CanAim() {
@@ -223,7 +239,8 @@ Bot::Outcome Bot::PlayLevel() {
     for (int tries = 0; !hasEnded(); ++tries) {
         outcome.throws += TryThrow(BestAim() + driver.random.Range(-kAimErrorDegrees, kAimErrorDegrees));
         if (tries == 0 && afterFirstThrow) afterFirstThrow();
-        if (!driver.WaitFor(isPlayersTurn, kPatienceSeconds)) throw Failure("a throw did not come to an end");
+        if (!driver.WaitFor(isPlayersTurn, kPatienceSeconds))
+            throw Failure("a throw did not come to an end: " + WhatBlocksTheAim());
         if (tries > 100) throw Failure("the level did not come to an end");
     }
     outcome.isWon = driver.EventCount("OnGameWon") > winsBefore;

@@ -100,11 +100,10 @@ void MovementController::OnFrame() {
     CheckHoldToRethrow();
 }
 
-/// A ball that is aimed in slow motion rolls on, and an item may take it. It then counts as thrown.
+/// An item may take the aimed ball: one aimed in slow motion as it rolls on, a resting one when a walker or a blast
+/// reaches it. It then counts as thrown, and the watch picks the next ball, or ends the level when none is left.
 void MovementController::OnAimedBallFreed() {
-    const bool wasRolling = IsInSlowMo();
     StopAim();
-    if (!wasRolling) return;
     follower->MovePath();
     ResetAngle();
     thrower->ResumeWatch();
