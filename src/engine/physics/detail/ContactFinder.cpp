@@ -206,7 +206,9 @@ void ContactFinder::CollideSmallSpheres() {
     }
     for (Fixture* sphere : space.Spheres()) {
         if (sphere->leaf || !sphere->body->IsActive()) continue;
-        grid.ForEachNear(*sphere, [&](Fixture& other) { CollideSpheres(*sphere, other); });
+        // Those that pass through each other are not even measured, which matters where a shot crowds the board.
+        grid.ForEachNear(*sphere, space.LayersMeeting(sphere->surface.layer),
+                         [&](Fixture& other) { CollideSpheres(*sphere, other); });
         grid.Add(*sphere);
     }
 }

@@ -31,6 +31,8 @@ public:
 
     void SetLayersCollide(int a, int b, bool collide);
     bool LayersCollide(int a, int b) const { return layerMatrix[size_t(a)] >> b & 1; }
+    /// The layers that `layer` collides with, as a mask.
+    uint32_t LayersMeeting(int layer) const { return layerMatrix[size_t(layer)]; }
 
     /// With a null for each slot that is free.
     const std::vector<Fixture*>& Slots() const { return slots; }

@@ -19,21 +19,22 @@ public:
         const Vec3 center = sphere.pose.position;
         const int cell = Cell(Coordinate(center.x), Coordinate(center.z));
         const int previous = std::exchange(lastInCell[size_t(cell)], int(entries.size()));
-        entries.push_back({center, sphere.shape.radius, previous, cell, &sphere});
+        entries.push_back({center, sphere.shape.radius, previous, cell, 1u << sphere.surface.layer, &sphere});
     }
 
-    /// Calls `visit` with each sphere added so far that touches this one, or may just have.
+    /// Calls `visit` with each sphere added so far on the layers of `layers` that touches this one, or may just have.
     template <class Visit>
-    void ForEachNear(const Fixture& sphere, Visit visit) const {
+    void ForEachNear(const Fixture& sphere, uint32_t layers, Visit visit) const {
         const Vec3 center = sphere.pose.position;
         const int column = Coordinate(center.x), row = Coordinate(center.z);
         for (int around = 0; around < 9; ++around) {
             int index = lastInCell[size_t(Cell(column + around % 3 - 1, row + around / 3 - 1))];
             while (index != kNone) {
                 const Entry& entry = entries[size_t(index)];
+                index = entry.previous;
+                if ((entry.layer & layers) == 0) continue;
                 const float reach = entry.radius + sphere.shape.radius + kGraze;
                 if (SqrLength(entry.center - center) < reach * reach) visit(*entry.fixture);
-                index = entry.previous;
             }
         }
     }
@@ -49,6 +50,7 @@ private:
         Vec3 center;
         float radius;
         int previous, cell;
+        uint32_t layer;  ///< As a mask.
         Fixture* fixture;
     };
 
