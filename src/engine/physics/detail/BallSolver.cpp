@@ -54,7 +54,7 @@ int BallSolver::MoverOf(Body& body) {
     if (body.isKinematic) return 0;
     if (body.solverIndex < 0) {
         body.solverIndex = int(movers.size());
-        movers.push_back({.body = &body});
+        movers.push_back({.body = &body, .inverseMass = InverseMass(body), .inverseInertia = InverseInertia(body)});
     }
     return body.solverIndex;
 }
@@ -63,22 +63,24 @@ int BallSolver::MoverOf(Body& body) {
 BallSolver::Row BallSolver::Along(const Contact& contact, Vec3 direction, Vec3 offsetA, Vec3 offsetB,
                                   float wantedSpeed) const {
     const Body &first = *contact.a->body, &second = *contact.b->body;
+    const int a = first.isKinematic ? 0 : first.solverIndex, b = second.isKinematic ? 0 : second.solverIndex;
+    const Mover &moverA = movers[size_t(a)], &moverB = movers[size_t(b)];
     const Vec3 armA = glm::cross(offsetA, direction), armB = -glm::cross(offsetB, direction);
-    const Vec3 spinOfA = InverseInertia(first) * armA * first.angularFreedom;
-    const Vec3 spinOfB = InverseInertia(second) * armB * second.angularFreedom;
-    const float inverseMassA = InverseMass(first) + glm::dot(direction, glm::cross(spinOfA, offsetA));
-    const float inverseMassB = InverseMass(second) + glm::dot(direction, glm::cross(-spinOfB, offsetB));
+    const Vec3 spinOfA = moverA.inverseInertia * armA * first.angularFreedom;
+    const Vec3 spinOfB = moverB.inverseInertia * armB * second.angularFreedom;
+    const float inverseMassA = moverA.inverseMass + glm::dot(direction, glm::cross(spinOfA, offsetA));
+    const float inverseMassB = moverB.inverseMass + glm::dot(direction, glm::cross(-spinOfB, offsetB));
     const float massAlongNormal = 1 / (inverseMassA + inverseMassB);
     const float approach = (glm::dot(direction, first.velocity) + glm::dot(armA, SpinOf(first))) +
                            (glm::dot(-direction, second.velocity) + glm::dot(armB, SpinOf(second)));
     return {
-        .a = first.isKinematic ? 0 : first.solverIndex,
-        .b = second.isKinematic ? 0 : second.solverIndex,
+        .a = a,
+        .b = b,
         .normal = direction,
         .armA = armA,
         .armB = armB,
-        .changeOfA = direction * InverseMass(first) * first.linearFreedom,
-        .changeOfB = -direction * InverseMass(second) * second.linearFreedom,
+        .changeOfA = direction * moverA.inverseMass * first.linearFreedom,
+        .changeOfB = -direction * moverB.inverseMass * second.linearFreedom,
         .spinOfA = spinOfA,
         .spinOfB = spinOfB,
         .massAlongNormal = massAlongNormal,

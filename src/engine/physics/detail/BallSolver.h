@@ -19,6 +19,8 @@ private:
     /// A body as the solver sees it; the first stands for every immovable one.
     struct Mover {
         Body* body = nullptr;
+        float inverseMass = 0;
+        Vec3 inverseInertia;
         Vec3 velocityChange, spinChange;
         Vec3 push, turn;  ///< What undoes overlaps, apart from the velocity.
     };
