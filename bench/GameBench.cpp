@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/render/Camera.h"
@@ -467,10 +469,19 @@ double ResidentMegabytes() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-/// Reloads of the level with the most items, 111; `rss_growth_mb` is how much the memory grew from the fifth reload
-/// to the last, which stays near 0 when nothing leaks.
+/// Of the game's levels, the one that builds the most objects.
+int HeaviestLevelId() {
+    Game probe;
+    const auto& levels = LevelLoader::Instance().patternDatas;
+    return std::ranges::max(levels, {}, [](const PatternData& level) { return level.LevelObjectDatas.size(); }).LevelID;
+}
+
+/// Reloads of the heaviest level; `rss_growth_mb` is how much the memory grew from the fifth reload to the last, which
+/// stays near 0 when nothing leaks.
 void HeaviestLevelReload(benchmark::State& state) {
-    Game game(Game::Remote{{"level_funnel_json_2", R"({"LevelFunnel":[111],"LoopLevelFunnel":[111]})"}});
+    const int id = HeaviestLevelId();
+    Game game(
+        Game::Remote{{"level_funnel_json_2", fmt::format(R"({{"LevelFunnel":[{0}],"LoopLevelFunnel":[{0}]}})", id)}});
     double afterFifth = 0;
     int reloads = 0;
     for (auto _ : state) {
