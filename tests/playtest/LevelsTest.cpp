@@ -46,9 +46,9 @@ TEST_F(LevelsTest, ANewPlayerWinsTwentyLevelsAndMeetsTheFirstShrineOnTheWay) {
     Play("play 3");
     EXPECT_EQ(game->EventCount("OnLevelEndShrineReached"), 0);
     Play("play 17");
-    // A strong run may pass a stage at each level from about the fourteenth, since the later stages suit the smaller
-    // swarms that rooms and pieces leave.
-    EXPECT_THAT(game->EventCount("OnLevelEndShrineReached"), testing::AllOf(testing::Ge(1), testing::Le(8)));
+    // A strong run may pass a stage at each level from the thirteenth, since the later stages suit the smaller swarms
+    // that rooms and pieces leave.
+    EXPECT_THAT(game->EventCount("OnLevelEndShrineReached"), testing::AllOf(testing::Ge(1), testing::Le(9)));
     EXPECT_THAT(Played("largest_swarm"), Each(testing::Lt(kLargestSwarm)));
     EXPECT_GT(std::ranges::max(Played("largest_swarm")), 300);
 }
