@@ -18,9 +18,6 @@ Vec3 InverseInertia(const Body& body) {
     return {inertia.x == 0 ? 0 : 1 / inertia.x, inertia.y == 0 ? 0 : 1 / inertia.y, inertia.z == 0 ? 0 : 1 / inertia.z};
 }
 
-/// Summed as Bullet sums it, so that both round alike.
-float Dot(Vec3 a, Vec3 b) { return (a.x * b.x + a.y * b.y) + a.z * b.z; }
-
 /// A held ball starts its solving unturned.
 Vec3 SpinOf(const Body& body) { return body.IsHeldBall() ? Vec3{} : body.angularVelocity; }
 
@@ -38,32 +35,48 @@ Vec3 Across(Vec3 normal) {
     return {-normal.y * scale, normal.x * scale, 0};
 }
 
+/// The first two lanes where the speed that an impulse changed is too much to stop iterating.
+LaneMask Unsettled(Lanes impulse, double speedPerImpulse) {
+    using Doubles = double __attribute__((vector_size(16)));
+    using Pair = float __attribute__((vector_size(8)));
+    const Doubles speeds = __builtin_convertvector((Pair{impulse[0], impulse[1]}), Doubles) * speedPerImpulse;
+    const Pair residual = __builtin_convertvector(speeds, Pair);
+    const auto isUnsettled = residual * residual > kGoodEnough;
+    return LaneMask{isUnsettled[0], isUnsettled[1], 0, 0};
+}
+
 }  // namespace
 
 void BallSolver::Solve(std::span<const Contact> contacts, float seconds) {
-    movers.assign(1, {});
+    movers.clear();
     rows.clear();
     rubs.clear();
-    for (const Contact& contact : contacts) AddRow(contact, seconds);
-    Iterate<true>();
-    Iterate<false>();
+    const float inverseSeconds = 1 / seconds;
+    for (const Contact& contact : contacts) AddRow(contact, inverseSeconds);
+    Iterate();
     Finish(seconds);
 }
 
-int BallSolver::MoverOf(Body& body) {
-    if (body.isKinematic) return 0;
+float BallSolver::InverseMassOf(const Body& body) const {
+    return body.solverIndex < 0 ? InverseMass(body) : movers[size_t(body.solverIndex)].inverseMass;
+}
+
+int BallSolver::MoverOf(Body& body, float inverseMass) {
+    if (body.isKinematic) {
+        movers.emplace_back();
+        return int(movers.size()) - 1;
+    }
     if (body.solverIndex < 0) {
         body.solverIndex = int(movers.size());
-        movers.push_back({.body = &body, .inverseMass = InverseMass(body), .inverseInertia = InverseInertia(body)});
+        movers.push_back({.body = &body, .inverseMass = inverseMass, .inverseInertia = InverseInertia(body)});
     }
     return body.solverIndex;
 }
 
 // Off its centre, a push turns a ball.
-BallSolver::Row BallSolver::Along(const Contact& contact, Vec3 direction, Vec3 offsetA, Vec3 offsetB,
+BallSolver::Row BallSolver::Along(const Contact& contact, int a, int b, Vec3 direction, Vec3 offsetA, Vec3 offsetB,
                                   float wantedSpeed) const {
     const Body &first = *contact.a->body, &second = *contact.b->body;
-    const int a = first.isKinematic ? 0 : first.solverIndex, b = second.isKinematic ? 0 : second.solverIndex;
     const Mover &moverA = movers[size_t(a)], &moverB = movers[size_t(b)];
     const Vec3 armA = glm::cross(offsetA, direction), armB = -glm::cross(offsetB, direction);
     const Vec3 spinOfA = moverA.inverseInertia * armA * first.angularFreedom;
@@ -73,28 +86,31 @@ BallSolver::Row BallSolver::Along(const Contact& contact, Vec3 direction, Vec3 o
     const float massAlongNormal = 1 / (inverseMassA + inverseMassB);
     const float approach = (glm::dot(direction, first.velocity) + glm::dot(armA, SpinOf(first))) +
                            (glm::dot(-direction, second.velocity) + glm::dot(armB, SpinOf(second)));
-    return {
+    const Vec3 changeOfA = direction * moverA.inverseMass * first.linearFreedom;
+    const Vec3 changeOfB = -direction * moverB.inverseMass * second.linearFreedom;
+    Row row{
+        .wanted = {0, (wantedSpeed - approach) * massAlongNormal, 0, 0},
+        .runs = {0, -1, 0, 0},
         .a = a,
         .b = b,
-        .normal = direction,
-        .armA = armA,
-        .armB = armB,
-        .changeOfA = direction * moverA.inverseMass * first.linearFreedom,
-        .changeOfB = -direction * moverB.inverseMass * second.linearFreedom,
-        .spinOfA = spinOfA,
-        .spinOfB = spinOfB,
         .massAlongNormal = massAlongNormal,
         .speedPerImpulse = 1.0 / double(massAlongNormal),
-        .bounceImpulse = (wantedSpeed - approach) * massAlongNormal,
     };
+    for (int axis = 0; axis < 3; ++axis) {
+        row.towardsA[axis] = Lanes{direction[axis], direction[axis], armA[axis], armA[axis]};
+        row.towardsB[axis] = Lanes{-direction[axis], -direction[axis], armB[axis], armB[axis]};
+        row.changeOfA[axis] = Lanes{changeOfA[axis], changeOfA[axis], spinOfA[axis], spinOfA[axis]};
+        row.changeOfB[axis] = Lanes{changeOfB[axis], changeOfB[axis], spinOfB[axis], spinOfB[axis]};
+    }
+    return row;
 }
 
 // A bounce above the least speed, the overlap undone apart from the velocity, and a rub against the sliding.
-void BallSolver::AddRow(const Contact& contact, float seconds) {
+void BallSolver::AddRow(const Contact& contact, float inverseSeconds) {
     Body &first = *contact.a->body, &second = *contact.b->body;
-    if (InverseMass(first) + InverseMass(second) == 0) return;
-    MoverOf(first);
-    MoverOf(second);
+    const float inverseMassA = InverseMassOf(first), inverseMassB = InverseMassOf(second);
+    if (inverseMassA + inverseMassB == 0) return;
+    const int a = MoverOf(first, inverseMassA), b = MoverOf(second, inverseMassB);
 
     const Vec3 normal = contact.normal;
     const Vec3 offsetA = PointOn(*contact.a, contact.point, -normal) - first.pose.position;
@@ -105,8 +121,9 @@ void BallSolver::AddRow(const Contact& contact, float seconds) {
     const float bounce =
         std::abs(closingSpeed) < kMinBounceSpeed ? 0 : std::max(CombinedBounciness(one, other) * -closingSpeed, 0.f);
 
-    Row& row = rows.emplace_back(Along(contact, normal, offsetA, offsetB, bounce));
-    row.unstickImpulse = -SolvedDistance(contact.depth) * kOverlapShare * (1 / seconds) * row.massAlongNormal;
+    Row& row = rows.emplace_back(Along(contact, a, b, normal, offsetA, offsetB, bounce));
+    row.wanted[0] = -SolvedDistance(contact.depth) * kOverlapShare * inverseSeconds * row.massAlongNormal;
+    row.runs[0] = row.wanted[0] == 0 ? 0 : -1;
     const float friction = first.IsHeldBall() || second.IsHeldBall() ? 0 : CombinedFriction(one, other);
     if (friction == 0) return;
 
@@ -114,62 +131,89 @@ void BallSolver::AddRow(const Contact& contact, float seconds) {
     Vec3 across = sliding - normal * closingSpeed;
     const float squared = glm::dot(across, across);
     across = squared > std::numeric_limits<float>::epsilon() ? across * (1 / std::sqrt(squared)) : Across(normal);
-    Row& rub = rubs.emplace_back(Along(contact, across, offsetA, offsetB, 0));
+    Row& rub = rubs.emplace_back(Along(contact, a, b, across, offsetA, offsetB, 0));
     rub.friction = friction;
     rub.pushRow = int(rows.size()) - 1;
 }
 
-// Each row in turn takes the impulse that would meet its wish as the others now stand, within its limits. The
-// overlaps are undone first, and then the rubs follow the pushes in each round.
-template <bool isUnsticking>
+// Each row in turn takes the impulse that would meet its wish as the others now stand, within its limits. In each
+// round the rubs follow the pushes. The overlaps and the velocities go side by side, each until it changes little.
 void BallSolver::Iterate() {
-    for (int iteration = 0; iteration < kIterations; ++iteration) {
-        float mostSquared = 0;
-        for (Row& row : rows) {
-            if (isUnsticking && row.unstickImpulse == 0) continue;
-            mostSquared = std::max(mostSquared, Run<isUnsticking>(row, 0, kNoLimit));
-        }
-        for (Row& rub : isUnsticking ? std::span<Row>{} : std::span<Row>{rubs}) {
-            const float pressure = rows[size_t(rub.pushRow)].impulse;
-            if (pressure > 0) {
-                const float most = rub.friction * pressure;
-                mostSquared = std::max(mostSquared, Run<isUnsticking>(rub, -most, most));
-            }
-        }
-        if (mostSquared <= kGoodEnough) break;
+    motions.assign(movers.size(), {});
+    LaneMask running{-1, -1, 0, 0};
+    for (int iteration = 0; iteration < kIterations && (running[0] || running[1]); ++iteration) {
+        LaneMask unsettled{};
+        for (Row& row : rows) unsettled |= Push(row, motions.data(), running & row.runs);
+        if (running[1]) unsettled |= RunRubs(motions.data());
+        running &= unsettled;
     }
 }
 
-// In Bullet's order of operations, so that it rounds alike.
-template <bool isUnsticking>
-float BallSolver::Run(Row& row, float least, float most) {
-    Mover &a = movers[size_t(row.a)], &b = movers[size_t(row.b)];
-    Vec3 &velocityA = isUnsticking ? a.push : a.velocityChange, &spinA = isUnsticking ? a.turn : a.spinChange;
-    Vec3 &velocityB = isUnsticking ? b.push : b.velocityChange, &spinB = isUnsticking ? b.turn : b.spinChange;
-    float& applied = isUnsticking ? row.unstickApplied : row.impulse;
-    const float approachOfA = Dot(row.normal, velocityA) + Dot(row.armA, spinA);
-    const float approachOfB = Dot(-row.normal, velocityB) + Dot(row.armB, spinB);
-    const float wanted = isUnsticking ? row.unstickImpulse : row.bounceImpulse;
-    float impulse = wanted - approachOfA * row.massAlongNormal - approachOfB * row.massAlongNormal;
-    const float was = applied, total = was + impulse;
-    applied = std::clamp(total, least, most);
-    if (total < least || total > most) impulse = applied - was;
-    velocityA += row.changeOfA * impulse;
-    spinA += row.spinOfA * impulse;
-    velocityB += row.changeOfB * impulse;
-    spinB += row.spinOfB * impulse;
-    const float residual = float(impulse * row.speedPerImpulse);
-    return residual * residual;
+// A rub may take as much as the friction of its push's impulse either way, and none without a push.
+LaneMask BallSolver::RunRubs(Motion* motions) {
+    LaneMask unsettled{};
+    for (Row& rub : rubs) {
+        const float pressure = rows[size_t(rub.pushRow)].applied[1];
+        unsettled |= Rub(rub, motions, pressure, rub.friction * pressure);
+    }
+    return unsettled;
+}
+
+// How fast each lane of a motion closes the contact, summed as Bullet sums a dot product, and the turning added to
+// the movement in the first two lanes.
+inline Lanes BallSolver::Closing(const Lanes (&towards)[3], const Motion& motion) {
+    const Lanes each = (towards[0] * motion.x + towards[1] * motion.y) + towards[2] * motion.z;
+    return each + __builtin_shuffle(each, LaneMask{2, 3, 0, 1});
+}
+
+// In Bullet's order of operations, lane by lane, so that it rounds alike.
+inline Lanes BallSolver::Impulse(const Row& row, const Motion& a, const Motion& b) {
+    return row.wanted - Closing(row.towardsA, a) * row.massAlongNormal - Closing(row.towardsB, b) * row.massAlongNormal;
+}
+
+inline LaneMask BallSolver::Apply(const Row& row, Motion& a, Motion& b, Lanes impulse) {
+    const Lanes each = __builtin_shuffle(impulse, LaneMask{0, 1, 0, 1});
+    a.x += row.changeOfA[0] * each;
+    a.y += row.changeOfA[1] * each;
+    a.z += row.changeOfA[2] * each;
+    b.x += row.changeOfB[0] * each;
+    b.y += row.changeOfB[1] * each;
+    b.z += row.changeOfB[2] * each;
+    return Unsettled(impulse, row.speedPerImpulse);
+}
+
+// Where a lane does not run, the row takes nothing. A push that a lane has done with is not looked at again, so what
+// it keeps as applied there does not matter.
+inline LaneMask BallSolver::Push(Row& row, Motion* motions, LaneMask runs) {
+    Motion &a = motions[row.a], &b = motions[row.b];
+    const Lanes impulse = Impulse(row, a, b);
+    const Lanes was = row.applied, total = was + impulse;
+    const LaneMask pulls = total < 0;
+    row.applied = pulls ? Lanes{} : total;
+    return Apply(row, a, b, Only(runs, pulls ? Lanes{} - was : impulse));
+}
+
+inline LaneMask BallSolver::Rub(Row& rub, Motion* motions, float pressure, float most) {
+    Motion &a = motions[rub.a], &b = motions[rub.b];
+    const Lanes impulse = Impulse(rub, a, b);
+    const Lanes was = rub.applied, total = was + impulse, limit = Lanes{} + most, least = -limit;
+    const LaneMask runs{0, pressure > 0 ? -1 : 0, 0, 0};
+    const LaneMask low = total < least;
+    const LaneMask high = total > limit;
+    // Unlike a push's, a rub's impulse is looked at again after a round in which it had no push.
+    rub.applied = runs ? (low ? least : high ? limit : total) : was;
+    return Apply(rub, a, b, Only(runs, low ? least - was : high ? limit - was : impulse));
 }
 
 void BallSolver::Finish(float seconds) {
-    for (size_t i = 1; i < movers.size(); ++i) {
-        const Mover& mover = movers[i];
-        Body& body = *mover.body;
+    for (size_t i = 0; i < movers.size(); ++i) {
+        if (!movers[i].body) continue;
+        Body& body = *movers[i].body;
+        const Motion& motion = motions[i];
         body.solverIndex = -1;
-        body.velocity = (body.velocity + mover.velocityChange) * body.linearFreedom;
-        body.angularVelocity = (SpinOf(body) + mover.spinChange) * body.angularFreedom;
-        const Vec3 unstuck = body.pose.position + mover.push * seconds;
+        body.velocity = (body.velocity + Vec3{motion.x[1], motion.y[1], motion.z[1]}) * body.linearFreedom;
+        body.angularVelocity = (SpinOf(body) + Vec3{motion.x[3], motion.y[3], motion.z[3]}) * body.angularFreedom;
+        const Vec3 unstuck = body.pose.position + Vec3{motion.x[0], motion.y[0], motion.z[0]} * seconds;
         body.pose.position +=
             ClampLength((unstuck - body.pose.position) * body.linearFreedom, kMaxUnstickSpeed * seconds);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/detail/Body.h"
+#include "engine/physics/detail/Lanes.h"
 
 namespace engine::physics {
 
@@ -16,41 +17,61 @@ public:
     void Solve(std::span<const Contact> contacts, float seconds);
 
 private:
-    /// A body as the solver sees it; the first stands for every immovable one.
+    /// A body as the solver sees it. Each immovable side of a row has one of its own, which stays still, so that the
+    /// rows against walls need not wait for each other.
     struct Mover {
-        Body* body = nullptr;
+        Body* body = nullptr;  ///< Null where it stands for an immovable body.
         float inverseMass = 0;
         Vec3 inverseInertia;
-        Vec3 velocityChange, spinChange;
-        Vec3 push, turn;  ///< What undoes overlaps, apart from the velocity.
     };
 
-    /// A push along a contact's normal that may not pull, or the rub across it that the push bounds.
+    /// The overlaps and the velocities are solved apart, but side by side in the lanes: what the solving has added to
+    /// a mover, on each axis, as the push that undoes overlaps, the velocity, the turn that goes with the push, and the
+    /// spin.
+    struct Motion {
+        Lanes x{}, y{}, z{};
+    };
+
+    /// A push along a contact's normal that may not pull, or the rub across it that the push bounds. Lanes are those
+    /// of a `Motion`, or the first two alone: the overlaps' and the velocities'.
     struct Row {
+        /// On each axis, how each lane of a mover's motion closes the contact: the normal for the push and the
+        /// velocity, the arm for the turn and the spin. An arm is the lever of the push about a mover's centre.
+        Lanes towardsA[3], towardsB[3];
+        Lanes changeOfA[3], changeOfB[3];  ///< Of each lane of a mover's motion, for a unit of impulse.
+        Lanes wanted;                      ///< The impulse that meets the wish, with the others as they were.
+        Lanes applied{};                   ///< The impulse so far.
+        LaneMask runs;                     ///< Where the row has a wish: a push with no overlap undoes none.
         int a = 0, b = 0;
-        Vec3 normal, armA, armB;  ///< An arm is the lever of the push about a mover's centre, from its side.
-        Vec3 changeOfA, changeOfB, spinOfA, spinOfB;  ///< The change of each mover for a unit of impulse.
-        float massAlongNormal = 0;                    ///< Impulse for a unit of closing speed.
-        double speedPerImpulse = 0;                   ///< In double, as Bullet has it, for the same last iteration.
-        float bounceImpulse = 0, unstickImpulse = 0, impulse = 0, unstickApplied = 0;
+        float massAlongNormal = 0;   ///< Impulse for a unit of closing speed.
+        double speedPerImpulse = 0;  ///< In double, as Bullet has it, for the same last iteration.
         float friction = 0;
         int pushRow = -1;  ///< Of a rub, the push whose impulse bounds it.
     };
 
-    int MoverOf(Body& body);
-    void AddRow(const Contact& contact, float seconds);
-    Row Along(const Contact& contact, Vec3 direction, Vec3 offsetA, Vec3 offsetB, float wantedSpeed) const;
-    /// Runs the rows until they change little, for the overlaps or for the velocities.
-    template <bool isUnsticking>
+    int MoverOf(Body& body, float inverseMass);
+    float InverseMassOf(const Body& body) const;
+    void AddRow(const Contact& contact, float inverseSeconds);
+    Row Along(const Contact& contact, int a, int b, Vec3 direction, Vec3 offsetA, Vec3 offsetB,
+              float wantedSpeed) const;
+    /// Runs the rows until they change little, for the overlaps and for the velocities.
     void Iterate();
-    /// Returns the square of the speed that it changed.
-    template <bool isUnsticking>
-    float Run(Row& row, float least, float most);
+    /// Runs the rubs of a round of the velocities; gives the lanes that changed too much to stop iterating.
+    LaneMask RunRubs(Motion* motions);
+    [[gnu::always_inline]] static Lanes Closing(const Lanes (&towards)[3], const Motion& motion);
+    /// What would meet a row's wish, with no limit.
+    [[gnu::always_inline]] static Lanes Impulse(const Row& row, const Motion& a, const Motion& b);
+    /// Gives the lanes that changed too much to stop iterating.
+    [[gnu::always_inline]] static LaneMask Apply(const Row& row, Motion& a, Motion& b, Lanes impulse);
+    /// These give the lanes, of those that run, that changed too much to stop iterating.
+    [[gnu::always_inline]] static LaneMask Push(Row& row, Motion* motions, LaneMask runs);
+    [[gnu::always_inline]] static LaneMask Rub(Row& rub, Motion* motions, float pressure, float most);
     void Finish(float seconds);
 
     static constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 
     std::vector<Mover> movers;
+    std::vector<Motion> motions;
     std::vector<Row> rows, rubs;
 };
 
