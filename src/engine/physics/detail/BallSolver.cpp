@@ -74,8 +74,8 @@ int BallSolver::MoverOf(Body& body, float inverseMass) {
 }
 
 // Off its centre, a push turns a ball.
-BallSolver::Row BallSolver::Along(const Contact& contact, int a, int b, Vec3 direction, Vec3 offsetA, Vec3 offsetB,
-                                  float wantedSpeed) const {
+void BallSolver::Along(Row& row, const Contact& contact, int a, int b, Vec3 direction, Vec3 offsetA, Vec3 offsetB,
+                       float wantedSpeed) const {
     const Body &first = *contact.a->body, &second = *contact.b->body;
     const Mover &moverA = movers[size_t(a)], &moverB = movers[size_t(b)];
     const Vec3 armA = glm::cross(offsetA, direction), armB = -glm::cross(offsetB, direction);
@@ -88,21 +88,21 @@ BallSolver::Row BallSolver::Along(const Contact& contact, int a, int b, Vec3 dir
                            (glm::dot(-direction, second.velocity) + glm::dot(armB, SpinOf(second)));
     const Vec3 changeOfA = direction * moverA.inverseMass * first.linearFreedom;
     const Vec3 changeOfB = -direction * moverB.inverseMass * second.linearFreedom;
-    Row row{
-        .wanted = {0, (wantedSpeed - approach) * massAlongNormal, 0, 0},
-        .runs = {0, -1, 0, 0},
-        .a = a,
-        .b = b,
-        .massAlongNormal = massAlongNormal,
-        .speedPerImpulse = 1.0 / double(massAlongNormal),
-    };
+    row.wanted = Lanes{0, (wantedSpeed - approach) * massAlongNormal, 0, 0};
+    row.applied = Lanes{};
+    row.runs = LaneMask{0, -1, 0, 0};
+    row.a = a;
+    row.b = b;
+    row.massAlongNormal = massAlongNormal;
+    row.speedPerImpulse = 1.0 / double(massAlongNormal);
+    row.friction = 0;
+    row.pushRow = -1;
     for (int axis = 0; axis < 3; ++axis) {
         row.towardsA[axis] = Lanes{direction[axis], direction[axis], armA[axis], armA[axis]};
         row.towardsB[axis] = Lanes{-direction[axis], -direction[axis], armB[axis], armB[axis]};
         row.changeOfA[axis] = Lanes{changeOfA[axis], changeOfA[axis], spinOfA[axis], spinOfA[axis]};
         row.changeOfB[axis] = Lanes{changeOfB[axis], changeOfB[axis], spinOfB[axis], spinOfB[axis]};
     }
-    return row;
 }
 
 // A bounce above the least speed, the overlap undone apart from the velocity, and a rub against the sliding.
@@ -121,7 +121,8 @@ void BallSolver::AddRow(const Contact& contact, float inverseSeconds) {
     const float bounce =
         std::abs(closingSpeed) < kMinBounceSpeed ? 0 : std::max(CombinedBounciness(one, other) * -closingSpeed, 0.f);
 
-    Row& row = rows.emplace_back(Along(contact, a, b, normal, offsetA, offsetB, bounce));
+    Row& row = rows.emplace_back();
+    Along(row, contact, a, b, normal, offsetA, offsetB, bounce);
     row.wanted[0] = -SolvedDistance(contact.depth) * kOverlapShare * inverseSeconds * row.massAlongNormal;
     row.runs[0] = row.wanted[0] == 0 ? 0 : -1;
     const float friction = first.IsHeldBall() || second.IsHeldBall() ? 0 : CombinedFriction(one, other);
@@ -131,7 +132,8 @@ void BallSolver::AddRow(const Contact& contact, float inverseSeconds) {
     Vec3 across = sliding - normal * closingSpeed;
     const float squared = glm::dot(across, across);
     across = squared > std::numeric_limits<float>::epsilon() ? across * (1 / std::sqrt(squared)) : Across(normal);
-    Row& rub = rubs.emplace_back(Along(contact, a, b, across, offsetA, offsetB, 0));
+    Row& rub = rubs.emplace_back();
+    Along(rub, contact, a, b, across, offsetA, offsetB, 0);
     rub.friction = friction;
     rub.pushRow = int(rows.size()) - 1;
 }

@@ -35,25 +35,28 @@ private:
     /// A push along a contact's normal that may not pull, or the rub across it that the push bounds. Lanes are those
     /// of a `Motion`, or the first two alone: the overlaps' and the velocities'.
     struct Row {
+        Row() {}  ///< `Along` fills it in, so it is not cleared first.
+
         /// On each axis, how each lane of a mover's motion closes the contact: the normal for the push and the
         /// velocity, the arm for the turn and the spin. An arm is the lever of the push about a mover's centre.
         Lanes towardsA[3], towardsB[3];
         Lanes changeOfA[3], changeOfB[3];  ///< Of each lane of a mover's motion, for a unit of impulse.
         Lanes wanted;                      ///< The impulse that meets the wish, with the others as they were.
-        Lanes applied{};                   ///< The impulse so far.
+        Lanes applied;                     ///< The impulse so far.
         LaneMask runs;                     ///< Where the row has a wish: a push with no overlap undoes none.
-        int a = 0, b = 0;
-        float massAlongNormal = 0;   ///< Impulse for a unit of closing speed.
-        double speedPerImpulse = 0;  ///< In double, as Bullet has it, for the same last iteration.
-        float friction = 0;
-        int pushRow = -1;  ///< Of a rub, the push whose impulse bounds it.
+        int a, b;
+        float massAlongNormal;   ///< Impulse for a unit of closing speed.
+        double speedPerImpulse;  ///< In double, as Bullet has it, for the same last iteration.
+        float friction;
+        int pushRow;  ///< Of a rub, the push whose impulse bounds it.
     };
 
     int MoverOf(Body& body, float inverseMass);
     float InverseMassOf(const Body& body) const;
     void AddRow(const Contact& contact, float inverseSeconds);
-    Row Along(const Contact& contact, int a, int b, Vec3 direction, Vec3 offsetA, Vec3 offsetB,
-              float wantedSpeed) const;
+    /// Fills in a row that pushes along `direction`.
+    void Along(Row& row, const Contact& contact, int a, int b, Vec3 direction, Vec3 offsetA, Vec3 offsetB,
+               float wantedSpeed) const;
     /// Runs the rows until they change little, for the overlaps and for the velocities.
     void Iterate();
     /// Runs the rubs of a round of the velocities; gives the lanes that changed too much to stop iterating.

@@ -36,6 +36,7 @@ struct Body {
     bool isAsleep = false;
     bool isStirred = false;  ///< Placed or changed from outside since the last step, so its contacts are in doubt.
     bool isNew = false;      ///< Has not been through a step since it was added.
+    int solverIndex = -1;    ///< Only while the solver runs; beside what it reads, so that it costs no other fetch.
     float restSeconds = 0;
 
     Pose stepStart;     ///< Before the last step; of a kinematic body, where the last step left it.
@@ -53,8 +54,7 @@ struct Body {
 
     std::vector<Fixture*> fixtures;
     std::vector<Link*> links;
-    int index = -1;        ///< Among the simulation's bodies.
-    int solverIndex = -1;  ///< Only while the solver runs.
+    int index = -1;  ///< Among the simulation's bodies.
 
     bool IsSimulated() const { return !isKinematic && !isAsleep; }
     bool IsActive() const { return isStirred || IsSimulated(); }
