@@ -143,21 +143,27 @@ void BallSolver::AddRow(const Contact& contact, float inverseSeconds) {
 void BallSolver::Iterate() {
     motions.assign(movers.size(), {});
     LaneMask running{-1, -1, 0, 0};
-    for (int iteration = 0; iteration < kIterations && (running[0] || running[1]); ++iteration) {
-        LaneMask unsettled{};
-        for (Row& row : rows) unsettled |= Push(row, motions.data(), running & row.runs);
-        if (running[1]) unsettled |= RunRubs(motions.data());
+    for (int iteration = 0; iteration < kIterations && Any(running); ++iteration) {
+        LaneMask unsettled = Sweep(rows, running, LaneMask{}, [&](Row& row) { return Push(row, running & row.runs); });
+        if (running[1]) {
+            // A rub may take as much as the friction of its push's impulse either way, and none without a push.
+            unsettled = Sweep(rubs, running & LaneMask{0, -1, 0, 0}, unsettled, [&](Row& rub) {
+                const float pressure = rows[size_t(rub.pushRow)].applied[1];
+                return Rub(rub, pressure, rub.friction * pressure);
+            });
+        }
         running &= unsettled;
     }
 }
 
-// A rub may take as much as the friction of its push's impulse either way, and none without a push.
-LaneMask BallSolver::RunRubs(Motion* motions) {
-    LaneMask unsettled{};
-    for (Row& rub : rubs) {
-        const float pressure = rows[size_t(rub.pushRow)].applied[1];
-        unsettled |= Rub(rub, motions, pressure, rub.friction * pressure);
-    }
+// Gives the lanes that changed too much to stop iterating. Once each lane that runs has had such a row, the others
+// need not be measured.
+template <class Take>
+LaneMask BallSolver::Sweep(std::span<Row> some, LaneMask running, LaneMask unsettled, Take take) {
+    auto row = some.begin();
+    for (; row != some.end() && Any(running & ~unsettled); ++row)
+        unsettled |= Unsettled(take(*row), row->speedPerImpulse);
+    for (; row != some.end(); ++row) take(*row);
     return unsettled;
 }
 
@@ -173,7 +179,7 @@ inline Lanes BallSolver::Impulse(const Row& row, const Motion& a, const Motion& 
     return row.wanted - Closing(row.towardsA, a) * row.massAlongNormal - Closing(row.towardsB, b) * row.massAlongNormal;
 }
 
-inline LaneMask BallSolver::Apply(const Row& row, Motion& a, Motion& b, Lanes impulse) {
+inline Lanes BallSolver::Apply(const Row& row, Motion& a, Motion& b, Lanes impulse) {
     const Lanes each = __builtin_shuffle(impulse, LaneMask{0, 1, 0, 1});
     a.x += row.changeOfA[0] * each;
     a.y += row.changeOfA[1] * each;
@@ -181,13 +187,13 @@ inline LaneMask BallSolver::Apply(const Row& row, Motion& a, Motion& b, Lanes im
     b.x += row.changeOfB[0] * each;
     b.y += row.changeOfB[1] * each;
     b.z += row.changeOfB[2] * each;
-    return Unsettled(impulse, row.speedPerImpulse);
+    return impulse;
 }
 
 // Where a lane does not run, the row takes nothing. A push that a lane has done with is not looked at again, so what
 // it keeps as applied there does not matter.
-inline LaneMask BallSolver::Push(Row& row, Motion* motions, LaneMask runs) {
-    Motion &a = motions[row.a], &b = motions[row.b];
+inline Lanes BallSolver::Push(Row& row, LaneMask runs) {
+    Motion &a = motions[size_t(row.a)], &b = motions[size_t(row.b)];
     const Lanes impulse = Impulse(row, a, b);
     const Lanes was = row.applied, total = was + impulse;
     const LaneMask pulls = total < 0;
@@ -195,8 +201,8 @@ inline LaneMask BallSolver::Push(Row& row, Motion* motions, LaneMask runs) {
     return Apply(row, a, b, Only(runs, pulls ? Lanes{} - was : impulse));
 }
 
-inline LaneMask BallSolver::Rub(Row& rub, Motion* motions, float pressure, float most) {
-    Motion &a = motions[rub.a], &b = motions[rub.b];
+inline Lanes BallSolver::Rub(Row& rub, float pressure, float most) {
+    Motion &a = motions[size_t(rub.a)], &b = motions[size_t(rub.b)];
     const Lanes impulse = Impulse(rub, a, b);
     const Lanes was = rub.applied, total = was + impulse, limit = Lanes{} + most, least = -limit;
     const LaneMask runs{0, pressure > 0 ? -1 : 0, 0, 0};

@@ -59,19 +59,18 @@ private:
                float wantedSpeed) const;
     /// Runs the rows until they change little, for the overlaps and for the velocities.
     void Iterate();
-    /// Runs the rubs of a round of the velocities; gives the lanes that changed too much to stop iterating.
-    LaneMask RunRubs(Motion* motions);
+    /// Has `take` run each row of a round.
+    template <class Take>
+    static LaneMask Sweep(std::span<Row> some, LaneMask running, LaneMask unsettled, Take take);
     [[gnu::always_inline]] static Lanes Closing(const Lanes (&towards)[3], const Motion& motion);
     /// What would meet a row's wish, with no limit.
     [[gnu::always_inline]] static Lanes Impulse(const Row& row, const Motion& a, const Motion& b);
-    /// Gives the lanes that changed too much to stop iterating.
-    [[gnu::always_inline]] static LaneMask Apply(const Row& row, Motion& a, Motion& b, Lanes impulse);
-    /// These give the lanes, of those that run, that changed too much to stop iterating.
-    [[gnu::always_inline]] static LaneMask Push(Row& row, Motion* motions, LaneMask runs);
-    [[gnu::always_inline]] static LaneMask Rub(Row& rub, Motion* motions, float pressure, float most);
+    /// Changes the movers by an impulse, and gives it.
+    [[gnu::always_inline]] static Lanes Apply(const Row& row, Motion& a, Motion& b, Lanes impulse);
+    /// These give the impulse that a row took in the lanes that run.
+    [[gnu::always_inline]] Lanes Push(Row& row, LaneMask runs);
+    [[gnu::always_inline]] Lanes Rub(Row& rub, float pressure, float most);
     void Finish(float seconds);
-
-    static constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 
     std::vector<Mover> movers;
     std::vector<Motion> motions;

@@ -10,6 +10,9 @@ using Lanes = float __attribute__((vector_size(16)));
 /// All bits set in each lane where a comparison of `Lanes` holds.
 using LaneMask = int32_t __attribute__((vector_size(16)));
 
+/// Whether any of the first two lanes is set.
+inline bool Any(LaneMask mask) { return (mask[0] | mask[1]) != 0; }
+
 /// Zero where `mask` is not set.
 inline Lanes Only(LaneMask mask, Lanes lanes) { return Lanes(LaneMask(lanes) & mask); }
 
