@@ -13,17 +13,14 @@ float InverseMass(const Body& body) {
 }
 
 /// About the centre; a ball's axes are the world's while it is solved.
-Vec3 InverseInertia(const Body& body) {
+Lanes InverseInertia(const Body& body) {
     const Vec3 inertia = body.inertiaPerMass * (body.isKinematic ? 0 : body.mass * body.ballast);
-    return {inertia.x == 0 ? 0 : 1 / inertia.x, inertia.y == 0 ? 0 : 1 / inertia.y, inertia.z == 0 ? 0 : 1 / inertia.z};
+    return Lanes{inertia.x == 0 ? 0 : 1 / inertia.x, inertia.y == 0 ? 0 : 1 / inertia.y,
+                 inertia.z == 0 ? 0 : 1 / inertia.z, 0};
 }
 
 /// A held ball starts its solving unturned.
 Vec3 SpinOf(const Body& body) { return body.IsHeldBall() ? Vec3{} : body.angularVelocity; }
-
-Vec3 VelocityAt(const Body& body, Vec3 offset) {
-    return body.IsHeldBall() ? body.velocity : body.velocity + glm::cross(body.angularVelocity, offset);
-}
 
 /// A direction across a normal, as Bullet picks one for a contact that does not slide.
 Vec3 Across(Vec3 normal) {
@@ -43,6 +40,13 @@ LaneMask Unsettled(Lanes impulse, double speedPerImpulse) {
     const Pair residual = __builtin_convertvector(speeds, Pair);
     const auto isUnsettled = residual * residual > kGoodEnough;
     return LaneMask{isUnsettled[0], isUnsettled[1], 0, 0};
+}
+
+/// For each axis, that of `push` twice and then that of `turn` twice.
+void Twice(Lanes (&axes)[3], Lanes push, Lanes turn) {
+    axes[0] = __builtin_shuffle(push, turn, LaneMask{0, 0, 4, 4});
+    axes[1] = __builtin_shuffle(push, turn, LaneMask{1, 1, 5, 5});
+    axes[2] = __builtin_shuffle(push, turn, LaneMask{2, 2, 6, 6});
 }
 
 }  // namespace
@@ -73,36 +77,51 @@ int BallSolver::MoverOf(Body& body, float inverseMass) {
     return body.solverIndex;
 }
 
-// Off its centre, a push turns a ball.
-void BallSolver::Along(Row& row, const Contact& contact, int a, int b, Vec3 direction, Vec3 offsetA, Vec3 offsetB,
-                       float wantedSpeed) const {
-    const Body &first = *contact.a->body, &second = *contact.b->body;
-    const Mover &moverA = movers[size_t(a)], &moverB = movers[size_t(b)];
-    const Vec3 armA = glm::cross(offsetA, direction), armB = -glm::cross(offsetB, direction);
-    const Vec3 spinOfA = moverA.inverseInertia * armA * first.angularFreedom;
-    const Vec3 spinOfB = moverB.inverseInertia * armB * second.angularFreedom;
-    const float inverseMassA = moverA.inverseMass + glm::dot(direction, glm::cross(spinOfA, offsetA));
-    const float inverseMassB = moverB.inverseMass + glm::dot(direction, glm::cross(-spinOfB, offsetB));
+BallSolver::Side BallSolver::SideOf(const Fixture& fixture, int mover, Vec3 point, Lanes outwards) const {
+    const Body& body = *fixture.body;
+    const Lanes at =
+        fixture.IsSphere() ? Spread(fixture.pose.position) + outwards * fixture.shape.radius : Spread(point);
+    const Lanes offset = at - Spread(body.pose.position), velocity = Spread(body.velocity);
+    const bool isHeld = body.IsHeldBall();
+    return {
+        .mover = mover,
+        .inverseMass = movers[size_t(mover)].inverseMass,
+        .inverseInertia = movers[size_t(mover)].inverseInertia,
+        .offset = offset,
+        .velocity = velocity,
+        .spin = isHeld ? Lanes{} : Spread(body.angularVelocity),
+        .pointVelocity = isHeld ? velocity : velocity + Cross(Spread(body.angularVelocity), offset),
+        .linearFreedom = Spread(body.linearFreedom),
+        .angularFreedom = Spread(body.angularFreedom),
+    };
+}
+
+// Off its centre, a push turns a ball. Each row's lanes hold, for each axis, a value of the push and a value of the
+// turn, each twice.
+void BallSolver::Along(Row& row, const Side& one, const Side& other, Lanes direction, float wantedSpeed) {
+    const Lanes armA = Cross(one.offset, direction), armB = -Cross(other.offset, direction);
+    const Lanes spinOfA = one.inverseInertia * armA * one.angularFreedom;
+    const Lanes spinOfB = other.inverseInertia * armB * other.angularFreedom;
+    const float inverseMassA = one.inverseMass + Dot(direction, Cross(spinOfA, one.offset));
+    const float inverseMassB = other.inverseMass + Dot(direction, Cross(-spinOfB, other.offset));
     const float massAlongNormal = 1 / (inverseMassA + inverseMassB);
-    const float approach = (glm::dot(direction, first.velocity) + glm::dot(armA, SpinOf(first))) +
-                           (glm::dot(-direction, second.velocity) + glm::dot(armB, SpinOf(second)));
-    const Vec3 changeOfA = direction * moverA.inverseMass * first.linearFreedom;
-    const Vec3 changeOfB = -direction * moverB.inverseMass * second.linearFreedom;
+    const float approach = (Dot(direction, one.velocity) + Dot(armA, one.spin)) +
+                           (Dot(-direction, other.velocity) + Dot(armB, other.spin));
+    const Lanes changeOfA = direction * one.inverseMass * one.linearFreedom;
+    const Lanes changeOfB = -direction * other.inverseMass * other.linearFreedom;
+    Twice(row.towardsA, direction, armA);
+    Twice(row.towardsB, -direction, armB);
+    Twice(row.changeOfA, changeOfA, spinOfA);
+    Twice(row.changeOfB, changeOfB, spinOfB);
     row.wanted = Lanes{0, (wantedSpeed - approach) * massAlongNormal, 0, 0};
     row.applied = Lanes{};
     row.runs = LaneMask{0, -1, 0, 0};
-    row.a = a;
-    row.b = b;
+    row.a = one.mover;
+    row.b = other.mover;
     row.massAlongNormal = massAlongNormal;
     row.speedPerImpulse = 1.0 / double(massAlongNormal);
     row.friction = 0;
     row.pushRow = -1;
-    for (int axis = 0; axis < 3; ++axis) {
-        row.towardsA[axis] = Lanes{direction[axis], direction[axis], armA[axis], armA[axis]};
-        row.towardsB[axis] = Lanes{-direction[axis], -direction[axis], armB[axis], armB[axis]};
-        row.changeOfA[axis] = Lanes{changeOfA[axis], changeOfA[axis], spinOfA[axis], spinOfA[axis]};
-        row.changeOfB[axis] = Lanes{changeOfB[axis], changeOfB[axis], spinOfB[axis], spinOfB[axis]};
-    }
 }
 
 // A bounce above the least speed, the overlap undone apart from the velocity, and a rub against the sliding.
@@ -112,28 +131,30 @@ void BallSolver::AddRow(const Contact& contact, float inverseSeconds) {
     if (inverseMassA + inverseMassB == 0) return;
     const int a = MoverOf(first, inverseMassA), b = MoverOf(second, inverseMassB);
 
-    const Vec3 normal = contact.normal;
-    const Vec3 offsetA = PointOn(*contact.a, contact.point, -normal) - first.pose.position;
-    const Vec3 offsetB = PointOn(*contact.b, contact.point, normal) - second.pose.position;
-    const PhysicsMaterial &one = *contact.a->surface.material, &other = *contact.b->surface.material;
-    const Vec3 sliding = VelocityAt(first, offsetA) - VelocityAt(second, offsetB);
-    const float closingSpeed = glm::dot(normal, sliding);
-    const float bounce =
-        std::abs(closingSpeed) < kMinBounceSpeed ? 0 : std::max(CombinedBounciness(one, other) * -closingSpeed, 0.f);
+    const Lanes normal = Spread(contact.normal);
+    const Side one = SideOf(*contact.a, a, contact.point, -normal);
+    const Side other = SideOf(*contact.b, b, contact.point, normal);
+    const PhysicsMaterial &oneSurface = *contact.a->surface.material, &otherSurface = *contact.b->surface.material;
+    const Lanes sliding = one.pointVelocity - other.pointVelocity;
+    const float closingSpeed = Dot(normal, sliding);
+    const float bounce = std::abs(closingSpeed) < kMinBounceSpeed
+                             ? 0
+                             : std::max(CombinedBounciness(oneSurface, otherSurface) * -closingSpeed, 0.f);
 
     Row& row = rows.emplace_back();
-    Along(row, contact, a, b, normal, offsetA, offsetB, bounce);
+    Along(row, one, other, normal, bounce);
     row.wanted[0] = -SolvedDistance(contact.depth) * kOverlapShare * inverseSeconds * row.massAlongNormal;
     row.runs[0] = row.wanted[0] == 0 ? 0 : -1;
-    const float friction = first.IsHeldBall() || second.IsHeldBall() ? 0 : CombinedFriction(one, other);
+    const float friction = first.IsHeldBall() || second.IsHeldBall() ? 0 : CombinedFriction(oneSurface, otherSurface);
     if (friction == 0) return;
 
     // Across the normal, the way it slides, or any way if it hardly does.
-    Vec3 across = sliding - normal * closingSpeed;
-    const float squared = glm::dot(across, across);
-    across = squared > std::numeric_limits<float>::epsilon() ? across * (1 / std::sqrt(squared)) : Across(normal);
+    Lanes across = sliding - normal * closingSpeed;
+    const float squared = Dot(across, across);
+    across = squared > std::numeric_limits<float>::epsilon() ? across * (1 / std::sqrt(squared))
+                                                             : Spread(Across(contact.normal));
     Row& rub = rubs.emplace_back();
-    Along(rub, contact, a, b, across, offsetA, offsetB, 0);
+    Along(rub, one, other, across, 0);
     rub.friction = friction;
     rub.pushRow = int(rows.size()) - 1;
 }
@@ -204,7 +225,7 @@ inline Lanes BallSolver::Push(Row& row, LaneMask runs) {
 inline Lanes BallSolver::Rub(Row& rub, float pressure, float most) {
     Motion &a = motions[size_t(rub.a)], &b = motions[size_t(rub.b)];
     const Lanes impulse = Impulse(rub, a, b);
-    const Lanes was = rub.applied, total = was + impulse, limit = Lanes{} + most, least = -limit;
+    const Lanes was = rub.applied, total = was + impulse, limit = Splat(most), least = -limit;
     const LaneMask runs{0, pressure > 0 ? -1 : 0, 0, 0};
     const LaneMask low = total < least;
     const LaneMask high = total > limit;

@@ -22,7 +22,17 @@ private:
     struct Mover {
         Body* body = nullptr;  ///< Null where it stands for an immovable body.
         float inverseMass = 0;
-        Vec3 inverseInertia;
+        Lanes inverseInertia{};
+    };
+
+    /// What a row needs of a body, where the push acts on it.
+    struct Side {
+        int mover;
+        float inverseMass;
+        Lanes inverseInertia;
+        Lanes offset;  ///< From the centre to where the push acts.
+        Lanes velocity, spin, pointVelocity;
+        Lanes linearFreedom, angularFreedom;
     };
 
     /// The overlaps and the velocities are solved apart, but side by side in the lanes: what the solving has added to
@@ -53,10 +63,10 @@ private:
 
     int MoverOf(Body& body, float inverseMass);
     float InverseMassOf(const Body& body) const;
+    Side SideOf(const Fixture& fixture, int mover, Vec3 point, Lanes outwards) const;
     void AddRow(const Contact& contact, float inverseSeconds);
     /// Fills in a row that pushes along `direction`.
-    void Along(Row& row, const Contact& contact, int a, int b, Vec3 direction, Vec3 offsetA, Vec3 offsetB,
-               float wantedSpeed) const;
+    static void Along(Row& row, const Side& one, const Side& other, Lanes direction, float wantedSpeed);
     /// Runs the rows until they change little, for the overlaps and for the velocities.
     void Iterate();
     /// Has `take` run each row of a round.
