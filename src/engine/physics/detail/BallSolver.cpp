@@ -32,6 +32,14 @@ Vec3 Across(Vec3 normal) {
     return {-normal.y * scale, normal.x * scale, 0};
 }
 
+/// The speed of a bounce above the least, worked out without a jump: whether a contact bounces changes from one to the
+/// next, so that a jump would often be guessed wrong.
+float Bounce(float closingSpeed, float bounciness) {
+    const Lanes closing = Splat(closingSpeed), away = Splat(bounciness) * -closing;
+    const LaneMask isSlow = (closing < kMinBounceSpeed) & (closing > -kMinBounceSpeed);
+    return Only(~isSlow, away < 0 ? Lanes{} : away)[0];
+}
+
 /// The first two lanes where the speed that an impulse changed is too much to stop iterating.
 LaneMask Unsettled(Lanes impulse, double speedPerImpulse) {
     using Doubles = double __attribute__((vector_size(16)));
@@ -137,9 +145,7 @@ void BallSolver::AddRow(const Contact& contact, float inverseSeconds) {
     const PhysicsMaterial &oneSurface = *contact.a->surface.material, &otherSurface = *contact.b->surface.material;
     const Lanes sliding = one.pointVelocity - other.pointVelocity;
     const float closingSpeed = Dot(normal, sliding);
-    const float bounce = std::abs(closingSpeed) < kMinBounceSpeed
-                             ? 0
-                             : std::max(CombinedBounciness(oneSurface, otherSurface) * -closingSpeed, 0.f);
+    const float bounce = Bounce(closingSpeed, CombinedBounciness(oneSurface, otherSurface));
 
     Row& row = rows.emplace_back();
     Along(row, one, other, normal, bounce);
