@@ -37,7 +37,7 @@ private:
 
     /// The overlaps and the velocities are solved apart, but side by side in the lanes: what the solving has added to
     /// a mover, on each axis, as the push that undoes overlaps, the velocity, the turn that goes with the push, and the
-    /// spin.
+    /// spin. A sum that starts at +0 never comes to -0, so a lane that takes a zero impulse stays as it was.
     struct Motion {
         Lanes x{}, y{}, z{};
     };

@@ -11,12 +11,9 @@ namespace engine::physics {
 using Lanes = float __attribute__((vector_size(16)));
 /// All bits set in each lane where a comparison of `Lanes` holds.
 using LaneMask = int32_t __attribute__((vector_size(16)));
-/// Two doubles that one instruction works on at once.
-using DoubleLanes = double __attribute__((vector_size(16)));
 
 /// x, y and z in the first three lanes, and 0 in the last.
 inline Lanes Spread(Vec3 v) { return Lanes{v.x, v.y, v.z, 0}; }
-inline Vec3 ToVec3(Lanes lanes) { return {lanes[0], lanes[1], lanes[2]}; }
 /// In every lane; unlike an added 0, this keeps a -0.
 inline Lanes Splat(float value) { return Lanes{value, value, value, value}; }
 
