@@ -52,9 +52,9 @@ LaneMask Unsettled(Lanes impulse, double speedPerImpulse) {
 
 /// For each axis, that of `push` twice and then that of `turn` twice.
 void Twice(Lanes (&axes)[3], Lanes push, Lanes turn) {
-    axes[0] = __builtin_shuffle(push, turn, LaneMask{0, 0, 4, 4});
-    axes[1] = __builtin_shuffle(push, turn, LaneMask{1, 1, 5, 5});
-    axes[2] = __builtin_shuffle(push, turn, LaneMask{2, 2, 6, 6});
+    axes[0] = __builtin_shufflevector(push, turn, 0, 0, 4, 4);
+    axes[1] = __builtin_shufflevector(push, turn, 1, 1, 5, 5);
+    axes[2] = __builtin_shufflevector(push, turn, 2, 2, 6, 6);
 }
 
 }  // namespace
@@ -198,7 +198,7 @@ LaneMask BallSolver::Sweep(std::span<Row> some, LaneMask running, LaneMask unset
 // the movement in the first two lanes.
 inline Lanes BallSolver::Closing(const Lanes (&towards)[3], const Motion& motion) {
     const Lanes each = (towards[0] * motion.x + towards[1] * motion.y) + towards[2] * motion.z;
-    return each + __builtin_shuffle(each, LaneMask{2, 3, 0, 1});
+    return each + __builtin_shufflevector(each, each, 2, 3, 0, 1);
 }
 
 // In Bullet's order of operations, lane by lane, so that it rounds alike.
@@ -207,7 +207,7 @@ inline Lanes BallSolver::Impulse(const Row& row, const Motion& a, const Motion& 
 }
 
 inline Lanes BallSolver::Apply(const Row& row, Motion& a, Motion& b, Lanes impulse) {
-    const Lanes each = __builtin_shuffle(impulse, LaneMask{0, 1, 0, 1});
+    const Lanes each = __builtin_shufflevector(impulse, impulse, 0, 1, 0, 1);
     a.x += row.changeOfA[0] * each;
     a.y += row.changeOfA[1] * each;
     a.z += row.changeOfA[2] * each;

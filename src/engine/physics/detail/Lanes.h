@@ -25,9 +25,8 @@ inline float Dot(Lanes a, Lanes b) {
 
 /// Of x, y and z, each as `glm::cross` works it out.
 inline Lanes Cross(Lanes a, Lanes b) {
-    const LaneMask yzx{1, 2, 0, 3}, zxy{2, 0, 1, 3};
-    return __builtin_shuffle(a, yzx) * __builtin_shuffle(b, zxy) -
-           __builtin_shuffle(a, zxy) * __builtin_shuffle(b, yzx);
+    return __builtin_shufflevector(a, a, 1, 2, 0, 3) * __builtin_shufflevector(b, b, 2, 0, 1, 3) -
+           __builtin_shufflevector(a, a, 2, 0, 1, 3) * __builtin_shufflevector(b, b, 1, 2, 0, 3);
 }
 
 /// Whether any of the first two lanes is set.
