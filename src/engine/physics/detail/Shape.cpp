@@ -103,14 +103,19 @@ void PieceList::Add(const Convex& piece) {
 PieceList::Reach PieceList::ReachOf(const Convex& piece) {
     constexpr float kSlack = 2e-3f;  // Units; well above the rounding of a road's far end.
     constexpr float kEverywhere = std::numeric_limits<float>::infinity();
-    if (!piece.isTriangle) return {.low = Vec3{-kEverywhere}, .high = Vec3{kEverywhere}};
+    Reach reach{};
+    if (!piece.isTriangle) {
+        reach.low = FourOf(Vec3{-kEverywhere});
+        reach.high = FourOf(Vec3{kEverywhere});
+        return reach;
+    }
     const auto [a, b, c] = piece.corners;
-    const float margin = piece.radius + kSlack;
-    return {.low = glm::min(glm::min(a, b), c) - margin,
-            .high = glm::max(glm::max(a, b), c) + margin,
-            .corner = a,
-            .face = piece.face,
-            .padding = margin};
+    reach.padding = piece.radius + kSlack;
+    reach.low = FourOf(glm::min(glm::min(a, b), c) - reach.padding);
+    reach.high = FourOf(glm::max(glm::max(a, b), c) + reach.padding);
+    reach.corner = FourOf(a);
+    reach.face = FourOf(piece.face);
+    return reach;
 }
 
 void PlacedMesh::Collect(const Shape& shape, const Pose& at, const Bounds& region, std::vector<int>& found) {

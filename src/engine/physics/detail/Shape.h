@@ -68,17 +68,27 @@ public:
     /// Whether piece `i` may come within `radius` of `center`. Never false where its nearest point is that close.
     bool MayReach(size_t i, Vec3 center, float radius) const {
         const Reach& reach = reaches[i];
-        const Vec3 gap = glm::max(reach.low - center, center - reach.high);
-        const float height = std::abs(glm::dot(center - reach.corner, reach.face));
-        return (gap.x <= radius) & (gap.y <= radius) & (gap.z <= radius) & (height <= radius + reach.padding);
+        const Four at = FourOf(center), gap = Max(reach.low - at, at - reach.high);
+        const Four lean = (at - reach.corner) * reach.face;
+        const float height = std::abs(lean[0] + lean[1] + lean[2]);
+        return (gap[0] <= radius) & (gap[1] <= radius) & (gap[2] <= radius) & (height <= radius + reach.padding);
     }
 
 private:
+    /// Four floats that the processor works on at once.
+    typedef float Four __attribute__((vector_size(16)));
+    static Four FourOf(Vec3 v) {
+        Four four = {};
+        four[0] = v.x, four[1] = v.y, four[2] = v.z;
+        return four;
+    }
+    static Four Max(Four a, Four b) { return a > b ? a : b; }
+
     /// What a piece reaches: its box and a triangle's plane, grown by its radius and a little more, so that rounding
     /// cannot drop a piece that just touches.
     struct Reach {
-        Vec3 low, high;
-        Vec3 corner, face;
+        Four low, high;
+        Four corner, face;
         float padding = 0;
     };
     static Reach ReachOf(const Convex& piece);
