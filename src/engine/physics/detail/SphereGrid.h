@@ -52,9 +52,10 @@ public:
             // Gathers before it visits, so that no branch waits on each distance.
             for (int at = range.shown - 1; at >= range.begin; --at) {
                 const Slot& slot = slots[size_t(at)];
+                if ((slot.layer & layers) == 0) continue;
                 const float reach = slot.radius + sphere.radius + kGraze;
                 found[count] = slot.index;
-                count += int((SqrLength(slot.center - sphere.center) < reach * reach) & ((slot.layer & layers) != 0));
+                count += int(SqrLength(slot.center - sphere.center) < reach * reach);
                 if (count == kBatch) count = VisitFound(found, count, visit);
             }
         }
