@@ -52,7 +52,8 @@ private:
     void SearchTriangles(const Pose& pose, const Bounds& region, Visit visit) const;
 };
 
-/// Convex pieces, each with a box about it that is quicker to test than the piece.
+/// Convex pieces, each with what it may reach (its box, and a triangle's plane), which is quicker to test than the
+/// piece.
 class PieceList {
 public:
     void Clear() {
