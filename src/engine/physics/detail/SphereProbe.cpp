@@ -68,7 +68,6 @@ std::vector<Spot>& SphereProbe::Touch(std::span<Fixture* const> fixtures, Vec3 c
     for (Fixture* fixture : fixtures) {
         const std::vector<int>* known =
             kept && fixture->shape.kind == Shape::Kind::Mesh ? kept->Of(*fixture, region) : nullptr;
-        reaching.clear();
         if (known) {
             Reaching(fixture->placed.Pieces(), *known, center, radius);
         } else {
