@@ -60,5 +60,26 @@ TEST(NearbyPiecesTest, KeptTrianglesTouchAsTheSearchedOnesDo) {
     EXPECT_GE(mostSpots, 4u);
 }
 
+// Spheres share a still mesh's placed triangles. Here another sphere has them placed anew, away from the first, while
+// the mesh is elsewhere and again once it is back; the first one's kept triangles must not stand for those.
+TEST(NearbyPiecesTest, TrianglesPlacedAnewForAnotherAreCollectedAgain) {
+    Body still{.isKinematic = true};
+    Fixture floor{.body = &still, .serial = 1};
+    floor.shape = {.kind = Shape::Kind::Mesh, .mesh = BumpyFloor()};
+    Fixture* const fixtures[] = {&floor};
+    const Vec3 first{2, 0.3f, 2}, other{8, 0.3f, 8};
+    NearbyPieces firstKept, otherKept;
+    SphereProbe probe, searchingProbe;
+    probe.Touch(fixtures, first, kRadius, &firstKept);
+    for (const float shift : {0.5f, 0.f}) {
+        floor.pose.position.x = shift;
+        otherKept.Forget();
+        probe.Touch(fixtures, other, kRadius, &otherKept);
+    }
+    const std::vector<Spot> fromKept = probe.Touch(fixtures, first, kRadius, &firstKept);
+    EXPECT_FALSE(fromKept.empty());
+    ExpectSame(fromKept, searchingProbe.Touch(fixtures, first, kRadius), 0);
+}
+
 }  // namespace
 }  // namespace engine::physics

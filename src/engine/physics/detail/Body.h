@@ -89,15 +89,16 @@ struct Surface {
 struct Fixture;
 
 /// The triangles of the still meshes about a sphere, in the order their search tree gives them, so that each substep
-/// need not search the tree again. Those that a smaller region would find come in the same order among them.
+/// need not search the tree again. Those that a smaller region would find come in the same order among them. The
+/// triangles themselves are the mesh's `placed` ones, which the spheres about it share.
 class NearbyPieces {
 public:
-    /// The triangles of `mesh` that may reach into `region`, or nothing if `mesh` moves or `region` leaves the kept
-    /// bounds.
-    std::optional<std::span<const Convex>> Of(const Fixture& mesh, const Bounds& region);
+    /// The triangles of `mesh` that may reach into `region`, as numbers in its `placed` pieces, or nothing if `mesh`
+    /// moves.
+    const std::vector<int>* Of(Fixture& mesh, const Bounds& region);
     void Forget() {
         bounds = kNone;
-        parts.clear();
+        partCount = 0;
     }
 
 private:
@@ -108,15 +109,19 @@ private:
         Pose pose;
         const TriangleMesh* mesh = nullptr;
         Vec3 scale;
-        bool moves = false;  ///< Its pieces are not kept.
-        std::vector<Convex> pieces;
+        bool moves = false;       ///< Its pieces are not kept.
+        uint32_t generation = 0;  ///< Of the mesh's placed pieces, which `triangles` are numbers in.
+        std::vector<int> triangles;
 
+        void Take(const Fixture& now);
         bool IsStill(const Fixture& now) const;
+        void Collect(Fixture& now, const Bounds& region);
     };
 
     static constexpr Bounds kNone{{}, Vec3{-1}};  ///< Encloses nothing.
     Bounds bounds = kNone;
-    std::vector<Part> parts;
+    std::vector<Part> parts;  ///< The first `partCount`; the rest keep their room for the next.
+    size_t partCount = 0;
 };
 
 /// A collider.
@@ -138,6 +143,7 @@ struct Fixture {
     std::vector<Fixture*> nearby;  ///< From the tree.
     bool knowsNearby = false;
     NearbyPieces nearbyPieces;  ///< Of the meshes in `nearby`, forgotten with it.
+    PlacedMesh placed;          ///< Of a mesh, the triangles that spheres have come near.
 
     bool Hears(bool trigger) const { return trigger ? surface.hearsTriggers : surface.hearsContacts; }
     bool IsSphere() const { return shape.kind == Shape::Kind::Sphere; }

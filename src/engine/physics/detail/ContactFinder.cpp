@@ -22,10 +22,10 @@ bool IsLeftToOther(const Fixture& sphere, const Fixture& other) {
 }
 
 /// Two that met in this substep touch as they did at that moment, even if they have passed each other since.
-std::optional<Contact> SphereContact(Fixture& a, Fixture& b) {
-    const float reach = a.shape.radius + b.shape.radius;
-    const Vec3 apart = a.pose.position - b.pose.position;
-    const Vec3 travel = a.body->Travel() - b.body->Travel(), before = apart - travel;
+std::optional<Contact> SphereContact(const SphereAt& a, const SphereAt& b) {
+    const float reach = a.radius + b.radius;
+    const Vec3 apart = a.center - b.center;
+    const Vec3 travel = a.travel - b.travel, before = apart - travel;
 
     const float room = SqrLength(before) - reach * reach, closing = -glm::dot(before, travel);
     const float discriminant = closing * closing - SqrLength(travel) * room;
@@ -33,15 +33,15 @@ std::optional<Contact> SphereContact(Fixture& a, Fixture& b) {
         const float when = room / (closing + std::sqrt(discriminant));
         if (when <= 1) {
             const Vec3 normal = Normalized(before + travel * when);
-            const Vec3 point = b.pose.position - b.body->Travel() * (1 - when) + normal * b.shape.radius;
-            return Contact{&a, &b, point, normal, reach - glm::dot(apart, normal)};
+            const Vec3 point = b.center - b.travel * (1 - when) + normal * b.radius;
+            return Contact{a.fixture, b.fixture, point, normal, reach - glm::dot(apart, normal)};
         }
     }
 
     const float distance = Length(apart), depth = reach - distance;
     if (depth < -kSkin) return std::nullopt;
-    const Vec3 normal = distance > 1e-4f ? apart / distance : a.body->emergence.heading;
-    return Contact{&a, &b, a.pose.position - normal * (a.shape.radius - depth / 2), normal, depth};
+    const Vec3 normal = distance > 1e-4f ? apart / distance : a.fixture->body->emergence.heading;
+    return Contact{a.fixture, b.fixture, a.center - normal * (a.radius - depth / 2), normal, depth};
 }
 
 bool AppearedInsideEachOther(const Fixture& a, const Fixture& b) {
@@ -122,7 +122,7 @@ void ContactFinder::CollideWithNearby(Fixture& sphere) {
         const Meeting meeting = HowTheyMeet(sphere, *other);
         if (meeting == Meeting::None) continue;
         if (other->IsSphere()) {
-            CollideSpheres(sphere, *other);
+            CollideSpheres(SphereAt(sphere), SphereAt(*other));
         } else {
             (meeting == Meeting::Solid ? solids : triggers).push_back(other);
         }
@@ -202,19 +202,24 @@ void ContactFinder::KeepOutOfWalls(Fixture& ball, std::vector<Spot>& spots) {
 void ContactFinder::CollideSmallSpheres() {
     grid.Clear();
     for (Fixture* sphere : space.Spheres()) {
-        if (!sphere->leaf && !sphere->body->IsActive()) grid.Add(*sphere);
+        if (!sphere->leaf && !sphere->body->IsActive()) grid.Add(SphereAt(*sphere));
     }
+    const int firstActive = grid.Count();
     for (Fixture* sphere : space.Spheres()) {
-        if (sphere->leaf || !sphere->body->IsActive()) continue;
+        if (!sphere->leaf && sphere->body->IsActive()) grid.Add(SphereAt(*sphere));
+    }
+    grid.Sort(firstActive);
+    for (int index = firstActive; index < grid.Count(); ++index) {
+        const SphereAt& sphere = grid[index];
         // Those that pass through each other are not even measured, which matters where a shot crowds the board.
-        grid.ForEachNear(*sphere, space.LayersMeeting(sphere->surface.layer),
-                         [&](Fixture& other) { CollideSpheres(*sphere, other); });
-        grid.Add(*sphere);
+        grid.ForEachNear(index, space.LayersMeeting(sphere.fixture->surface.layer),
+                         [&](const SphereAt& other) { CollideSpheres(sphere, other); });
     }
 }
 
-void ContactFinder::CollideSpheres(Fixture& a, Fixture& b) {
-    const std::optional<Contact> contact = SphereContact(a, b);
+void ContactFinder::CollideSpheres(const SphereAt& first, const SphereAt& second) {
+    const std::optional<Contact> contact = SphereContact(first, second);
+    Fixture &a = *first.fixture, &b = *second.fixture;
     const Meeting meeting = contact ? HowTheyMeet(a, b) : Meeting::None;
     if (meeting == Meeting::None) return;
     if (meeting == Meeting::Trigger) {

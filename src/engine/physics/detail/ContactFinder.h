@@ -29,7 +29,7 @@ private:
     void KeepOutOfWalls(Fixture& ball, std::vector<Spot>& spots);
 
     void CollideSmallSpheres();
-    void CollideSpheres(Fixture& a, Fixture& b);
+    void CollideSpheres(const SphereAt& a, const SphereAt& b);
 
     void CollideWithTree(Fixture& fixture);
     void CollideShapes(Fixture& a, Fixture& b);

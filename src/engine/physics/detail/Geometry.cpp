@@ -35,8 +35,7 @@ Vec3 NearestOnSegment(Vec3 point, Vec3 from, Vec3 to) {
     return from + along * Clamp01(glm::dot(point - from, along) / std::max(SqrLength(along), kTiny));
 }
 
-SurfacePoint NearestOnTriangle(Vec3 point, const Vec3 (&corners)[3]) {
-    const Vec3 face = Normalized(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
+SurfacePoint NearestOnTriangle(Vec3 point, const Vec3 (&corners)[3], Vec3 face) {
     std::optional<Vec3> onEdge;
     for (int i = 0; i < 3; ++i) {
         const Vec3 from = corners[i], to = corners[(i + 1) % 3];
@@ -57,8 +56,12 @@ Bounds PlacedBounds(const Pose& pose, Vec3 extents) {
             glm::abs(axes[0]) * extents.x + glm::abs(axes[1]) * extents.y + glm::abs(axes[2]) * extents.z};
 }
 
+Convex Convex::Triangle(Vec3 a, Vec3 b, Vec3 c, float radius) {
+    return {.isTriangle = true, .corners = {a, b, c}, .face = Normalized(glm::cross(b - a, c - a)), .radius = radius};
+}
+
 SurfacePoint Convex::Nearest(Vec3 point) const {
-    const SurfacePoint core = isTriangle ? NearestOnTriangle(point, corners) : NearestOnBox(point, pose, extents);
+    const SurfacePoint core = isTriangle ? NearestOnTriangle(point, corners, face) : NearestOnBox(point, pose, extents);
     return {core.point + core.normal * radius, core.normal, core.distance - radius};
 }
 

@@ -52,7 +52,10 @@ struct Convex {
     Pose pose;
     Vec3 extents;
     Vec3 corners[3];
+    Vec3 face;  ///< A triangle's unit normal, on the side its corners turn anticlockwise about.
     float radius = 0;
+
+    static Convex Triangle(Vec3 a, Vec3 b, Vec3 c, float radius);
 
     SurfacePoint Nearest(Vec3 point) const;
     /// Where a sphere moving along the unit `direction` first touches; the result's distance is the way travelled.

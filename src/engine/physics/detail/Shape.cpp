@@ -11,21 +11,21 @@
 namespace engine::physics {
 namespace {
 
-class TriangleCollector : public btTriangleCallback {
+template <class Visit>
+class TriangleVisitor : public btTriangleCallback {
 public:
-    TriangleCollector(const Pose& pose, float radius, std::vector<Convex>& pieces)
-        : pose(pose), radius(radius), pieces(pieces) {}
+    explicit TriangleVisitor(Visit& visit) : visit(visit) {}
 
-    void processTriangle(btVector3* corners, int, int) override {
-        Convex& piece = pieces.emplace_back(Convex{.isTriangle = true, .radius = radius});
-        for (int i = 0; i < 3; ++i) piece.corners[i] = pose.position + pose.rotation * FromBt(corners[i]);
-    }
+    void processTriangle(btVector3* corners, int, int triangle) override { visit(triangle, corners); }
 
 private:
-    const Pose& pose;
-    float radius;
-    std::vector<Convex>& pieces;
+    Visit& visit;
 };
+
+Convex PlacedTriangle(const Pose& pose, const btVector3* corners, float radius) {
+    const auto place = [&](int i) { return pose.position + pose.rotation * FromBt(corners[i]); };
+    return Convex::Triangle(place(0), place(1), place(2), radius);
+}
 
 }  // namespace
 
@@ -59,6 +59,9 @@ TriangleMesh::TriangleMesh(std::vector<Vec3> vertices, std::vector<uint32_t> ind
 
 TriangleMesh::~TriangleMesh() = default;
 
+size_t TriangleMesh::TriangleCount() const { return tree->indices.size() / 3; }
+float TriangleMesh::Radius() const { return tree->radius; }
+
 Bounds Shape::BoundsAt(const Pose& pose) const {
     if (kind == Kind::Sphere) return {pose.position, Vec3{radius}};
     if (kind != Kind::Mesh) return Grown(PlacedBounds(pose, extents), radius);
@@ -68,16 +71,78 @@ Bounds Shape::BoundsAt(const Pose& pose) const {
 }
 
 void Shape::CollectPieces(const Pose& pose, const Bounds& region, std::vector<Convex>& pieces) const {
-    if (kind == Kind::Mesh) return CollectTriangles(pose, region, pieces);
-    pieces.push_back({.pose = pose, .extents = extents, .radius = radius});
+    if (kind != Kind::Mesh) {
+        pieces.push_back({.pose = pose, .extents = extents, .radius = radius});
+        return;
+    }
+    SearchTriangles(pose, region, [&](int, const btVector3* corners) {
+        pieces.push_back(PlacedTriangle(pose, corners, mesh->tree->radius));
+    });
 }
 
-void Shape::CollectTriangles(const Pose& pose, const Bounds& region, std::vector<Convex>& pieces) const {
+template <class Visit>
+void Shape::SearchTriangles(const Pose& pose, const Bounds& region, Visit visit) const {
     const float padding = mesh->tree->radius;
     const Bounds local = Grown(PlacedBounds(pose.Inverse() * Pose{region.center}, region.extents), padding + kSkin);
-    TriangleCollector collector(pose, padding, pieces);
+    TriangleVisitor<Visit> visitor(visit);
     btScaledBvhTriangleMeshShape(&mesh->tree->shape, ToBt(meshScale))
-        .processAllTriangles(&collector, ToBt(local.Min()), ToBt(local.Max()));
+        .processAllTriangles(&visitor, ToBt(local.Min()), ToBt(local.Max()));
+}
+
+void PieceList::Collect(const Shape& shape, const Pose& pose, const Bounds& region) {
+    shape.CollectPieces(pose, region, pieces);
+    for (size_t i = reaches.size(); i < pieces.size(); ++i) reaches.push_back(ReachOf(pieces[i]));
+}
+
+void PieceList::Add(const Convex& piece) {
+    pieces.push_back(piece);
+    reaches.push_back(ReachOf(piece));
+}
+
+// No point of a triangle is nearer than its plane, and none lies outside its box.
+PieceList::Reach PieceList::ReachOf(const Convex& piece) {
+    constexpr float kSlack = 2e-3f;  // Units; well above the rounding of a road's far end.
+    constexpr float kEverywhere = std::numeric_limits<float>::infinity();
+    Reach reach{};
+    if (!piece.isTriangle) {
+        reach.low = FourOf(Vec3{-kEverywhere});
+        reach.high = FourOf(Vec3{kEverywhere});
+        return reach;
+    }
+    const auto [a, b, c] = piece.corners;
+    reach.padding = piece.radius + kSlack;
+    reach.low = FourOf(glm::min(glm::min(a, b), c) - reach.padding);
+    reach.high = FourOf(glm::max(glm::max(a, b), c) + reach.padding);
+    reach.corner = FourOf(a);
+    reach.face = FourOf(piece.face);
+    return reach;
+}
+
+void PlacedMesh::Collect(const Shape& shape, const Pose& at, const Bounds& region, std::vector<int>& found) {
+    if (shape.mesh.get() != mesh || at != pose || shape.meshScale != scale) {
+        Forget();
+        mesh = shape.mesh.get();
+        pose = at;
+        scale = shape.meshScale;
+        numberOf.resize(mesh->TriangleCount(), -1);
+    }
+    shape.SearchTriangles(pose, region, [&](int triangle, const btVector3* corners) {
+        int& number = numberOf[size_t(triangle)];
+        if (number < 0) {
+            number = int(triangles.size());
+            triangles.push_back(triangle);
+            pieces.Add(PlacedTriangle(pose, corners, mesh->Radius()));
+        }
+        found.push_back(number);
+    });
+}
+
+void PlacedMesh::Forget() {
+    for (const int triangle : triangles) numberOf[size_t(triangle)] = -1;
+    triangles.clear();
+    pieces.Clear();
+    mesh = nullptr;
+    ++generation;
 }
 
 std::unique_ptr<btCollisionShape> Shape::ToBullet() const {

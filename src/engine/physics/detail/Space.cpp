@@ -30,6 +30,7 @@ void Space::Remove(Fixture& fixture) {
 }
 
 void Space::Refile(Fixture& fixture) {
+    fixture.placed.Forget();
     if (fixture.IsSphere() && fixture.shape.radius <= SphereGrid::kMaxRadius) {
         gridLayers |= 1u << fixture.surface.layer;
         if (fixture.leaf) tree.Remove(fixture);

@@ -1,65 +1,83 @@
 #include "engine/physics/detail/SphereProbe.h"
 
+#include <ranges>
+
 namespace engine::physics {
 namespace {
 
-constexpr float kKeptMargin = 1;    // Units a sphere can travel before its triangles are collected again.
-constexpr float kBoxSlack = 1e-3f;  // Units; keeps rounding from dropping a piece that just touches.
-
-/// Whether a piece may come within `radius` of `center`: cheaper to ask than its nearest point.
-bool MayReach(const Convex& piece, Vec3 center, float radius) {
-    if (!piece.isTriangle) return true;
-    const Vec3 low = glm::min(glm::min(piece.corners[0], piece.corners[1]), piece.corners[2]);
-    const Vec3 high = glm::max(glm::max(piece.corners[0], piece.corners[1]), piece.corners[2]);
-    const Vec3 gap = glm::max(low - center, center - high);
-    const float reach = radius + piece.radius + kBoxSlack;
-    return gap.x <= reach && gap.y <= reach && gap.z <= reach;
-}
+constexpr float kKeptMargin = 1;  // Units a sphere can travel before its triangles are collected again.
 
 }  // namespace
+
+void NearbyPieces::Part::Take(const Fixture& now) {
+    fixture = &now;
+    serial = now.serial;
+    pose = now.pose;
+    mesh = now.shape.mesh.get();
+    scale = now.shape.meshScale;
+}
 
 bool NearbyPieces::Part::IsStill(const Fixture& now) const {
     return serial == now.serial && pose == now.pose && mesh == now.shape.mesh.get() && scale == now.shape.meshScale;
 }
 
-std::optional<std::span<const Convex>> NearbyPieces::Of(const Fixture& mesh, const Bounds& region) {
+void NearbyPieces::Part::Collect(Fixture& now, const Bounds& region) {
+    triangles.clear();
+    now.placed.Collect(now.shape, now.pose, region, triangles);
+    generation = now.placed.Generation();
+}
+
+const std::vector<int>* NearbyPieces::Of(Fixture& mesh, const Bounds& region) {
     if (!Encloses(bounds, region)) {
         Forget();
         bounds = Grown(region, kKeptMargin);
     }
-    const Part now{.fixture = &mesh,
-                   .serial = mesh.serial,
-                   .pose = mesh.pose,
-                   .mesh = mesh.shape.mesh.get(),
-                   .scale = mesh.shape.meshScale};
-    auto part = std::ranges::find(parts, &mesh, &Part::fixture);
-    if (part == parts.end()) {
-        part = parts.insert(parts.end(), now);
-        mesh.shape.CollectPieces(mesh.pose, bounds, part->pieces);
+    const auto kept = parts.begin() + std::ptrdiff_t(partCount);
+    auto part = std::find_if(parts.begin(), kept, [&](const Part& known) { return known.fixture == &mesh; });
+    if (part == kept) {
+        if (partCount == parts.size()) parts.emplace_back();
+        part = parts.begin() + std::ptrdiff_t(partCount++);
+        part->Take(mesh);
+        part->moves = false;
+        part->Collect(mesh, bounds);
     } else if (!part->IsStill(mesh)) {
-        *part = now;
+        part->Take(mesh);
         part->moves = true;
+    } else if (!part->moves && part->generation != mesh.placed.Generation()) {
+        part->Collect(mesh, bounds);
     }
-    if (part->moves) return std::nullopt;
-    return part->pieces;
+    return part->moves ? nullptr : &part->triangles;
 }
 
-std::span<const Convex> SphereProbe::PiecesOf(const Fixture& fixture, const Bounds& region, NearbyPieces* kept) {
-    if (kept && fixture.shape.kind == Shape::Kind::Mesh) {
-        if (const auto known = kept->Of(fixture, region)) return *known;
+// Gathers before it measures, so that no branch waits on each test.
+template <class Numbers>
+void SphereProbe::Reaching(const PieceList& found, const Numbers& numbers, Vec3 center, float radius) {
+    reaching.resize(std::ranges::size(numbers));
+    size_t count = 0;
+    for (const int i : numbers) {
+        reaching[count] = i;
+        count += found.MayReach(size_t(i), center, radius);
     }
-    pieces.clear();
-    fixture.shape.CollectPieces(fixture.pose, region, pieces);
-    return pieces;
+    reaching.resize(count);
 }
 
 std::vector<Spot>& SphereProbe::Touch(std::span<Fixture* const> fixtures, Vec3 center, float radius,
                                       NearbyPieces* kept) {
     touches.clear();
+    const Bounds region{center, Vec3{radius}};
     for (Fixture* fixture : fixtures) {
-        for (const Convex& piece : PiecesOf(*fixture, {center, Vec3{radius}}, kept)) {
-            if (!MayReach(piece, center, radius)) continue;
-            const SurfacePoint nearest = piece.Nearest(center);
+        const std::vector<int>* known =
+            kept && fixture->shape.kind == Shape::Kind::Mesh ? kept->Of(*fixture, region) : nullptr;
+        if (known) {
+            Reaching(fixture->placed.Pieces(), *known, center, radius);
+        } else {
+            pieces.Clear();
+            pieces.Collect(fixture->shape, fixture->pose, region);
+            Reaching(pieces, std::views::iota(0, int(pieces.Size())), center, radius);
+        }
+        const PieceList& found = known ? fixture->placed.Pieces() : pieces;
+        for (const int i : reaching) {
+            const SurfacePoint nearest = found[size_t(i)].Nearest(center);
             if (nearest.distance <= radius) touches.push_back({nearest, fixture});
         }
     }
@@ -70,7 +88,9 @@ std::vector<Spot>& SphereProbe::Sweep(std::span<Fixture* const> fixtures, Vec3 f
                                       float maxDistance, float ignoredRadius) {
     hits.clear();
     for (Fixture* fixture : fixtures) {
-        for (const Convex& piece : PiecesOf(*fixture, SweptBounds(from, direction, radius, maxDistance))) {
+        swept.clear();
+        fixture->shape.CollectPieces(fixture->pose, SweptBounds(from, direction, radius, maxDistance), swept);
+        for (const Convex& piece : swept) {
             const auto hit = piece.Sweep(from, direction, radius, maxDistance);
             if (hit && piece.Nearest(from).distance >= ignoredRadius) hits.push_back({*hit, fixture});
         }

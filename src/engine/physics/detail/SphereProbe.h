@@ -21,9 +21,13 @@ public:
                              float maxDistance, float ignoredRadius);
 
 private:
-    std::span<const Convex> PiecesOf(const Fixture& fixture, const Bounds& region, NearbyPieces* kept = nullptr);
+    /// Puts in `reaching` those of `numbers` that may reach so far, in their order.
+    template <class Numbers>
+    void Reaching(const PieceList& found, const Numbers& numbers, Vec3 center, float radius);
 
-    std::vector<Convex> pieces;
+    PieceList pieces;
+    std::vector<int> reaching;
+    std::vector<Convex> swept;
     std::vector<Spot> touches, hits;
 };
 
