@@ -85,11 +85,10 @@ int BallSolver::MoverOf(Body& body, float inverseMass) {
     return body.solverIndex;
 }
 
-BallSolver::Side BallSolver::SideOf(const Fixture& fixture, int mover, Vec3 point, Lanes outwards) const {
+BallSolver::Side BallSolver::SideOf(const Fixture& fixture, int mover, Vec3 point, Vec3 outwards) const {
     const Body& body = *fixture.body;
-    const Lanes at =
-        fixture.IsSphere() ? Spread(fixture.pose.position) + outwards * fixture.shape.radius : Spread(point);
-    const Lanes offset = at - Spread(body.pose.position), velocity = Spread(body.velocity);
+    const Lanes offset = Spread(PointOn(fixture, point, outwards)) - Spread(body.pose.position);
+    const Lanes velocity = Spread(body.velocity);
     const bool isHeld = body.IsHeldBall();
     return {
         .mover = mover,
@@ -140,8 +139,8 @@ void BallSolver::AddRow(const Contact& contact, float inverseSeconds) {
     const int a = MoverOf(first, inverseMassA), b = MoverOf(second, inverseMassB);
 
     const Lanes normal = Spread(contact.normal);
-    const Side one = SideOf(*contact.a, a, contact.point, -normal);
-    const Side other = SideOf(*contact.b, b, contact.point, normal);
+    const Side one = SideOf(*contact.a, a, contact.point, -contact.normal);
+    const Side other = SideOf(*contact.b, b, contact.point, contact.normal);
     const PhysicsMaterial &oneSurface = *contact.a->surface.material, &otherSurface = *contact.b->surface.material;
     const Lanes sliding = one.pointVelocity - other.pointVelocity;
     const float closingSpeed = Dot(normal, sliding);

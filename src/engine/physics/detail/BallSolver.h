@@ -63,7 +63,7 @@ private:
 
     int MoverOf(Body& body, float inverseMass);
     float InverseMassOf(const Body& body) const;
-    Side SideOf(const Fixture& fixture, int mover, Vec3 point, Lanes outwards) const;
+    Side SideOf(const Fixture& fixture, int mover, Vec3 point, Vec3 outwards) const;
     void AddRow(const Contact& contact, float inverseSeconds);
     /// Fills in a row that pushes along `direction`.
     static void Along(Row& row, const Side& one, const Side& other, Lanes direction, float wantedSpeed);

@@ -105,16 +105,16 @@ PieceList::Reach PieceList::ReachOf(const Convex& piece) {
     constexpr float kEverywhere = std::numeric_limits<float>::infinity();
     Reach reach{};
     if (!piece.isTriangle) {
-        reach.low = FourOf(Vec3{-kEverywhere});
-        reach.high = FourOf(Vec3{kEverywhere});
+        reach.low = Spread(Vec3{-kEverywhere});
+        reach.high = Spread(Vec3{kEverywhere});
         return reach;
     }
     const auto [a, b, c] = piece.corners;
     reach.padding = piece.radius + kSlack;
-    reach.low = FourOf(glm::min(glm::min(a, b), c) - reach.padding);
-    reach.high = FourOf(glm::max(glm::max(a, b), c) + reach.padding);
-    reach.corner = FourOf(a);
-    reach.face = FourOf(piece.face);
+    reach.low = Spread(glm::min(glm::min(a, b), c) - reach.padding);
+    reach.high = Spread(glm::max(glm::max(a, b), c) + reach.padding);
+    reach.corner = Spread(a);
+    reach.face = Spread(piece.face);
     return reach;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/detail/Geometry.h"
+#include "engine/physics/detail/Lanes.h"
 
 class btCollisionShape;
 
@@ -69,27 +70,20 @@ public:
     /// Whether piece `i` may come within `radius` of `center`. Never false where its nearest point is that close.
     bool MayReach(size_t i, Vec3 center, float radius) const {
         const Reach& reach = reaches[i];
-        const Four at = FourOf(center), gap = Max(reach.low - at, at - reach.high);
-        const Four lean = (at - reach.corner) * reach.face;
+        const Lanes at = Spread(center), gap = Max(reach.low - at, at - reach.high);
+        const Lanes lean = (at - reach.corner) * reach.face;
         const float height = std::abs(lean[0] + lean[1] + lean[2]);
         return (gap[0] <= radius) & (gap[1] <= radius) & (gap[2] <= radius) & (height <= radius + reach.padding);
     }
 
 private:
-    /// Four floats that the processor works on at once.
-    typedef float Four __attribute__((vector_size(16)));
-    static Four FourOf(Vec3 v) {
-        Four four = {};
-        four[0] = v.x, four[1] = v.y, four[2] = v.z;
-        return four;
-    }
-    static Four Max(Four a, Four b) { return a > b ? a : b; }
+    static Lanes Max(Lanes a, Lanes b) { return a > b ? a : b; }
 
     /// What a piece reaches: its box and a triangle's plane, grown by its radius and a little more, so that rounding
     /// cannot drop a piece that just touches.
     struct Reach {
-        Four low, high;
-        Four corner, face;
+        Lanes low, high;
+        Lanes corner, face;
         float padding = 0;
     };
     static Reach ReachOf(const Convex& piece);
