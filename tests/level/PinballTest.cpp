@@ -123,6 +123,14 @@ TEST_F(PinballTest, AWallMultipliesEachBallOnceAndReflectsEveryHit) {
     EXPECT_EQ(spawned.size(), made) << "held against the wall, no ball is multiplied again";
 }
 
+TEST_F(PinballTest, AFlipperHitByABallPunchesItsArm) {
+    PlayToTheBoard("2", OneItemBoard(R"({"type": "pinball-flipper", "at": [0, 25]})"));
+    const auto* flipper = The<Finish>().PinBallContent->GetComponentInChildren<PinballAnimatedPusher>();
+    ASSERT_TRUE(flipper);
+    const Transform& arm = *flipper->animatedPart;
+    EXPECT_TRUE(game->WaitFor([&] { return arm.LocalScale() != Vec3{1}; }, 8));
+}
+
 TEST_F(PinballTest, EveryModeButZeroEndsTheLevelOnTheBoard) {
     for (const char* mode : {"1", "2", "-1", "2147483647"}) {
         SCOPED_TRACE(mode);
@@ -146,6 +154,17 @@ TEST_F(PinballTest, ATapShootsTheCollectedBallsFromTheAimBall) {
     EXPECT_EQ(Reported("level_end_started").back()["end_type"].As<std::string>(), "aim_balls");
     EXPECT_EQ(GameStatusHandler::Instance()->GetCollectedBallCount(), 0);
     AwaitWin();
+}
+
+TEST_F(PinballTest, TheAimedFinishWaitsForItsShotEvenWhenLateBallsRollIn) {
+    PlayToTheBoard("1");
+    const PinballFinishManager& board = *The<Finish>().pinballFinishManager;
+    ASSERT_TRUE(game->WaitFor([&] { return board.IsWaitingInput(); }, 10));
+    RollSwarm(3, 58);
+    game->Wait(2);
+    EXPECT_TRUE(Reported("level_end_completed").empty()) << "Over before the shot";
+    AwaitWin();
+    EXPECT_EQ(Reported("level_end_started").size(), 1u) << "Shot again once it was over";
 }
 
 TEST_F(PinballTest, ALockedFeatureKeepsItsWornHitPointsAndOpensForGood) {
@@ -223,6 +242,9 @@ TEST_F(PinballTest, SettingsThatCannotBeUsedStillShootAndEndTheLevel) {
         game->Until("OnInputPinballDeactivated", 10);
         AwaitWin();
     }
+    for (const char* key : {"level_end_max_ball_spawn", "pinball_input_aimed_ball_count", "pinball_burst_points_count",
+                            "pinball_ball_speed_clamp"})
+        EXPECT_GT(log.Count(fmt::format("\"{}\"", key)), 0) << key;
 }
 
 TEST_F(PinballTest, WithNoBoardForTheOrderTheLevelStillEnds) {
@@ -231,6 +253,7 @@ TEST_F(PinballTest, WithNoBoardForTheOrderTheLevelStillEnds) {
     playtest::Bot(*game).Throw(0);
     RollSwarm(10, 58);
     AwaitWin();
+    EXPECT_GT(log.Count("names board 77"), 0);
 }
 
 TEST_F(PinballTest, EachEntryOfTheOrderHasABoardWithADome) {

@@ -1,4 +1,5 @@
 // The ramp: it carries the swarm over its gap and gives the rig and the aim back.
+#include "engine/core/Time.h"
 #include "playtest/Bot.h"
 #include "roads/ramp/Ramp.h"
 #include "session/balls/BallContainer.h"
@@ -57,6 +58,20 @@ TEST_F(RampTest, ABallStillOnTheWayAtTheSweepIsTakenOffOnlyWithTheNewPath) {
         }
         EXPECT_TRUE(TheRamp().Balls().empty());
     }
+}
+
+TEST_F(RampTest, WithTheNewPathTheSweepKeepsGameTime) {
+    StartLevel(kRoad, "", {{"new_path_optimization_on", "true"}});
+    game->Wait(1);
+    SendSwarm();
+    ASSERT_TRUE(WaitForArrival());
+    engine::Time::SetScale(0.5f);
+    const Lease late = Roll({2, 24}, {0, 15});
+    game->Wait(1.3);
+    EXPECT_TRUE(late) << "Not yet 0.9 s of game time";
+    game->Wait(1);
+    EXPECT_FALSE(late);
+    engine::Time::SetScale(1);
 }
 
 }  // namespace

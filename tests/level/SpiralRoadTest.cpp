@@ -45,7 +45,7 @@ TEST_F(SpiralRoad, HoldsTheSwarmBetweenItsEventsAndPushesItDownToTheRoad) {
     EXPECT_TRUE(Hub().SpiralRoadActive());
     EXPECT_EQ(&Hub().SwarmHolder(), static_cast<IBallHolder*>(&Road()));
     game->Until("OnSpiralRoadDeactivated", 10);
-    ASSERT_TRUE(game->WaitFor([] { return !Hub().SpiralRoadActive(); }, 4));
+    EXPECT_FALSE(Hub().SpiralRoadActive()) << "Balls that pop from now on are the road's";
     EXPECT_EQ(SpiralEvents(), (std::vector<std::string>{"OnSpiralRoadActivated", "OnSpiralRoadDeactivated"}));
     EXPECT_GT(game->EventCount("OnBallSpawn"), 0) << "The waiting ball on it must pop";
     ASSERT_TRUE(game->WaitFor([] { return playtest::Bot::CanAim() || Hub().IsEnded(); }, 20));

@@ -1,4 +1,5 @@
 // The split road with its lamps and tilting bar, and the drawbridge, played on short roads.
+#include "level/loader/LevelPatternLoader.h"
 #include "roads/split/SidewaysSplitRoad.h"
 #include "session/balls/BallPooling.h"
 #include "session/hub/GameStatusHandler.h"
@@ -87,6 +88,15 @@ TEST_F(SplitRoadTest, ASwitchedRoadKeepsTheFinishExtension) {
     EXPECT_EQ(roads.currentRoadPaths.size(), roads.roadPaths2.size() + roads.finishExtension.size());
     EXPECT_GT(roads.PathHandler().path().Length(), length + 70);
     EXPECT_EQ(roads.currentRoadPaths.back().type, RoadTurnType::FinishForward);
+}
+
+TEST_F(SplitRoadTest, ASwitchedRoadStillLeadsOverThePinballBoard) {
+    LoadSplit({{"level_end_mode", "2"}});
+    // A way over the board that leans right, where the finish piece goes straight on.
+    LevelPatternLoader::Instance()->newLevelEndPathForwardPoints.assign(3, kForward * 5.f + kRight * 2.f);
+    Roads().SetIsPathSwitched(true);
+    const VertexPath& path = Roads().PathHandler().path();
+    EXPECT_GT(path.GetPointAtDistance(path.Length()).x, 5);
 }
 
 class BridgeTest : public support::RoadTest {

@@ -300,11 +300,12 @@ void BuildAnimatedBumper(GameObject& root) {
 
 /// A flipper: an arm about a post that swings out and back for ever.
 void BuildFlipper(GameObject& root) {
-    auto& flipper = root.Add<PinballAnimatedPusher>();
     AddModel(root, "Post", {{mesh::Cylinder(0.7f, 1.6f, 0.2f), kRed, kUp * 0.8f}});
     GameObject& arm = AddChild(root, "Arm", {});
     GameObject& blade = AddChild(arm, "Blade", {{0, 0.7f, 2.4f}});
     MakeObstacle(blade.Add<BoxCollider>(Vec3{0.9f, 1.4f, 4.8f}));
+    // On the blade, where the hits on its collider arrive.
+    auto& flipper = blade.Add<PinballAnimatedPusher>();
     AddModel(blade, "Model",
              {{mesh::RoundedBox({0.9f, 1.2f, 4.8f}, 0.4f), kWhite},
               {mesh::RoundedBox({1, 0.3f, 4.9f}, 0.12f), kRed, kUp * 0.45f}});

@@ -147,10 +147,15 @@ void LevelPatternLoader::LoadRoad() {
 }
 
 std::vector<Vec3> LevelPatternLoader::GetPathPoints() const {
-    if (!RemoteValues::IsPinballLevelEndActive() || ChallengeLevelController::Instance()->IsLoadingPuzzleLevel())
-        return currentPatternData->pathData.pathPoints;
+    return EndsOnABoard() ? BoardPathPointsOf(currentPatternData->roadPaths) : currentPatternData->pathData.pathPoints;
+}
 
-    std::vector<RoadPathData> pieces = currentPatternData->roadPaths;
+bool LevelPatternLoader::EndsOnABoard() {
+    return RemoteValues::IsPinballLevelEndActive() && !ChallengeLevelController::Instance()->IsLoadingPuzzleLevel();
+}
+
+std::vector<Vec3> LevelPatternLoader::BoardPathPointsOf(const std::vector<RoadPathData>& road) const {
+    std::vector<RoadPathData> pieces = road;
     const auto end = std::ranges::find_if(pieces, IsFinish, &RoadPathData::type);
     if (end == pieces.end()) return {};
     const auto& extension = end->type == RoadTurnType::FinishRight  ? newLevelEndPathRightPoints

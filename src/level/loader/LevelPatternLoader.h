@@ -18,6 +18,7 @@ struct LevelItemInfo;
 struct LevelObjectData;
 struct PatternData;
 struct PinballFinishData;
+struct RoadPathData;
 
 /// Builds the level of this scene from its data, which must outlive the scene.
 class LevelPatternLoader : public Component {
@@ -45,6 +46,11 @@ public:
 
     /// Places that template at once, as the record with that `UID` says; a road piece is refused.
     void InstantiateLevelItemWithUID(int64_t prefabID, int64_t UID, const PatternData& patternData);
+
+    /// Whether the level that loads now ends on a pinball board.
+    static bool EndsOnABoard();
+    /// The path along those road pieces, with the board's way in standing for the finish piece.
+    std::vector<Vec3> BoardPathPointsOf(const std::vector<RoadPathData>& road) const;
 
     /// 0 before a level has been loaded.
     int CurrentLevelID() const;

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/WorldText.h"
+#include "foundation/BadValues.h"
 #include "foundation/events/GameEvents.h"
 #include "level/data/BallTrigger.h"
 #include "level/data/ItemSettings.h"
@@ -22,6 +23,30 @@ constexpr float kTubeLift = 0.5f;
 constexpr float kBumpAgainSeconds = 0.5f;
 
 const ConfigVars& Vars() { return ConfigVars::Instance(); }
+const ConfigVars& Defaults() { return ConfigVars::Defaults(); }
+
+// The board's remote values; one that cannot work is logged, and gives its default.
+constexpr float kMostKick = 100, kMostSplit = 5, kMostPassSeconds = 60;
+
+float ReflectForce() {
+    return WithinOr("pinball_balls_reflect_force", Vars().pinball_balls_reflect_force, 0.f, kMostKick,
+                    Defaults().pinball_balls_reflect_force);
+}
+float HelperForce() {
+    return WithinOr("pinball_balls_helper_force", Vars().pinball_balls_helper_force, 0.f, kMostKick,
+                    Defaults().pinball_balls_helper_force);
+}
+float SplitSize() {
+    return WithinOr("pinball_split_size", Vars().pinball_split_size, 0.f, kMostSplit, Defaults().pinball_split_size);
+}
+float PassThroughSeconds() {
+    return WithinOr("pinball_bounce_no_collision_duration", Vars().pinball_bounce_no_collision_duration, 0.f,
+                    kMostPassSeconds, Defaults().pinball_bounce_no_collision_duration);
+}
+float ReverseAngle() {
+    return WithinOr("extra_force_reverse_angle", Vars().extra_force_reverse_angle, 0.f, 180.f,
+                    Defaults().extra_force_reverse_angle);
+}
 
 Vec3 NormalizedOrZero(Vec3 v) { return Length(v) < kTiny ? Vec3{} : Normalized(v); }
 
@@ -35,17 +60,21 @@ void PlayBump() {
 void Kick(Ball& ball, Vec3 impulse) {
     ball.body->SetVelocity({});
     ball.body->AddForce(impulse, ForceMode::Impulse);
-    ball.body->SetVelocity(ClampLength(ball.body->Velocity(), Vars().pinball_ball_speed_clamp));
+    ball.body->SetVelocity(ClampLength(ball.body->Velocity(), PinballSpeedClamp()));
     PassThroughBallsForAWhile(ball);
 }
 
-/// The settings of a bumper: -1 is no pull towards the centre.
+/// The settings of a bumper: -1 is no pull towards the centre, and any other value, 0 included, adds it.
 struct BumperData {
-    float value = -1;
+    float value = 0;
     void Fields(auto& f) { f("value", value); }
 };
 
 }  // namespace
+
+float PinballSpeedClamp() {
+    return PositiveOr("pinball_ball_speed_clamp", Vars().pinball_ball_speed_clamp, Defaults().pinball_ball_speed_clamp);
+}
 
 Vec3 TowardsCentre(const Transform& part) {
     const Vec3 right = part.Parent() ? part.Parent()->Right() : kRight;
@@ -53,7 +82,7 @@ Vec3 TowardsCentre(const Transform& part) {
 }
 
 float WallSplitOffset(int i) {
-    const float offset = Vars().pinball_split_size * float(i / 2 + 1);
+    const float offset = SplitSize() * float(i / 2 + 1);
     return i % 2 ? -offset : offset;
 }
 
@@ -66,7 +95,7 @@ void FreeOnBoard(Ball& ball) {
 }
 
 void PassThroughBallsForAWhile(Ball& ball) {
-    const float seconds = Vars().pinball_bounce_no_collision_duration;
+    const float seconds = PassThroughSeconds();
     if (seconds == 0) return;
     ball.gameObject.SetLayer(layer::kPinballBall);
     tween::DelayedCall(Lease(ball), seconds, [&ball] { ball.gameObject.SetLayer(layer::kPlayer); });
@@ -119,7 +148,7 @@ void WallMultiplierLevelEnd::OnHit(const Collision& collision) {
     if (spawn) triggeredBalls.emplace_back(ball);
     const Vec3 away = ball->transform.Position() - collision.point;
     const bool measurable = SqrLength(away) * SqrLength(extraForceDirection) >= 1e-15f;
-    const bool reverse = measurable && Angle(away, extraForceDirection) > Vars().extra_force_reverse_angle;
+    const bool reverse = measurable && Angle(away, extraForceDirection) > ReverseAngle();
     OnBallTriggered(*ball, collision.point, spawn, reverse);
 }
 
@@ -131,16 +160,25 @@ void WallMultiplierLevelEnd::OnBallTriggered(Ball& ball, Vec3 point, bool spawn,
     if (multiplyParticle) multiplyParticle->Play();
 }
 
+// Beyond the board's own limit and the game's ceiling on live balls, a wall only reflects.
+int WallMultiplierLevelEnd::RoomOnBoard(const std::vector<Lease<Ball>>& spawned) const {
+    const int room = int(PinballSpawnedBalls::kMostBalls) - int(spawned.size());
+    const int made = std::clamp(std::min(room, BallPooling::Instance()->RoomForBalls()), 0, std::max(spawnAmount, 0));
+    if (made < spawnAmount)
+        ReportBadValue("balls of a board wall", fmt::format("{} would pass the limit", spawnAmount));
+    return made;
+}
+
 void WallMultiplierLevelEnd::SetDirectionalSpawn(Ball& ball, Vec3 point, bool spawn, bool isReverseExtraForce) {
     const Vec3 away = NormalizedOrZero(ball.transform.Position() - point);
     const float pull = isReverseExtraForce ? -1.f : 1.f;
-    const Vec3 velocity =
-        away * Vars().pinball_balls_reflect_force + pull * extraForceDirection * Vars().pinball_balls_helper_force;
+    const Vec3 velocity = away * ReflectForce() + pull * extraForceDirection * HelperForce();
     ball.body->SetVelocity(velocity);
     std::vector<Lease<Ball>>& spawned = SpawnedBalls();
-    if (spawn && spawned.size() < PinballSpawnedBalls::kMostBalls) {
+    std::erase_if(spawned, [](const Lease<Ball>& each) { return !each; });
+    if (const int count = spawn ? RoomOnBoard(spawned) : 0; count > 0) {
         const Vec3 side = NormalizedOrZero(glm::cross(velocity, transform.Up()));
-        SpawnWallMultiplierBallsAtPosition(ball, spawnAmount, side, {}, spawned);
+        SpawnWallMultiplierBallsAtPosition(ball, count, side, {}, spawned);
     }
     PassThroughBallsForAWhile(ball);
 }
@@ -157,7 +195,7 @@ void WallMultiplierLevelEnd::SpawnWallMultiplierBallsAtPosition(Ball& ball, int 
             if (SFXPlayer* sounds = SFXPlayer::Instance()) sounds->PlaySpawn();
         }
         const Vec3 at = ball.transform.Position() + side * WallSplitOffset(i);
-        Ball& made = BallPooling::Instance()->SpawnBallAtPositionWithSkin(at, skin, true);
+        Ball& made = BallPooling::Instance()->SpawnBallAtPositionWithSkin(at, skin, true, Random().Rotation());
         FreeOnBoard(made);
         made.body->SetVelocity(ball.body->Velocity());
         made.body->SetAngularVelocity(ball.body->AngularVelocity());
@@ -202,8 +240,8 @@ void BumperTrapLevelEnd::OnCollisionEnter(const Collision& collision) {
     Ball* ball = BallOf(collision.collider);
     if (!ball) return;
     const Vec3 away = Level(NormalizedOrZero(ball->transform.Position() - collision.point));
-    Vec3 impulse = away * Vars().pinball_balls_reflect_force;
-    if (IsExtraForceActive) impulse += extraForceDirection * Vars().pinball_balls_helper_force;
+    Vec3 impulse = away * ReflectForce();
+    if (IsExtraForceActive) impulse += extraForceDirection * HelperForce();
     Kick(*ball, impulse);
     Animate();
 }
@@ -231,7 +269,7 @@ void BumperTrapLevelEnd::Animate() {
 void AnimatedBumperTrapLevelEnd::OnCollisionEnter(const Collision& collision) {
     Ball* ball = BallOf(collision.collider);
     if (!ball) return;
-    Kick(*ball, Level(NormalizedOrZero(-collision.normal)) * Vars().pinball_balls_reflect_force);
+    Kick(*ball, Level(NormalizedOrZero(-collision.normal)) * ReflectForce());
     if (std::exchange(isUsed, true)) return;
     PlayBump();
     if (animator) animator->SetTrigger(animTriggerString);

@@ -28,6 +28,8 @@ public:
     std::vector<Lease<Ball>> balls;
 };
 
+/// "pinball_ball_speed_clamp", or its default where it cannot work.
+float PinballSpeedClamp();
 /// Unit direction towards the board's centre line from a part at that local x, along the parent's right axis.
 Vec3 TowardsCentre(const Transform& part);
 /// 1, -1, 2, -2 ... times the split size: where the i-th new ball stands beside the one that hit the wall.
@@ -66,6 +68,8 @@ private:
     void OnHit(const Collision& collision);
     void OnBallTriggered(Ball& ball, Vec3 point, bool spawn, bool isReverseExtraForce);
     void SetDirectionalSpawn(Ball& ball, Vec3 point, bool spawn, bool isReverseExtraForce);
+    /// Of `spawnAmount`, how many new balls there is room for.
+    int RoomOnBoard(const std::vector<Lease<Ball>>& spawned) const;
     void SetValues();
     std::vector<Lease<Ball>>& SpawnedBalls();
     Routine HitRoutine();

@@ -5,6 +5,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/WorldText.h"
+#include "foundation/BadValues.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/prefs/ShopPrefManager.h"
@@ -40,6 +41,33 @@ constexpr float kRewardDelay = 0.8f, kFinishDelay = 0.05f;
 constexpr float kTutorialTimeScale = 0.5f, kTutorialSeconds = 1.5f;
 
 const ConfigVars& Vars() { return ConfigVars::Instance(); }
+const ConfigVars& Defaults() { return ConfigVars::Defaults(); }
+
+// The board's remote values; one that cannot work is logged, and gives its default or the least that works.
+constexpr float kMostGravity = 100, kMostShotSeconds = 10;
+
+int AtLeastOne(std::string_view key, int value) {
+    if (value >= 1) return value;
+    ReportBadValue(key, fmt::format("{} is below 1", value));
+    return 1;
+}
+float Gravity(std::string_view key, float value, float fallback) {
+    return WithinOr(key, value, 0.f, kMostGravity, fallback);
+}
+float StartGravity() {
+    return Gravity("level_end_start_gravity", Vars().level_end_start_gravity, Defaults().level_end_start_gravity);
+}
+float MaxGravity() {
+    return Gravity("level_end_max_gravity", Vars().level_end_max_gravity, Defaults().level_end_max_gravity);
+}
+float ShootForce() {
+    return PositiveOr("pinball_shoot_force", Vars().pinball_shoot_force, Defaults().pinball_shoot_force);
+}
+float ShootDelay() {
+    return WithinOr("pinball_shoot_delay", Vars().pinball_shoot_delay, 0.f, kMostShotSeconds,
+                    Defaults().pinball_shoot_delay);
+}
+
 int LevelEndIndex() { return PlayerPrefsController::GetPinballLevelEndCurrentIndex(); }
 
 void Send(const std::string& name, EventValues values) {
@@ -51,16 +79,15 @@ const char* EndType(PinballEntry entry) {
     return entry == PinballEntry::Aimed ? "aim_balls" : entry == PinballEntry::Burst ? "burst_balls" : "enter_inside";
 }
 
-/// Grows the highlight in, and hands on once it has been seen.
-void Highlight(Owner owner, Transform& highlight, float scale, float seconds, std::function<void()> then) {
+/// Grows the highlight in, and hands on once it has been shown for that much game time.
+void Highlight(Owner owner, Transform& highlight, float scale, float gameSeconds, std::function<void()> then) {
     highlight.gameObject.SetActive(true);
     highlight.SetLocalScale(Vec3{0});
-    tween::Scale(owner, highlight, scale, 0.4f).OnComplete([owner, &highlight, seconds, then = std::move(then)] {
-        tween::DelayedCall(owner, seconds, [owner, &highlight, then] {
-            tween::Scale(owner, highlight, 5, 0.6f).OnComplete([&highlight] { highlight.gameObject.SetActive(false); });
-            if (then) then();
-        });
-    });
+    tween::Scale(owner, highlight, scale, 0.4f);
+    tween::DelayedCall(owner, gameSeconds, [owner, &highlight, then = std::move(then)] {
+        tween::Scale(owner, highlight, 5, 0.6f).OnComplete([&highlight] { highlight.gameObject.SetActive(false); });
+        if (then) then();
+    }).UseRealTime(false);
 }
 
 template <class Popup>
@@ -121,7 +148,7 @@ void PinballFinishManager::Initialize(Transform& pullDirection, float pull) {
 
 void PinballFinishManager::OnEnable() {
     isAllSpawned = isLevelEndStarted = false;
-    forceMultiplier = Vars().level_end_start_gravity;
+    forceMultiplier = StartGravity();
     forceIncreaseDelay = RemoteValues::LevelEndGravityDelay();
     listening = {Input::Instance().onFingerDown.Subscribe(this, [this](const Finger&) { OnFingerDown(); }),
                  Bus().Subscribe<GameEvents::OnNextLevelLoaded>(this, [this] { StopShot(); }),
@@ -188,7 +215,8 @@ void PinballFinishManager::StartInputWait() {
     if (inputTutorialContent) inputTutorialContent->SetActive(true);
     inputWaitStartedTime = Time::Now();
     isLevelEndStarted = isWaitingInput = true;
-    inputWaitCooldown = tween::DelayedCall(this, RemoteValues::InputWaitCountdown(), [this] { InputWaitExpired(); });
+    inputWaitCooldown =
+        tween::DelayedCall(this, RemoteValues::InputWaitCountdown(), [this] { InputWaitExpired(); }).UseRealTime(false);
 }
 
 void PinballFinishManager::OnFingerDown() {
@@ -241,7 +269,8 @@ void PinballFinishManager::StartCountdown() {
 
 int PinballFinishManager::CalculateBallCount() {
     startBallCount = Hub().GetCollectedBallCount();
-    const PinballShot shot = PlanPinballShot(startBallCount, RemoteValues::LevelEndMaxBallSpawn());
+    const PinballShot shot =
+        PlanPinballShot(startBallCount, AtLeastOne("level_end_max_ball_spawn", RemoteValues::LevelEndMaxBallSpawn()));
     currentBallDamage = shot.damage;
     Bus().Fire(GameEvents::OnBallDamageCalculated{currentBallDamage});
     return shot.count;
@@ -251,7 +280,7 @@ Ball* PinballFinishManager::ShootBall(Vec3 from, Vec3 direction) {
     Ball* ball = BallPooling::Instance()->SpawnBallAtPosition(from, true);
     if (!ball) return nullptr;
     FreeOnBoard(*ball);
-    ball->body->AddForce(direction * Vars().pinball_shoot_force, ForceMode::Impulse);
+    ball->body->AddForce(direction * ShootForce(), ForceMode::Impulse);
     return ball;
 }
 
@@ -259,7 +288,7 @@ Routine PinballFinishManager::AimedRoutine() {
     if (canon) canon->Play(SHOOT);
     const int count = CalculateBallCount();
     PinballCountTaker taker(currentBallDamage);
-    const int perVolley = std::max(Vars().pinball_input_aimed_ball_count, 1);
+    const int perVolley = AtLeastOne("pinball_input_aimed_ball_count", Vars().pinball_input_aimed_ball_count);
     const std::vector<float> offsets = PinballVolleyOffsets(perVolley);
     for (int shots = 0; shots < count;) {
         const Vec3 aim = Hub().MovementController().AimDirection();
@@ -271,17 +300,18 @@ Routine PinballFinishManager::AimedRoutine() {
             if (canonPivot) canonPivot->LookAt(canonPivot->Position() - aim, canonPivot->Up());
             if (++shots % 2 == 0) Hub().PlayHaptic(HapticTypes::MediumImpact);
         }
-        co_await Seconds(Vars().pinball_shoot_delay);
+        co_await Seconds(ShootDelay());
     }
     OnBallsSpawnCompleted();
     if (canon) canon->Play(IDLE);
 }
 
 Routine PinballFinishManager::BurstRoutine() {
-    forceMultiplier = Vars().level_end_max_gravity;
+    forceMultiplier = MaxGravity();
     const int count = CalculateBallCount();
     PinballCountTaker taker(currentBallDamage);
-    const int points = std::min(int(burstPoints.size()), std::max(RemoteValues::BurstPointsCount(), 1));
+    const int points =
+        std::min(int(burstPoints.size()), AtLeastOne("pinball_burst_points_count", RemoteValues::BurstPointsCount()));
     const Vec3 onward = forceDirection ? forceDirection->Forward() : kForward;
     for (int shot = 0, volley = 0; shot < count; ++volley) {
         if (volley % 2 == 0) Hub().PlayHaptic(HapticTypes::MediumImpact);
@@ -289,7 +319,7 @@ Routine PinballFinishManager::BurstRoutine() {
             ShootBall(points > 0 ? burstPoints[i]->Position() : transform.Position(), onward);
             Hub().RemoveBallCount(taker.Take());
         }
-        if (shot < count) co_await Seconds(Vars().pinball_shoot_delay);
+        if (shot < count) co_await Seconds(ShootDelay());
     }
     OnBallsSpawnCompleted();
 }
@@ -310,9 +340,8 @@ void PinballFinishManager::CheckTutorial() {
         kTutorialCompleted.Set(true);
     };
     if (!tutorialHighlightObj) return done();
-    if (aimBall) tutorialHighlightObj->SetPosition(aimBall->transform.Position());
     if (tutorialHighlightBG) tutorialHighlightBG->SetActive(true);
-    Highlight(this, *tutorialHighlightObj, 0.75f, kTutorialSeconds * kTutorialTimeScale, [this, done] {
+    Highlight(this, *tutorialHighlightObj, 0.75f, kTutorialSeconds, [this, done] {
         if (tutorialHighlightBG) tutorialHighlightBG->SetActive(false);
         done();
     });
@@ -337,7 +366,7 @@ void PinballFinishManager::ShowCountdown() {
 void PinballFinishManager::DriveBalls() {
     const VertexPath& path = Hub().Road().path();
     const Vec3 onward = (forceDirection ? forceDirection->Forward() : kForward) * force;
-    const float speedLimit = std::max(Vars().pinball_ball_speed_clamp, 0.f);
+    const float speedLimit = PinballSpeedClamp();
     for (const Lease<Ball>& ball : *balls) {
         if (!ball || !ball->gameObject.IsActive()) continue;
         Rigidbody& body = *ball->body;
@@ -347,26 +376,28 @@ void PinballFinishManager::DriveBalls() {
 }
 
 void PinballFinishManager::GrowPull() {
-    const float most = Vars().level_end_max_gravity;
+    const float most = MaxGravity();
     if (forceMultiplier >= most) return;
     if (forceIncreaseDelay > 0) {
         forceIncreaseDelay -= kPhysicsStepSeconds;
         return;
     }
-    const float growth = std::max(RemoteValues::LevelEndGravityIncrease(), 0.f);
+    const float growth = RemoteValues::LevelEndGravityIncrease();
     forceMultiplier = std::min(forceMultiplier + growth * kPhysicsStepSeconds, most);
 }
 
-// A list that an exit emptied still ends the run, once it has held a ball.
+// A list that an exit emptied still ends the run, once it has held a ball. The aimed finish waits for its shot: the
+// balls that roll in before the tap are closed as they come.
 bool PinballFinishManager::IsRunOver() const {
-    if (!balls || (entry != PinballEntry::EnterInside && !isAllSpawned)) return false;
+    if (!balls || (RemoteValues::IsInputPinBallActive() && !isAllSpawned)) return false;
     const bool anyInPlay =
         std::ranges::any_of(*balls, [](const Lease<Ball>& ball) { return ball && ball->gameObject.IsActive(); });
     return !anyInPlay && (hasSeenBalls || !balls->empty());
 }
 
 void PinballFinishManager::EndRun() {
-    isLevelEndStarted = false;
+    isLevelEndStarted = isWaitingInput = false;
+    inputWaitCooldown.Kill();
     Send("level_end_completed", {{"time_spent", Time::Now() - startTime}});
     Run::AfterRealtime(this, RemoteValues::LevelEndPopupDelay(), [this] { LevelComplete(); });
 }

@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/text/Numbers.h"
+#include "engine/text/Strings.h"
 #include "engine/text/WorldText.h"
 #include "foundation/BadValues.h"
 #include "foundation/events/GameEvents.h"
@@ -10,6 +12,7 @@
 #include "level/data/ItemSettings.h"
 #include "level/data/LevelEditorItem.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
+#include "services/remote/RemoteKeywords.h"
 #include "services/remote/RemoteValues.h"
 #include "session/HapticFeedback.h"
 #include "session/balls/Ball.h"
@@ -31,11 +34,20 @@ void Haptic(HapticTypes type) {
 
 }  // namespace
 
+// A missing entry, or one that is no factor above 0, counts as 1.
 float PinballLevelEndFactor(int levelEndIndex) {
     const int boards = std::max(int(RemoteValues::PinballLevelEndOrder().size()), 1);
-    const std::vector<float> counts = RemoteValues::PinballLevelEndCounts();
-    const size_t at = size_t(((levelEndIndex % boards) + boards) % boards);
-    return at < counts.size() ? counts[at] : 1;
+    const std::vector<std::string> counts = Split(RemoteKeywords::LevelEndCounts(), ',');
+    // As the board is chosen, so that the two never come from different entries.
+    const size_t at = size_t(NearestIndex("pinball_level_end_current_index", levelEndIndex % boards, size_t(boards)));
+    if (at >= counts.size()) {
+        ReportBadValue("level_end_counts", fmt::format("has no entry for level end {}", at));
+        return 1;
+    }
+    const std::optional<float> factor = ParseFloat(counts[at]);
+    if (factor && *factor > 0) return *factor;
+    ReportBadValue("level_end_counts", fmt::format("entry {} \"{}\" is no factor above 0", at, counts[at]));
+    return 1;
 }
 
 void PinballFinishLockedFeature::OnEnable() {
@@ -62,8 +74,8 @@ void PinballFinishLockedFeature::SetData(const std::string& data) {
     featureData = *read;
     hasData = true;
     loadedLevelEnd = LevelEndIndex();
-    if (Prefs::KeyExist(UID(), loadedLevelEnd)) {
-        hp = float(Prefs::GetPinballLevelEndItemsHP(UID(), loadedLevelEnd));
+    if (const std::optional<int> stored = StoredHP()) {
+        hp = float(*stored);
     } else {
         hp = std::floor(float(featureData.HP) * PinballLevelEndFactor(loadedLevelEnd));
         StoreHP();
@@ -95,7 +107,7 @@ void PinballFinishLockedFeature::ShowUnlockItems(bool show) const {
 }
 
 void PinballFinishLockedFeature::OnTriggerEnter(Collider& other) {
-    if (Ball* ball = RollingBallOf(other)) OnBallTouched(*ball);
+    if (Ball* ball = BallOf(other)) OnBallTouched(*ball);
 }
 
 void PinballFinishLockedFeature::OnBallTouched(Ball& ball) {
@@ -121,6 +133,15 @@ void PinballFinishLockedFeature::Open() {
 
 void PinballFinishLockedFeature::DisplayHealth() const {
     if (hpText) hpText->text = std::to_string(int(hp));
+}
+
+// Stored hit points that are no count start the feature over, whole.
+std::optional<int> PinballFinishLockedFeature::StoredHP() const {
+    if (!Prefs::KeyExist(UID(), loadedLevelEnd)) return std::nullopt;
+    const int stored = Prefs::GetPinballLevelEndItemsHP(UID(), loadedLevelEnd);
+    if (stored >= 0) return stored;
+    ReportBadValue(fmt::format("hp_{}_{}", UID(), loadedLevelEnd), "holds no count of hit points");
+    return std::nullopt;
 }
 
 void PinballFinishLockedFeature::StoreHP() const { Prefs::SetPinballLevelEndItemsHP(UID(), loadedLevelEnd, int(hp)); }
@@ -163,9 +184,9 @@ Routine PinballFinishLockedAnimator::TriggerPulse() {
 
 void PinballFinishLockedAnimator::FindItems(const std::vector<Lease<LevelEditorItem>>& items) {
     PinballFinishLockedFeature::FindItems(items);
-    // It opens in place, so it stays to be seen either way.
+    // It opens in place, so it stays to be seen either way; one opened before stands open, without a fanfare.
     gameObject.SetActive(true);
-    if (hp <= 0) return Open();
+    if (hp <= 0) return ShowOpen(false);
     if (!animatedTransform) return;
     for (const auto& item : unlockItems) {
         if (item) item->transform.SetParent(*animatedTransform);
@@ -176,7 +197,11 @@ void PinballFinishLockedAnimator::Open() {
     StoreHP();
     Haptic(HapticTypes::Success);
     if (unlockFx) unlockFx->SetActive(true);
-    if (animator) animator->Play("Openning");
+    ShowOpen(true);
+}
+
+void PinballFinishLockedAnimator::ShowOpen(bool isOpening) {
+    if (animator) animator->Play("Openning", isOpening ? 0 : animator->ClipLength("Openning"));
     if (touchCollider) touchCollider->SetEnabled(false);
     if (hpText) hpText->gameObject.SetActive(false);
     ShowUnlockItems(true);

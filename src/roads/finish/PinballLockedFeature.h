@@ -60,6 +60,8 @@ protected:
     void ShowUnlockItems(bool show) const;
     /// Keeps the hit points under the level end that was current when the board was built.
     void StoreHP() const;
+    /// Those of this level end, when a count of them was stored.
+    std::optional<int> StoredHP() const;
     int64_t UID() const;
 
     float hp = 0;
@@ -87,6 +89,8 @@ protected:
     void OnBallTouched(Ball& ball) override;
     void FindItems(const std::vector<Lease<LevelEditorItem>>& items) override;
     void Open() override;
+    /// Opening now, or open since an earlier level.
+    void ShowOpen(bool isOpening);
 
 private:
     Routine TriggerPulse();

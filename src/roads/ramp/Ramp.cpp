@@ -38,8 +38,9 @@ void Ramp::CleanUp() {
         });
         return;
     }
-    tween::DelayedCall(this, kHandBack, [this] { GiveRigAndAimBack(); });
-    tween::DelayedCall(this, kRampSweepAt, [this] { Sweep(); });
+    // On the new path the hand-back and the sweep keep game time, as the swarm does.
+    tween::DelayedCall(this, kHandBack, [this] { GiveRigAndAimBack(); }).UseRealTime(false);
+    tween::DelayedCall(this, kRampSweepAt, [this] { Sweep(); }).UseRealTime(false);
 }
 
 void FanZone::OnStart() {
@@ -78,12 +79,12 @@ void FanZone::CleanUp() {
     tween::DelayedCall(this, kHandBack, [this] {
         GiveRigAndAimBack();
         tween::DelayedCall(this, kHideAfter, [this] { onHideElements.Emit(); });
-    });
+    }).UseRealTime(false);
     tween::DelayedCall(this, kFanSweepAt, [this] {
         EndStream();
         StopCatching();
         Sweep();
-    });
+    }).UseRealTime(false);
 }
 
 }  // namespace vorrkal

@@ -56,8 +56,10 @@ void SpiralRoadController::OnEnterBall(Ball& ball, bool isFirst) {
     AddBall(ball);
 }
 
+// The hub holds the swarm for the spiral road between its two events; the push goes on until the stop.
 void SpiralRoadController::OnExitReached() {
     tween::DelayedCall(this, kEndDelay, [this] { OnActionEnd(); });
+    Hub().Release(*this);
     Bus().Fire<GameEvents::OnSpiralRoadDeactivated>();
 }
 

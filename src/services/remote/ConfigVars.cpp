@@ -34,6 +34,11 @@ void LoadValue(const char* key, std::string& value) { value = RemoteConfig::GetI
 
 ConfigVars& ConfigVars::Instance() { return App().Service<ConfigVars>(); }
 
+const ConfigVars& ConfigVars::Defaults() {
+    static const ConfigVars defaults;
+    return defaults;
+}
+
 void ConfigVars::Load() {
     for (const Property& property : Properties()) {
         std::visit([&](auto* value) { LoadValue(property.name, *value); }, property.value);

@@ -115,6 +115,8 @@ public:
     };
 
     static ConfigVars& Instance();
+    /// The built-in values, as they stand before the remote store is read.
+    static const ConfigVars& Defaults();
 
     /// Fills the properties from the remote store; one that is missing or does not convert keeps its value.
     void Load();

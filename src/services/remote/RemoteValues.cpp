@@ -4,7 +4,6 @@
 #include "engine/text/Strings.h"
 #include "foundation/BadValues.h"
 #include "foundation/prefs/SaveKeywords.h"
-#include "foundation/util/Extensions.h"
 #include "services/remote/ConfigVars.h"
 #include "services/remote/LevelFunnelData.h"
 
@@ -89,10 +88,6 @@ std::vector<float> RemoteValues::GetDirectionCurrencyFrequency() {
 
 std::vector<int> RemoteValues::GetUpgradeMultiplierValues() { return Frequency(RemoteKeywords::UpgradeMultipliers); }
 std::vector<int> RemoteValues::GetSkinRewardLevels() { return Frequency(RemoteKeywords::SkinRewardLevels); }
-
-std::vector<float> RemoteValues::PinballLevelEndCounts() {
-    return Extensions::GetFloatSplit(RemoteKeywords::LevelEndCounts(), ',', 1);
-}
 
 std::vector<std::string> RemoteValues::PinBallRewardIDList() { return Split(RemoteKeywords::PinballRewardList(), ','); }
 std::vector<std::string>& RemoteValues::NewShopTiers() { return App().Service<ShopTiers>().names; }

@@ -91,12 +91,12 @@ struct RemoteValues {
     // Pinball level end
     static constexpr RemoteInt LevelEndMode{"level_end_mode", 0};  ///< 1 aims at the board; any other but 0 rolls in.
     static constexpr RemoteIntList PinballLevelEndOrder{{"level_end_order", "14,1,3,2,4"}};
-    static constexpr RemoteFloat LevelEndCountdown{"level_end_countdown", 40};
-    static constexpr RemoteFloat LevelEndPopupDelay{"level_end_popup_delay", 1.5f};
-    static constexpr RemoteFloat LevelEndGravityDelay{"level_end_gravity_delay", 5};
-    static constexpr RemoteFloat LevelEndGravityIncrease{"level_end_gravity_increase", 0.25f};
-    static constexpr RemoteFloat InputPinballStartCountdown{"input_pinball_start_countdown", 1};
-    static constexpr RemoteFloat InputWaitCountdown{"pinball_input_wait_countdown", 5};
+    static constexpr RemoteFloat LevelEndCountdown{"level_end_countdown", 40, {0.1f, 3600}};
+    static constexpr RemoteFloat LevelEndPopupDelay{"level_end_popup_delay", 1.5f, {0, 60}};
+    static constexpr RemoteFloat LevelEndGravityDelay{"level_end_gravity_delay", 5, {0, 600}};
+    static constexpr RemoteFloat LevelEndGravityIncrease{"level_end_gravity_increase", 0.25f, {0, 100}};
+    static constexpr RemoteFloat InputPinballStartCountdown{"input_pinball_start_countdown", 1, {0, 60}};
+    static constexpr RemoteFloat InputWaitCountdown{"pinball_input_wait_countdown", 5, {0, 600}};
     static constexpr RemoteInt LevelEndMaxBallSpawn{"level_end_max_ball_spawn", 150};
     static constexpr RemoteInt BurstPointsCount{"pinball_burst_points_count", 7};
 
@@ -209,7 +209,6 @@ struct RemoteValues {
     static std::vector<float> GetDirectionCurrencyFrequency();
     static std::vector<int> GetUpgradeMultiplierValues();
     static std::vector<int> GetSkinRewardLevels();
-    static std::vector<float> PinballLevelEndCounts();
     static std::vector<std::string> PinBallRewardIDList();
     /// Read on first use and then kept, so that the shop can add to it.
     static std::vector<std::string>& NewShopTiers();

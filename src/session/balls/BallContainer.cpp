@@ -219,8 +219,14 @@ void BallContainer::RemoveBall(Ball* ball, bool isFail) {
     const bool wasListed = Unlist(*ball);
     if (wasListed) Release(*ball);
     if (!IsEmpty()) return;
-    if (isFail) return EmptyBallContainer();
+    if (isFail) return LoseUnlessPromised();
     if (wasListed) WatchEmptyRoad();
+}
+
+// Balls that a piece still holds, or that are being spawned, come back to the road: the level waits for them.
+void BallContainer::LoseUnlessPromised() {
+    if (AreBallsPromised()) return WatchEmptyRoad();
+    EmptyBallContainer();
 }
 
 void BallContainer::WatchEmptyRoad() {
@@ -232,7 +238,7 @@ void BallContainer::WatchEmptyRoad() {
 void BallContainer::RemoveBallFromList(Ball* ball, bool isFail) {
     if (!IsRemovable(ball) || !Unlist(*ball)) return;
     NoteProgress();
-    if (isFail && IsEmpty()) EmptyBallContainer();
+    if (isFail && IsEmpty()) LoseUnlessPromised();
 }
 
 void BallContainer::ForceRemoveBall(Ball* ball) {

@@ -64,7 +64,8 @@ public:
     Ball* SortFarthestBall() { return FindFarthestBall(balls); }
     Ball* FindFarthestBall(BallList& list);
 
-    /// These two leave a ball on the "ThrowBall" layer alone. `isFail`: a hazard took it.
+    /// These two leave a ball on the "ThrowBall" layer alone. `isFail`: a hazard took it, and the level is lost when
+    /// that was the last ball and none are promised.
     void RemoveBall(Ball* ball, bool isFail);
     void RemoveBallFromList(Ball* ball, bool isFail);
     /// Back to its pool, listed or not. It never ends the level.
@@ -78,6 +79,7 @@ public:
     void DestroyBallIfUseless(Ball* ball);
     /// Stops the throw watcher and has the level decided.
     void EmptyBallContainer();
+    void LoseUnlessPromised();
 
     /// For a road piece that swallows balls, or will release some: an empty road is no loss until it calls
     /// `EndPromise`, is destroyed or goes back to its pool. Promising twice is promising once.

@@ -225,8 +225,8 @@ std::vector<Ball*> BallPooling::SpawnOnlyBalls(int count, bool randomColor, cons
     return balls;
 }
 
-Ball& BallPooling::SpawnBallAtPositionWithSkin(Vec3 position, const SkinValue& skin, bool randomColor) {
-    return SpawnBare(ChooseTemplate(skin, randomColor), position, {});
+Ball& BallPooling::SpawnBallAtPositionWithSkin(Vec3 position, const SkinValue& skin, bool randomColor, Quat rotation) {
+    return SpawnBare(ChooseTemplate(skin, randomColor), position, rotation);
 }
 
 Ball* BallPooling::SpawnCloneBallAtPosition(Vec3 position, bool randomColor) {

@@ -32,6 +32,8 @@ public:
     /// the batch's end, but not made.
     std::shared_ptr<const BallBatch::Balls> SpawnBatch(int count, BallBatch batch);
     bool IsSpawning() const { return Time::RealNow() <= lastDueTime + kFrameSeconds; }
+    /// How many more balls the ceiling on live balls allows now; below 0 when they already pass it.
+    int RoomForBalls() const;
 
     // The common batches.
     std::shared_ptr<const BallBatch::Balls> SpawnBallsAtPosition(
@@ -54,7 +56,8 @@ public:
     /// At the origin, unregistered.
     std::vector<Ball*> SpawnOnlyBalls(int count, bool randomColor = false, const Callback& onComplete = {});
     /// Unregistered, and without the session's modes.
-    Ball& SpawnBallAtPositionWithSkin(Vec3 position, const SkinValue& skin, bool randomColor = false);
+    Ball& SpawnBallAtPositionWithSkin(Vec3 position, const SkinValue& skin, bool randomColor = false,
+                                      Quat rotation = {});
     /// A waiting ball with its cloner.
     Ball* SpawnCloneBallAtPosition(Vec3 position, bool randomColor = false);
     /// Brings a ball that was spawned bare into play.
@@ -73,8 +76,6 @@ private:
     void SpawnBatchBall(RunningBatch& batch, int index);
     /// Fires the end of a batch, also of one whose balls were not all made.
     void Complete(RunningBatch& batch);
-    /// How many more balls the ceiling on live balls allows now; below 0 when they already pass it.
-    int RoomForBalls() const;
 
     std::vector<BallItem> ballItems;
     double lastDueTime = -1;  ///< The real time of the last ball that is scheduled.

@@ -1,6 +1,7 @@
 #include "session/levels/LevelLoader.h"
 
 #include "engine/Core.h"
+#include "foundation/BadValues.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/log/TamberLogger.h"
@@ -70,7 +71,9 @@ const PinballFinishData* LevelLoader::GetFinishData() const {
     const int finishID = RemoteValues::PinballLevelEndOrder.At(PlayerPrefsController::GetPinballLevelEndCurrentIndex() %
                                                                std::max(int(order.size()), 1));
     const auto found = std::ranges::find(PinballFinishDatas, finishID, &PinballFinishData::FinishID);
-    return found == PinballFinishDatas.end() ? nullptr : &*found;
+    if (found != PinballFinishDatas.end()) return &*found;
+    ReportBadValue("level_end_order", fmt::format("names board {}, which does not exist", finishID));
+    return nullptr;
 }
 
 const PatternData& LevelLoader::GetLevelData(int levelID) {

@@ -1,5 +1,6 @@
 #include "session/road/RoadMeshCreator.h"
 
+#include "level/loader/LevelPatternLoader.h"
 #include "session/road/RoadPathHandler.h"
 
 namespace vorrkal {
@@ -7,7 +8,10 @@ namespace vorrkal {
 RoadPathHandler& RoadMeshCreator::PathHandler() const { return gameObject.Get<RoadPathHandler>(); }
 
 void RoadMeshCreator::UpdateManuel() {
-    std::vector<Vec3> localPositions = roadConfigs->ChainPoints(currentRoadPaths);
+    const LevelPatternLoader* loader = LevelPatternLoader::Instance();
+    std::vector<Vec3> localPositions = loader && LevelPatternLoader::EndsOnABoard()
+                                           ? loader->BoardPathPointsOf(currentRoadPaths)
+                                           : roadConfigs->ChainPoints(currentRoadPaths);
     if (localPositions.size() < 2) return;
     RoadPathHandler& handler = PathHandler();
     handler.maxAngleError = 1;

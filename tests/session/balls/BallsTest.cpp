@@ -330,6 +330,18 @@ TEST_F(BallsTest, AHazardThatTakesTheLastBallLosesAtOnceAndAReviveBringsOneBack)
     EXPECT_EQ(Player().gameObject.Layer(), Ball::BALL_LAYER);
 }
 
+TEST_F(BallsTest, AHazardThatTakesTheLastBallWaitsForThePromisedOnes) {
+    Start();
+    auto& pipe = GameObject::Create("Pipe").Add<ObstacleItem>();
+    Registry().PromiseBalls(pipe);
+    Player().Remove(true);
+    game->Wait(2);
+    EXPECT_FALSE(IsLost()) << "The piece still holds the swarm";
+    Registry().EndPromise(pipe);
+    game->Wait(2);
+    EXPECT_TRUE(IsLost());
+}
+
 TEST_F(BallsTest, AnEmptyRoadIsLostOnlyOnceNoBallIsPromised) {
     Start();
     auto& piece = GameObject::Create("Cannon").Add<ObstacleItem>();
