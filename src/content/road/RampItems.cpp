@@ -2,6 +2,7 @@
 #include "content/road/RoadPieces.h"
 #include "content/ui/Theme.h"
 #include "engine/physics/Collider.h"
+#include "level/data/ObstacleItem.h"
 #include "roads/ramp/Ramp.h"
 
 namespace vorrkal {
@@ -31,6 +32,8 @@ void BuildRamp(GameObject& root) {
     GameObject& body = AddChild(root, "Ramp", {});
     AddWedge(body);
     auto& ramp = body.Add<Ramp>();
+    // Measured along the road, so that the ramp is switched off once the swarm is far past it.
+    body.Add<ObstacleItem>();
     // One progress a second along a jump of some twenty units: the balls keep up with it at the speed cap.
     ramp.speed = 1;
     ramp.curve = {{0, 1}, {1, 1}};
