@@ -144,7 +144,9 @@ void PipeController::OnStart() {
 
 void PipeController::OnUpdate() {
     if (!started || released) return;
-    lastCarrierPositions.resize(ballParents.size());
+    // A carrier first seen now has not moved yet.
+    for (size_t i = lastCarrierPositions.size(); i < ballParents.size(); ++i)
+        lastCarrierPositions.push_back(ballParents[i]->Position());
     for (size_t i = 0; i < ballParents.size(); ++i) {
         const Vec3 now = ballParents[i]->Position();
         if (const Vec3 step = now - lastCarrierPositions[i]; i > 0 && Length(step) > 1e-3f)
