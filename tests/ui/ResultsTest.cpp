@@ -223,6 +223,9 @@ TEST_F(ResultsTest, TheChestRoomPaysTheFreeChestOnceThenMoneyThenTheCostume) {
     EXPECT_FALSE(CanTap("OpenChest1")) << "not while the chests shuffle";
     game->WaitFor([&] { return CanTap("OpenChest1"); }, 5);
     EXPECT_EQ(CostumeContainer::OfferIndexSaveKey.Get(), offerBefore + 1);
+    for (const ChestPanel::Chest& chest : Scene::Current().Find<ChestPanel>()->chests)
+        EXPECT_NEAR(chest.chestImage->transform.Position().x, chest.claimButton->transform.Position().x, 1)
+            << "each chest stands above its own buttons after the shuffle";
     Photograph("chest-room");
 
     game->Tap("OpenChest1");

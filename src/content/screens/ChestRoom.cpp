@@ -32,12 +32,15 @@ private:
     }
 };
 
+/// A slot that the flips move, and in it the chest, which the shuffle's stop puts back above its own buttons; the
+/// chest's bobbing sits inside it, so that the two do not fight over its place.
 GameObject& AddChest(ChestShuffle& shuffle, int index) {
     GameObject& slot = AddGroup(shuffle, fmt::format("Chest{}", index + 1),
                                 At(SlotX(index) * kShuffleZoom, 0, Vec2(240 * kShuffleZoom)));
-    GameObject& bob = AddGroup(slot, "Bob");
+    GameObject& chest = AddGroup(slot, "Chest");
+    shuffle.ChestList.emplace_back(chest.transform);
+    GameObject& bob = AddGroup(chest, "Bob");
     bob.Add<Sway>(Vec2{0, 14 * kShuffleZoom}, 1.2f + 0.15f * float(index));
-    shuffle.ChestList.emplace_back(bob.transform);
     return bob;
 }
 

@@ -28,10 +28,12 @@ void UIPopUpManager::OnCreate() {
     gameObject.KeepAcrossScenes();
 }
 
+// The head opens when it is new: this panel in an empty queue, or the one behind a head that died.
 void UIPopUpManager::Enqueue(UIPopUpPanel& panel) {
+    const UIPopUpPanel* head = uIObjects.empty() ? nullptr : uIObjects.front().Get();
     DropDeadPanels();
     uIObjects.emplace_back(panel);
-    if (uIObjects.front().Get() == &panel) panel.OpenFromQueue();
+    if (uIObjects.front().Get() != head) uIObjects.front()->OpenFromQueue();
 }
 
 void UIPopUpManager::Dequeue() {

@@ -29,7 +29,10 @@ float MoneyMultiplier() { return RemoteValues::GetChestMoneyPrizeMultiplier(); }
 void ChestShuffle::OnStart() {
     // In the shuffle's own space, which springs in as it starts.
     slots = {Chest1->LocalPosition(), Chest2->LocalPosition(), Chest3->LocalPosition()};
-    for (const auto& chest : ChestList) chestListPositions.push_back(chest->LocalPosition());
+    // Where each chest stands in the shuffle, whichever slot carries it: the stop puts it back there, above its own
+    // buttons. The slots stand unturned and unscaled in the shuffle.
+    for (const auto& chest : ChestList)
+        chestListPositions.push_back(chest->Parent()->LocalPosition() + chest->LocalPosition());
 }
 
 void ChestShuffle::FlipRight(bool direction) { Flip(*RotRight, Chest1, Chest2, direction); }
@@ -70,7 +73,7 @@ void ChestShuffle::StopShuffle() {
     isMoving = false;
     ParentBack();
     for (size_t i = 0; i < ChestList.size() && i < chestListPositions.size(); ++i)
-        ChestList[i]->SetLocalPosition(chestListPositions[i]);
+        ChestList[i]->SetPosition(transform.TransformPoint(chestListPositions[i]));
 }
 
 // The room

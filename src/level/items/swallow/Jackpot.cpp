@@ -66,10 +66,10 @@ void Jackpot::Spin() {
     tween::NewSequence(this)
         .Append(tween::LocalRotate(this, *jackpotHandle, {0, -90, 45}, 0.45f).SetEase(Ease::InOutExpo))
         .Append(tween::LocalRotate(this, *jackpotHandle, {0, -90, 0}, 0.3f).SetEase(Ease::OutBounce))
+        // With the second lever step, 0.15 s into it.
         .Insert(0.6f, tween::Value<float>(this, currentProgress, goal, animationTime,
                                           [this](float turn) { onReel.Emit(turn - std::floor(turn)); })
-                          .SetEase(Ease::OutQuint)
-                          .SetDelay(0.15f))
+                          .SetEase(Ease::OutQuint))
         .InsertCallback(0.5f * animationTime + 0.75f, [this] {
             StartRoutine(LightsCoroutine());
             Run::After(this, kReleaseSeconds, [this] { SpawnBalls(); });

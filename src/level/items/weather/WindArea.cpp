@@ -157,8 +157,8 @@ void WindArea::OnPhysicsStep() {
         farthest = std::max(farthest, ball->distance);
     }
     // A swarm that the gusts hold inside would never come to rest, and the throw would never end: the storm gives up
-    // once the farthest blown ball has made no headway for a while.
-    if (farthest > headway + kStallHeadway) {
+    // once the farthest blown ball has made no headway for a while. Between throws no ball is blown, and none stalls.
+    if (enteredBalls.empty() || farthest > headway + kStallHeadway) {
         headway = farthest;
         stalledSeconds = 0;
     } else {
