@@ -178,15 +178,16 @@ TEST_F(SpecialLevelsTest, TheMultipliedPrizeIsTakenOnlyAfterAFinishedAdAndNeverT
     ChallengeLevelStatusData status = Pro(0);
     status.BestInputCount = 2;
     Stored::SetChallengeLevelStatus(status);
-    Begin(10, 0);
+    Begin(10, 0, {{"pro_level_popup", "true"}});
     const float balance = Balance();
     StartPro(0);
     Win();
     game->Wait(3);
+    EXPECT_TRUE(Reported("pro_popup_seen").empty()) << "no invitation over a pro level's result";
     EXPECT_FALSE(CanTap("ClaimBonus"));
     Leave("NoThanks");
     EXPECT_EQ(Balance(), balance);
-    EXPECT_EQ(Pro(0).BestInputCount, 0) << "no throw beats two";
+    EXPECT_EQ(Pro(0).BestInputCount, 1) << "one throw beats two";
 }
 
 TEST_F(SpecialLevelsTest, RowsNeedEveryListAndTheModeAndTabsNeedPuzzles) {

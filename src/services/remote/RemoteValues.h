@@ -189,7 +189,7 @@ struct RemoteValues {
     static constexpr RemoteText ChallengeLevelPopupDescription{"pro_popup_description",
                                                                "ARE YOU READY FOR PRO LEVELS?"};
     static constexpr RemoteIntList ChallengePopUpLevels{{"pro_popup_levels", "10,20,30,40,50"}};
-    static constexpr RemoteInt ChallengeLevelRetryLivesCount{"pro_retry_lives_count", 3};
+    static constexpr RemoteInt ChallengeLevelRetryLivesCount{"pro_retry_lives_count", 3, {1, 100}};
 
     // Level funnel, zones and league
     static constexpr RemoteInt GetChangeZonePerLevel{"change_zone_per_level", 3};

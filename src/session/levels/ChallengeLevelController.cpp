@@ -56,7 +56,7 @@ void ChallengeLevelController::SetGameForPuzzleLevel(int levelIndex) {
 }
 
 int ChallengeLevelController::GetChallangeLevelId() const {
-    return Helpers::GetIntFromRemoteString(RemoteValues::ChallengeLevelFunnel(), ',', challangeLevelIndex,
+    return Helpers::GetIntFromRemoteString(RemoteValues::ChallengeLevelFunnel, ',', challangeLevelIndex,
                                            kFallbackLevelId);
 }
 
@@ -67,7 +67,7 @@ int ChallengeLevelController::GetPuzzleLevelId() const {
 }
 
 int ChallengeLevelController::GetChallangePrize() const {
-    return Helpers::GetIntFromRemoteString(RemoteValues::ChallengeLevelPrizes(), ',', challangeLevelIndex,
+    return Helpers::GetIntFromRemoteString(RemoteValues::ChallengeLevelPrizes, ',', challangeLevelIndex,
                                            kFallbackPrize);
 }
 
@@ -80,14 +80,26 @@ bool ChallengeLevelController::IsChallangeLevelPopUpActive() const {
 bool ChallengeLevelController::GetIsPopUpShowed() const { return Prefs::GetBool(PopUpShowedKey()); }
 void ChallengeLevelController::SetPopUpShowed() const { Prefs::SetBool(PopUpShowedKey(), true); }
 
+size_t ChallengeLevelController::ProLevelRows() {
+    return std::min({RemoteValues::ChallengeLevelFunnelArray().size(), RemoteValues::ChallengeLevelFeesArray().size(),
+                     RemoteValues::ChallengeLevelPrizesArray().size(),
+                     RemoteValues::ChallengeLevelUnlockLevelsArray().size()});
+}
+
+size_t ChallengeLevelController::PuzzleLevelRows() const {
+    const PuzzleLevelsRemoteData& puzzles = PuzzleLevelsData;
+    return std::min({puzzles.PuzzleLevelsFunnel.size(), puzzles.PuzzleLevelsFees.size(),
+                     puzzles.PuzzleLevelsPrizes.size(), puzzles.PuzzleLevelsUnlockLevels.size()});
+}
+
 bool ChallengeLevelController::IsLastUnlockedChallengeLevelPlayed() const {
     const RemoteIntList& unlockLevels = RemoteValues::ChallengeLevelUnlockLevelsArray;
-    return IsHighestOpenLevelUnplayed(RemoteValues::ChallengeLevelFunnelArray().size(), unlockLevels.key,
-                                      unlockLevels(), PlayerPrefsController::GetChallengeLevelStatusData);
+    return IsHighestOpenLevelUnplayed(ProLevelRows(), unlockLevels.key, unlockLevels(),
+                                      PlayerPrefsController::GetChallengeLevelStatusData);
 }
 
 bool ChallengeLevelController::IsLastUnlockedPuzzleLevelPlayed() const {
-    return IsHighestOpenLevelUnplayed(PuzzleLevelsData.PuzzleLevelsFunnel.size(), RemoteValues::PuzzleLevelsData().key,
+    return IsHighestOpenLevelUnplayed(PuzzleLevelRows(), RemoteValues::PuzzleLevelsData().key,
                                       PuzzleLevelsData.PuzzleLevelsUnlockLevels,
                                       PlayerPrefsController::GetPuzzleLevelStatusData);
 }

@@ -53,6 +53,10 @@ public:
     bool GetIsPopUpShowed() const;
     void SetPopUpShowed() const;
 
+    /// The levels of the menu: those with a fee, a prize and an unlock level.
+    static size_t ProLevelRows();
+    size_t PuzzleLevelRows() const;
+
     /// True while the highest open level has been neither won nor lost; false when none is open.
     bool IsLastUnlockedChallengeLevelPlayed() const;
     bool IsLastUnlockedPuzzleLevelPlayed() const;

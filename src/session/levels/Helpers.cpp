@@ -6,10 +6,13 @@
 
 namespace vorrkal::Helpers {
 
-int GetIntFromRemoteString(std::string_view separatedString, char seperator, int index, int defaultForErrorHandling) {
-    const auto parts = Split(separatedString, seperator);
+int GetIntFromRemoteString(const RemoteText& list, char seperator, int index, int defaultForErrorHandling) {
+    const auto parts = Split(list(), seperator);
     const bool isInside = index >= 0 && index < std::ssize(parts);
-    return ParseInt(isInside ? parts[size_t(index)] : parts.back()).value_or(defaultForErrorHandling);
+    const std::string& part = isInside ? parts[size_t(index)] : parts.back();
+    if (const std::optional<int> value = ParseInt(part)) return *value;
+    ReportBadValue(list.key, fmt::format("entry {} \"{}\" is no whole number", index, part));
+    return defaultForErrorHandling;
 }
 
 bool IsValueInRemote(std::string_view remoteString, char seperator, int value) {

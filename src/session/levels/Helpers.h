@@ -3,11 +3,13 @@
 #include <string_view>
 #include <vector>
 
+#include "services/remote/RemoteKey.h"
+
 /// For lists of whole numbers in text form.
 namespace vorrkal::Helpers {
 
-/// An index outside the list takes the last entry.
-int GetIntFromRemoteString(std::string_view separatedString, char seperator, int index, int defaultForErrorHandling);
+/// The entry at `index` of the list, the last one past its end; one that is no number is reported.
+int GetIntFromRemoteString(const RemoteText& list, char seperator, int index, int defaultForErrorHandling);
 bool IsValueInRemote(std::string_view remoteString, char seperator, int value);
 /// The stored list between commas; none when it is empty or damaged.
 std::vector<int> StoredInts(std::string_view key);

@@ -29,7 +29,7 @@ void MoveCountPanelLineParent::CreateLines(const std::vector<float>& linePositio
 
 int ChallengeLevelInGamePanel::GetInputCountFromRemote() {
     if (Controller().IsLoadingChallangeLevel())
-        return Helpers::GetIntFromRemoteString(RemoteValues::ChallengeLevelInputCounts(), ',',
+        return Helpers::GetIntFromRemoteString(RemoteValues::ChallengeLevelInputCounts, ',',
                                                Controller().GetChallangeLevelIndex(), kFallbackInputCount);
     return Controller().IsLoadingPuzzleLevel() ? 1 : 0;
 }

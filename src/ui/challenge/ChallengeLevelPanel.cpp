@@ -215,11 +215,10 @@ void ChallengeLevelPanelController::ShowFailPanel() { ShowIfAny(GetPanel<Challen
 
 void ChallengeLevelMainPanelButton::OnStart() {
     const ChallengeLevelController& controller = Controller();
-    SetAttention(*_warningIcon, RemoteValues::ChallengeLevelFunnelArray().size(),
+    SetAttention(*_warningIcon, ChallengeLevelController::ProLevelRows(),
                  RemoteValues::ChallengeLevelUnlockLevelsArray(), controller.IsLastUnlockedChallengeLevelPlayed());
     if (!ArePuzzlesOn()) return;
-    const PuzzleLevelsRemoteData& puzzles = controller.PuzzleLevelsData;
-    SetAttention(*_warningIcon, puzzles.PuzzleLevelsFunnel.size(), puzzles.PuzzleLevelsUnlockLevels,
+    SetAttention(*_warningIcon, controller.PuzzleLevelRows(), controller.PuzzleLevelsData.PuzzleLevelsUnlockLevels,
                  controller.IsLastUnlockedPuzzleLevelPlayed());
 }
 

@@ -59,7 +59,7 @@ void ChallengeLevelFailPanel::OnShown() {
 
 void ChallengeLevelFailPanel::OnRetryButtonClicked() {
     if (!kind || ads.IsBusy()) return;
-    ads.LeaveThrough(Interstitial::Fail, [kind = *kind] {
+    ads.LeaveThrough(Interstitial::Success, [kind = *kind] {
         kind.Close();
         kind.AddLives(kind.PlayingIndex(), -1);
         kind.Start(kind.PlayingIndex());
@@ -97,7 +97,7 @@ void ChallengeLevelFailPanel::OnReplayRewardedSkippedOrFailed() {
 void ChallengeLevelFailPanel::OnContinueButtonClicked() {
     if (ads.IsBusy()) return;
     CloseChallengeLevels();
-    ads.LeaveThrough(Interstitial::Fail, Reload);
+    ads.LeaveThrough(Interstitial::Success, Reload);
 }
 
 // The success panel
@@ -134,7 +134,7 @@ void ChallengeLevelSuccessPanel::CheckAd() {
 // A replay that is won again keeps the better count of moves.
 void ChallengeLevelSuccessPanel::RecordWin() const {
     ChallengeLevelStatusData status = kind->Status(kind->PlayingIndex());
-    const int moves = Hub().Counters().Aims();
+    const int moves = Hub().Counters().Aims() + 1;  // The first throw is no re-aim.
     status.Failed = false;
     status.Success = true;
     status.BestInputCount = status.BestInputCount > 0 ? std::min(status.BestInputCount, moves) : moves;

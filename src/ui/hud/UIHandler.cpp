@@ -12,6 +12,7 @@
 #include "session/hub/GameStatusHandler.h"
 #include "session/levels/BossLevelsController.h"
 #include "session/levels/ChallengeLevelController.h"
+#include "session/levels/LevelKind.h"
 #include "session/levels/LevelLoader.h"
 #include "session/levels/LevelSystem.h"
 #include "session/sound/SFXPlayer.h"
@@ -110,7 +111,9 @@ void UIHandler::ShowChallengeButton(bool isShown) {
     if (challengeLevelButton) challengeLevelButton->gameObject.SetActive(isShown);
 }
 
+// Over a normal level's win only: a special level's result pays its own prize, and a reload would build it again.
 void UIHandler::CheckPopUps() {
+    if (CurrentLevelKind() != LevelKind::Normal) return;
     if (ChallengeLevelController::Instance()->IsChallangeLevelPopUpActive())
         UIManager::Instance()->ShowPopup<ChallengeLevelPopUpPanel>(OpenType::self_open);
 }
