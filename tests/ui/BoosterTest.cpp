@@ -9,6 +9,7 @@
 #include "session/road/RoadPathHandler.h"
 #include "session/upgrades/UpgradeConfigs.h"
 #include "ui/boosters/BoosterButton.h"
+#include "ui/boosters/BoosterKind.h"
 #include "ui/framework/LevelStartOffers.h"
 
 namespace vorrkal {
@@ -56,6 +57,19 @@ TEST_F(BoosterTest, APressSpendsOneFromTheStockOnceAndArmsTheBooster) {
     EXPECT_TRUE(Shows("ON"));
     Photograph("booster-row-armed");
     EXPECT_FALSE(CanTap("PowerPunchBooster"));
+}
+
+TEST_F(BoosterTest, AStockStaysWithinItsBoundsWhenTheyOrTheStoreAreBad) {
+    StartWithPowerPunch(3, {{"booster_collectable_maxCount", "-2"}});
+    EXPECT_EQ(Stored::GetPowerPunchBoosterCount(), 3) << "an unusable most reads as 5";
+    Stored::AddPowerPunchBooster(10);
+    EXPECT_EQ(Stored::GetPowerPunchBoosterCount(), 5);
+    EXPECT_GT(log.Count("\"booster_collectable_maxCount\""), 0);
+
+    Stored::POWER_PUNCH_COUNT.Set(9);
+    EXPECT_EQ(BoosterKind::PowerPunch().Stock(), 5);
+    Stored::AddPowerPunchBooster(-1);
+    EXPECT_EQ(Stored::GetPowerPunchBoosterCount(), 4) << "spent from what it could hold";
 }
 
 TEST_F(BoosterTest, AnEmptyStockOffersAnAdThatArmsWithoutSpending) {

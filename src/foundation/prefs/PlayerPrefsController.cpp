@@ -46,7 +46,8 @@ std::string HpKey(int64_t itemUID, int levelEndID) {
 std::string CompletedKey(int id) { return Keys::LEVEL_END_COMPLETED + std::to_string(id); }
 
 void AddBoosters(const PrefInt& stock, int count) {
-    stock.Set(Clamp(Sum(stock.Get(), count), 0, ConfigVars::Instance().booster_collectable_maxCount));
+    const int most = ConfigVars::Instance().BoosterMaxCount();
+    stock.Set(Clamp(Sum(Clamp(stock.Get(), 0, most), count), 0, most));
 }
 
 }  // namespace

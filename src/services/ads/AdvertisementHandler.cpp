@@ -122,7 +122,10 @@ void AdvertisementHandler::OnTamberAdsInterstitialShown() {
     FacebookAnalyticsReporter::ReportAdsStatus(false);
 }
 
-bool AdvertisementHandler::IsRewardedVideoAvailable() const { return Wrapper().isRewardedVideoAvailable(); }
+// With the creative panel's ads off, a rewarded ad is granted at once, so one is always at hand.
+bool AdvertisementHandler::IsRewardedVideoAvailable() const {
+    return CreativeManager::IsDisableAds() || Wrapper().isRewardedVideoAvailable();
+}
 
 void AdvertisementHandler::ShowRewarded(RewardedAdCategory category, RewardedAdSource source,
                                         const std::string& placement, Owner owner, RewardedCallbacks callbacks) {

@@ -39,6 +39,17 @@ const ConfigVars& ConfigVars::Defaults() {
     return defaults;
 }
 
+int ConfigVars::BoosterMaxCount() const {
+    constexpr int kMostBoosters = 1000;
+    return WithinOr("booster_collectable_maxCount", booster_collectable_maxCount, 0, kMostBoosters,
+                    Defaults().booster_collectable_maxCount);
+}
+
+float ConfigVars::PowerPunchMultiplier() const {
+    return PositiveOr("booster_powerPunch_multiplier", booster_powerPunch_multiplier,
+                      Defaults().booster_powerPunch_multiplier);
+}
+
 void ConfigVars::Load() {
     for (const Property& property : Properties()) {
         std::visit([&](auto* value) { LoadValue(property.name, *value); }, property.value);

@@ -134,6 +134,9 @@ public:
     /// One entry of those lists; an index beyond the list is reported, and gives the nearest entry.
     float IncomeEffect(int index) const;
     float CountEffect(int index) const;
+    /// "booster_collectable_maxCount" and "booster_powerPunch_multiplier", or their defaults where they cannot work.
+    int BoosterMaxCount() const;
+    float PowerPunchMultiplier() const;
     bool CollectableBoostersActive() const {
         return booster_powerPunch || booster_doubleShot || booster_finishBonusBall;
     }

@@ -30,7 +30,8 @@ struct BoosterKind {
     /// A start level below 1 is logged and read as the default.
     int UnlockLevel() const;
     bool IsUnlocked() const;
-    int Stock() const { return std::max(stock(), 0); }
+    /// Within 0 and the most a player may hold; a stored stock beyond them is reported.
+    int Stock() const;
     /// Kept within its bounds by the stock; then announced.
     void AddStock(int count) const;
     /// Arms it for this level, and counts towards its task, whoever activates it.
