@@ -63,11 +63,14 @@ std::filesystem::path TakeSnapshot::TakeImage() {
         return {};
     }
     const std::filesystem::path path = folder / fmt::format("capture_{}.png", TimeStamp());
-    // The balls alone, and the camera as it was afterwards.
-    const LayerMask before = std::exchange(camera->cullingMask, LayerBit(layer::kPlayer));
+    // The balls alone, and the camera as it was afterwards, even when drawing fails.
+    struct MaskKeeper {
+        Camera& camera;
+        LayerMask before;
+        ~MaskKeeper() { camera.cullingMask = before; }
+    } keeper{*camera, std::exchange(camera->cullingMask, LayerBit(layer::kPlayer))};
     const bool written = UseSimple ? CaptureScreenshot::SimpleCaptureTransparentScreenshot(*camera, kSize, kSize, path)
                                    : CaptureScreenshot::CaptureTransparentScreenshot(*camera, kSize, kSize, path);
-    camera->cullingMask = before;
     return written ? path : std::filesystem::path{};
 }
 

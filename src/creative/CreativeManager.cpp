@@ -270,6 +270,7 @@ void CreativeManager::UpdateValues() {
 
 void CreativeManager::ApplySpeedAndIndicator() const {
     Time::SetScale(kSpeeds[size_t(GetSpeed())]);
+    tween::SetTimeScale(kSpeeds[size_t(GetSpeed())]);
     if (IndicatorHandler* indicator = Scene::Current().Find<IndicatorHandler>())
         indicator->SetActiveIndicatorRoot(GetIndicatorEnabled());
 }
@@ -283,10 +284,10 @@ void CreativeManager::UpdateScrollbarValues() {
     camera.height = kDistanceRange * cameraHeightScrollbar->Value();
     camera.centerLerp = cameraCenterLerpScrollbar->Value();
     GameConfigs::Instance().ballSize = kBallSizeLeast + kBallSizeRange * ballSizeScrollbar->Value();
-    cameraDistanceText->text = fmt::format("CAMERA DISTANCE <color=orange>({:.1f})</color>", camera.distance);
-    cameraHeightText->text = fmt::format("CAMERA HEIGHT <color=orange>({:.1f})</color>", camera.height);
-    cameraCenterLerpText->text = fmt::format("TARGET LERP <color=orange>({:.2f})</color>", camera.centerLerp);
-    ballSizeInfoText->text = fmt::format("BALL SIZE <color=orange>({:.2f})</color>", GameConfigs::Instance().ballSize);
+    cameraDistanceText->text = fmt::format("CAMERA DISTANCE <color=orange>({})</color>", camera.distance);
+    cameraHeightText->text = fmt::format("CAMERA HEIGHT <color=orange>({})</color>", camera.height);
+    cameraCenterLerpText->text = fmt::format("TARGET LERP <color=orange>({})</color>", camera.centerLerp);
+    ballSizeInfoText->text = fmt::format("BALL SIZE <color=orange>({})</color>", GameConfigs::Instance().ballSize);
     StoreCamera(camera.distance, camera.height, camera.centerLerp);
     Prefs::SetFloat("creative_ballSize", GameConfigs::Instance().ballSize);
 }
@@ -385,10 +386,11 @@ void CreativeManager::SelectZoneColor(int target) {
     ApplyColour(chosen, picker.GetColor(), false);
 }
 
-void CreativeManager::OnColorChanged(Color color) {
+// Whichever picker moved, the chosen target takes its own picker's colour.
+void CreativeManager::OnColorChanged() {
     const int target = GetCurrentZoneIndex();
     if (target == -1) return;
-    ApplyColour(target, color, true);
+    ApplyColour(target, PickerFor(target)->GetColor(), true);
 }
 
 // Buttons
@@ -510,6 +512,7 @@ void CreativeManager::UseDefault() {
     }
     Prefs::SetInt("creative_game_speed", 0);
     Time::SetScale(1);
+    tween::SetTimeScale(1);
     SelectZoneColor(-1);
     Zoning::Instance().ChangeZone();
     SetSlidersFromValues();

@@ -68,7 +68,7 @@ public:
     void DefaultCameraButton();
     void ChangeZone();
     void SelectZoneColor(int target);
-    void OnColorChanged(Color color);
+    void OnColorChanged();
     void IncreaseCountUpdate() { Upgrade(0, 1); }
     void IncreaseIncomeUpdate() { Upgrade(1, 1); }
     void DecreaseCountUpdate() { Upgrade(0, -1); }

@@ -80,6 +80,7 @@ TEST_F(CreativeTest, StagedValuesApplyAndOnlyWhileThePanelIsSwitchedOn) {
         game->Tap("GameSpeed");
         EXPECT_TRUE(Shows(label)) << label;
         EXPECT_FLOAT_EQ(Time::Scale(), scale);
+        EXPECT_FLOAT_EQ(tween::TimeScale(), scale);
     }
     Play("tap CreativeTab1");
     Photograph("creative-camera");
@@ -90,8 +91,14 @@ TEST_F(CreativeTest, StagedValuesApplyAndOnlyWhileThePanelIsSwitchedOn) {
     }
     panel.cameraDistanceScrollbar->SetValue(0.24f);
     EXPECT_FLOAT_EQ(GameConfigs::Instance().camera.distance, 12);
+    EXPECT_EQ(panel.cameraDistanceText->text, "CAMERA DISTANCE <color=orange>(12)</color>");
     Play("tap CreativeTab2");
     Photograph("creative-colours");
+    panel.SelectZoneColor(1);
+    panel.roadColorPicker->SetColor(Color{0, 0, 1, 1});
+    panel.skyColorPicker->SetColor(Color{1, 0, 0, 1});
+    panel.skyColorPicker->onColorChanged.Emit(Color{1, 0, 0, 1});
+    EXPECT_EQ(CreativeManager::GetRoadColor(), (Color{0, 0, 1, 1})) << "the road takes the road's picker";
     Play("tap CreativeTab0\ntap UseDefault");
     EXPECT_FLOAT_EQ(GameConfigs::Instance().ballSize, 1);
 

@@ -121,7 +121,7 @@ void AddColoursPage(Panel& panel) {
         AddLabel(page, name, At(0, RowY(row) + 100, {600, 50}), kLabel.Size(36));
         ColorPicker& picker = AddColorPicker(page, name + "Picker", At(0, RowY(row) - 60, {640, 240}));
         picker.SetColor(kWhite);
-        picker.onColorChanged.Subscribe(panel, [&panel](Color color) { panel.OnColorChanged(color); });
+        picker.onColorChanged.Subscribe(panel, [&panel](Color) { panel.OnColorChanged(); });
         return Ref<ColorPicker>(picker);
     };
     panel.skyColorPicker = addPicker(1, "SKY");

@@ -122,9 +122,12 @@ Sequence tween::NewSequence(Owner owner) {
 
 Tween tween::DelayedCall(Owner owner, float realSeconds, Tween::Callback callback) {
     const auto call = TweenRunner::Instance().Add(std::make_shared<Motion>(owner, realSeconds));
-    call->due = Time::RealNow() + call->duration;
+    call->due = Time::RealNow() + call->duration / TweenRunner::Instance().timeScale;
     return Tween(call).OnComplete(std::move(callback));
 }
+
+void tween::SetTimeScale(float scale) { TweenRunner::Instance().timeScale = scale > 0 ? scale : 1; }
+float tween::TimeScale() { return TweenRunner::Instance().timeScale; }
 
 void tween::Kill(const Object& target) {
     TweenRunner::Instance().KillIf([token = target.GetToken()](const Motion& m) { return m.target == token; });

@@ -99,6 +99,10 @@ namespace tween {
 Sequence NewSequence(Owner owner);
 /// Counts real time, never runs inside this call, and runs in the order of the due times.
 Tween DelayedCall(Owner owner, float realSeconds, Tween::Callback callback);
+/// Speeds every tween up, or slows it down, as well as the game's time scale does those that follow it. A delayed
+/// call that counts real time takes the scale of the moment it was made.
+void SetTimeScale(float scale);
+float TimeScale();
 
 /// For float, Vec2, Vec3 and Color.
 template <class T>

@@ -140,6 +140,21 @@ TEST_F(Tweens, DelayedCallsUseRealTimeAndFireInDueOrder) {
     EXPECT_THAT(calls, ElementsAre("at once", "first", "second"));
 }
 
+TEST_F(Tweens, TheirOwnTimeScaleSpeedsUpEveryKind) {
+    tween::SetTimeScale(2);
+    Time::SetScale(0.5f);
+    Transform& t = object.transform;
+    tween::Move(object, t, {4, 0, 0}, 1).SetEase(Ease::Linear);
+    tween::DelayedCall(object, 1, Note("real")).UseRealTime();
+    tween::DelayedCall(object, 1, Note("game")).UseRealTime(false);
+    RunSeconds(0.5);
+    EXPECT_NEAR(t.Position().x, 2, 0.1f) << "half a second of the game's time, twice as fast";
+    EXPECT_THAT(calls, ElementsAre("real"));
+    RunSeconds(0.5);
+    EXPECT_THAT(calls, ElementsAre("real", "game"));
+    tween::SetTimeScale(1);
+}
+
 TEST_F(Tweens, EndWithTheLeaseOfTheirTargetButNotWithDeactivation) {
     GameObject& pooled = Pools::Instance().Spawn(Template("Pooled", [](GameObject&) {}));
     const Tween released = tween::Move(object, pooled.transform, kUp, 1).OnComplete(Note("released"));

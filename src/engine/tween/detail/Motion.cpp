@@ -116,13 +116,14 @@ void TweenRunner::KillIf(const std::function<bool(const Motion&)>& matches) {
 }
 
 void TweenRunner::Update() {
-    const double gameDelta = Time::Delta(), now = Time::RealNow() + kTimeTolerance;
+    const double gameDelta = Time::Delta() * timeScale, realDelta = Time::RealDelta() * timeScale;
+    const double now = Time::RealNow() + kTimeTolerance;
     std::vector<Motion*> dueCalls;
     for (size_t i = 0, count = motions.size(); i < count; ++i) {
         Motion& motion = *motions[i];
         if (motion.isNested || motion.isPaused || !motion.IsAlive()) continue;
         if (!motion.due) {
-            RunAlone(motion, motion.elapsed + (motion.usesRealTime ? Time::RealDelta() : gameDelta));
+            RunAlone(motion, motion.elapsed + (motion.usesRealTime ? realDelta : gameDelta));
         } else if (*motion.due <= now) {
             dueCalls.push_back(&motion);
         }

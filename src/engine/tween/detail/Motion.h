@@ -113,6 +113,7 @@ public:
         return motion;
     }
     void KillIf(const std::function<bool(const Motion&)>& matches);
+    float timeScale = 1;  ///< Of every tween, on top of the game's time scale for those that follow it.
 
 private:
     void Update();
