@@ -72,7 +72,8 @@ void Leaderboard::CreateCache(Action onResponse, TextCallback onError) {
             },
             onFailure);
     };
-    cache.emplace(fetch, RemoteSeconds("social_lb_caching_interval_seconds", 30));
+    // A second start during the first fetch waits for that fetch with the first caller.
+    if (!cache) cache.emplace(fetch, RemoteSeconds("social_lb_caching_interval_seconds", 30));
     cache->GetData(
         [this, onResponse](const LeaderboardContainer& container) {
             QuillbexLog::Log(kTag, "Global Leaderboard cached");
@@ -150,13 +151,13 @@ bool Leaderboard::Refuse(const std::string& message, const TextCallback& onError
 }
 
 void Leaderboard::RenewPlayerData() {
-    if (!boardPlayer) return QuillbexLog::LogError(kTag, "Leaderboard not initialized!");
+    if (!isInitializeRequested || !boardPlayer) return QuillbexLog::LogError(kTag, "Leaderboard not initialized!");
     boardPlayer->FillBaseData(Social::Instance().GetPlayer());
 }
 
 std::optional<BoardPlayer> Leaderboard::GetBoardPlayer() {
     RenewPlayerData();
-    return boardPlayer ? std::optional(boardPlayer->Clone()) : std::nullopt;
+    return isInitializeRequested && boardPlayer ? std::optional(boardPlayer->Clone()) : std::nullopt;
 }
 
 }  // namespace vorrkal::QuillbexSocial

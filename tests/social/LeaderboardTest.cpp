@@ -68,6 +68,12 @@ TEST_F(LeaderboardTest, ErrorsReachEveryoneWhoWaitedAndTheFirstFetchReportsItsOw
     Ok("board 5");  // The failed fetch left nothing in flight.
 }
 
+TEST_F(LeaderboardTest, ASecondStartDuringTheFirstFetchIsAnsweredWithIt) {
+    Ok("init");
+    for (const Json& reply : Together({"board-init 5", "board-init 5"})) EXPECT_EQ(reply.Get("error", ""), "");
+    EXPECT_EQ(BoardFetches(), 1);
+}
+
 TEST_F(LeaderboardTest, AScheduledBoardRefusesASetScore) {
     server.SetBoardNext(support::SocialServer::kServerTime + 3600);
     Ok("init");
