@@ -308,9 +308,11 @@ void GolemBossRoad::OnAimBall() {
     if (inputCount > 1) Hub().LevelFail();
 }
 
+// Every notice ends with the golem, as when the arena is destroyed: a throw or an aim after it is no fight's.
 void GolemBossRoad::OnBossDied() {
     isBossDied = true;
     DropLevelLoads();
+    DropFightNotices();
     HapticFeedback::Haptic(HapticTypes::MediumImpact);
     // The dying golem's balls are no throw of the arena's, so their rest must not lose the level.
     SetShot(false);
