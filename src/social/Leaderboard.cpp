@@ -48,29 +48,28 @@ void LeaderboardOps::UpdateScore(int leaderboardId, const std::string& operation
 void Leaderboard::Init(Action onResponse, TextCallback onError) {
     if (isInitializeRequested) return QuillbexLog::LogError(kTag, "Multiple init requested");
     Social::Instance().GetPlayer();
-    LeaderboardOps::GetScore(
-        leaderboardId,
-        [this, onResponse, onError](const std::optional<BoardPlayer>& answered) {
-            if (!answered) {
-                if (onError) onError("The answer holds no board player");
-                return;
-            }
-            boardPlayer = answered->Clone();
-            CreateCache(onResponse, onError);
-        },
-        onError);
+    LeaderboardOps::GetScore(leaderboardId,
+                             WhileAlive([this, onResponse, onError](const std::optional<BoardPlayer>& answered) {
+                                 if (!answered) {
+                                     if (onError) onError("The answer holds no board player");
+                                     return;
+                                 }
+                                 boardPlayer = answered->Clone();
+                                 CreateCache(onResponse, onError);
+                             }),
+                             WhileAlive(onError));
 }
 
 void Leaderboard::CreateCache(Action onResponse, TextCallback onError) {
-    const auto fetch = [id = leaderboardId](auto onData, TextCallback onFailure) {
+    // The cache goes with the board, and its answers with it.
+    const auto fetch = [this, id = leaderboardId](auto onData, TextCallback onFailure) {
         LeaderboardOps::GetLeaderboard(
-            id,
-            [onData, onFailure](const std::optional<LeaderboardContainer>& container) {
+            id, WhileAlive([onData, onFailure](const std::optional<LeaderboardContainer>& container) {
                 if (!container) return onFailure("The answer holds no board");
                 LeaderboardContainer copy = *container;
                 onData(copy);
-            },
-            onFailure);
+            }),
+            WhileAlive(onFailure));
     };
     // A second start during the first fetch waits for that fetch with the first caller.
     if (!cache) cache.emplace(fetch, RemoteSeconds("social_lb_caching_interval_seconds", 30));
@@ -141,7 +140,7 @@ void Leaderboard::ChangeScore(const std::string& operation, int score, int rollb
         boardPlayer->score = rollbackTo;  // The optimistic score did not reach the server.
         if (onError) onError(message);
     };
-    LeaderboardOps::UpdateScore(leaderboardId, operation, score, onAnswer, onFailure);
+    LeaderboardOps::UpdateScore(leaderboardId, operation, score, WhileAlive(onAnswer), WhileAlive(onFailure));
 }
 
 bool Leaderboard::Refuse(const std::string& message, const TextCallback& onError) const {

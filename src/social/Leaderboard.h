@@ -122,7 +122,7 @@ struct LeaderboardOps : GenericResponseOps {
 
 using BoardPlayerCallback = std::function<void(const BoardPlayer&)>;
 
-/// A server board with a global and a local list. It must outlive its requests.
+/// A server board with a global and a local list. The answers of its requests are dropped once it is gone.
 class Leaderboard : GenericResponseOps {
 public:
     explicit Leaderboard(int leaderboardId) : leaderboardId(leaderboardId) {}
@@ -143,12 +143,23 @@ private:
     void ChangeScore(const std::string& operation, int score, int rollbackTo, bool takesAnsweredScore,
                      BoardPlayerCallback onResponse, TextCallback onError);
     bool Refuse(const std::string& message, const TextCallback& onError) const;
+    /// The callback, called only while this board lives.
+    template <class Callback>
+    auto WhileAlive(Callback callback) const {
+        return [life = std::weak_ptr<const int>(alive), callback = std::move(callback)](auto&&... arguments) {
+            if constexpr (std::is_constructible_v<bool, const Callback&>) {
+                if (!callback) return;  // An empty function stays a call of nothing.
+            }
+            if (!life.expired()) callback(std::forward<decltype(arguments)>(arguments)...);
+        };
+    }
 
     std::optional<GenericCachingSystem<LeaderboardContainer>> cache;
     int leaderboardId;
     std::optional<BoardPlayer> boardPlayer;
     bool isInitializeRequested = false;
     int64_t nextUnixSeconds = 0;
+    std::shared_ptr<const int> alive = std::make_shared<const int>(0);
 };
 
 }  // namespace vorrkal::QuillbexSocial

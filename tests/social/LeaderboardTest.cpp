@@ -74,6 +74,18 @@ TEST_F(LeaderboardTest, ASecondStartDuringTheFirstFetchIsAnsweredWithIt) {
     EXPECT_EQ(BoardFetches(), 1);
 }
 
+TEST_F(LeaderboardTest, ABoardGoneBeforeItsAnswerDropsTheAnswer) {
+    Ok("init");
+    bool isHeard = false;
+    {
+        Leaderboard board(5);
+        board.Init([&] { isHeard = true; }, [&](const std::string&) { isHeard = true; });
+    }
+    RunSeconds(2);
+    EXPECT_EQ(server.Bodies("/leaderboard/get_user").size(), 1u);
+    EXPECT_FALSE(isHeard);
+}
+
 TEST_F(LeaderboardTest, AScheduledBoardRefusesASetScore) {
     server.SetBoardNext(support::SocialServer::kServerTime + 3600);
     Ok("init");
