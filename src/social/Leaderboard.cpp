@@ -115,21 +115,26 @@ void Leaderboard::SetScore(int score, BoardPlayerCallback onResponse, TextCallba
     if (!boardPlayer) return void(Refuse("Board player not initialized!", onError));
     if (nextUnixSeconds != 0) return void(Refuse("Can not set score to scheduled tournament!", onError));
     const int before = std::exchange(boardPlayer->score, score);
-    ChangeScore("set", score, before, false, std::move(onResponse), std::move(onError));
+    // A failed set is taken back only while no later change has replaced it.
+    const auto undo = [before, score](int& now) {
+        if (now == score) now = before;
+    };
+    ChangeScore("set", score, undo, false, std::move(onResponse), std::move(onError));
 }
 
 void Leaderboard::AddScore(int scoreToAdd, BoardPlayerCallback onResponse, TextCallback onError) {
     if (!boardPlayer) return void(Refuse("Board player not initialized!", onError));
-    const int before = boardPlayer->score;
     boardPlayer->score += scoreToAdd;
-    ChangeScore("incr", scoreToAdd, before, true, std::move(onResponse), std::move(onError));
+    // A failed addition takes back its own amount, and leaves the others that are on their way.
+    const auto undo = [scoreToAdd](int& now) { now -= scoreToAdd; };
+    ChangeScore("incr", scoreToAdd, undo, true, std::move(onResponse), std::move(onError));
 }
 
-void Leaderboard::ChangeScore(const std::string& operation, int score, int rollbackTo, bool takesAnsweredScore,
+void Leaderboard::ChangeScore(const std::string& operation, int score, const Undo& undo, bool takesAnsweredScore,
                               BoardPlayerCallback onResponse, TextCallback onError) {
     const auto onAnswer = [=, this](const std::optional<BoardPlayer>& answered) {
         if (takesAnsweredScore && !answered) {
-            boardPlayer->score = rollbackTo;
+            undo(boardPlayer->score);
             if (onError) onError("The answer holds no score");
             return;
         }
@@ -137,7 +142,7 @@ void Leaderboard::ChangeScore(const std::string& operation, int score, int rollb
         if (takesAnsweredScore) boardPlayer->score = answered->score;
     };
     const auto onFailure = [=, this](const std::string& message) {
-        boardPlayer->score = rollbackTo;  // The optimistic score did not reach the server.
+        undo(boardPlayer->score);  // The optimistic score did not reach the server.
         if (onError) onError(message);
     };
     LeaderboardOps::UpdateScore(leaderboardId, operation, score, WhileAlive(onAnswer), WhileAlive(onFailure));

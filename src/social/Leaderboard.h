@@ -140,7 +140,9 @@ private:
     void CreateCache(Action onResponse, TextCallback onError);
     /// Changes the container in place: the player's entry takes its place, and the lists are sorted.
     bool MergeAndSort(LeaderboardContainer& container);
-    void ChangeScore(const std::string& operation, int score, int rollbackTo, bool takesAnsweredScore,
+    /// Takes a change of the local score back.
+    using Undo = std::function<void(int& score)>;
+    void ChangeScore(const std::string& operation, int score, const Undo& undo, bool takesAnsweredScore,
                      BoardPlayerCallback onResponse, TextCallback onError);
     bool Refuse(const std::string& message, const TextCallback& onError) const;
     /// The callback, called only while this board lives.

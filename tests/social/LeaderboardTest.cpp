@@ -86,6 +86,15 @@ TEST_F(LeaderboardTest, ABoardGoneBeforeItsAnswerDropsTheAnswer) {
     EXPECT_FALSE(isHeard);
 }
 
+TEST_F(LeaderboardTest, AFailedChangeTakesBackOnlyItself) {
+    Ok("init");
+    Ok("board-init 5");
+    server.Fail("/leaderboard/5/score", {500, Error("Not now").Dump()});
+    const auto replies = Together({"board-set 5 200", "board-set 5 300"});
+    EXPECT_EQ(replies[0].Get("error", ""), "Not now");
+    EXPECT_THAT(Rows(Ok("board 5")["global"]["records"]), ElementsAre("Ann 300", "Bob 90", "Cy 10"));
+}
+
 TEST_F(LeaderboardTest, AScheduledBoardRefusesASetScore) {
     server.SetBoardNext(support::SocialServer::kServerTime + 3600);
     Ok("init");
