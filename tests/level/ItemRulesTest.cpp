@@ -114,6 +114,17 @@ TEST_F(ItemRules, AnAddGateServesOneStepOfBalls) {
     EXPECT_EQ(heard.bursts, (Counts{5, 5}));
 }
 
+TEST_F(ItemRules, AGateThatAddsNothingFiresNoBallEvent) {
+    for (const char* settings : {R"({"gateType": 1, "gateValue": 1})", R"({"gateValue": 0})"}) {
+        SCOPED_TRACE(settings);
+        PlaceAt20("gate", settings);
+        Hit();
+        game->Wait(1);
+        EXPECT_TRUE(heard.bursts.empty());
+        EXPECT_TRUE(heard.combos.empty());
+    }
+}
+
 TEST_F(ItemRules, AMultiplyGateKeepsItsBallsFromOtherGatesUntilItCloses) {
     Place(R"({"type": "gate-wide", "at": 20, "settings": {"gateType": 1, "gateValue": 3}},
              {"type": "gate-wide", "at": 24, "settings": {"gateValue": 7}})");

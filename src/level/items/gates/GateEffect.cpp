@@ -25,7 +25,9 @@ struct Source {
 
 }  // namespace
 
+// A gate that adds nothing spawns nothing and fires none of the ball events.
 void AddGateEffect::Apply() {
+    if (addAmount < 1) return Signals().onCloneRaised.Raise();
     const auto source = std::make_shared<Source>(Source{targetBall, gate});
     source->Refresh();
     const auto make = [source, id = targetBall.BallUniqueID()] {
