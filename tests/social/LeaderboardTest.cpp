@@ -81,7 +81,8 @@ TEST_F(LeaderboardTest, ABoardGoneBeforeItsAnswerDropsTheAnswer) {
         Leaderboard board(5);
         board.Init([&] { isHeard = true; }, [&](const std::string&) { isHeard = true; });
     }
-    RunSeconds(2);
+    RunUntilAnswered();
+    RunFrames(3);
     EXPECT_EQ(server.Bodies("/leaderboard/get_user").size(), 1u);
     EXPECT_FALSE(isHeard);
 }
