@@ -13,7 +13,9 @@
 #include "level/items/props/RoadWallObject.h"
 #include "level/loader/LevelPatternLoader.h"
 #include "playtest/Bot.h"
+#include "session/GameConfigs.h"
 #include "session/balls/BallContainer.h"
+#include "session/balls/BallPooling.h"
 #include "session/balls/GamePoolManager.h"
 #include "session/hub/GameStatusHandler.h"
 #include "session/skins/SkinContainer.h"
@@ -79,6 +81,17 @@ TEST_F(ItemRules, EachTakesThePowerPunchInItsOwnWayAndOnlyOnce) {
             EXPECT_EQ(Reported(item.analytics).size(), 1u);
         }
     }
+}
+
+TEST_F(ItemRules, AGiftBoxAtTheCeilingCountsTheBallsItCannotMake) {
+    PlaceAt20("gift-box");
+    Hit();
+    GameConfigs::Instance().maxLiveBalls -= BallPooling::Instance()->RoomForBalls() - 5;  // Room for five more.
+    ASSERT_TRUE(game->WaitFor([&] { return !heard.combos.empty(); }, 5));
+    EXPECT_LT(heard.spawns, 10);
+    EXPECT_GE(BallPooling::Instance()->RoomForBalls(), 0) << "the ceiling holds";
+    EXPECT_EQ(heard.bursts, Counts{25});
+    EXPECT_EQ(heard.combos, Counts{25});
 }
 
 TEST_F(ItemRules, OnlySomeWakeForAWaitingBall) {

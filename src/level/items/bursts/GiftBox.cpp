@@ -1,5 +1,6 @@
 #include "level/items/bursts/GiftBox.h"
 
+#include "foundation/BadValues.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/log/TamberLogger.h"
 #include "level/data/ItemSettings.h"
@@ -40,7 +41,13 @@ Routine GiftBox::ScheduleBalls() {
     }
 }
 
+// A ball above the game's ceiling on live balls is counted, not made.
 void GiftBox::SpawnBall() {
+    ++dealt;
+    if (BallPooling::Instance()->RoomForBalls() <= 0) {
+        ReportBadValue("balls of a gift box", fmt::format("{} would pass the ceiling on live balls", kBallCount));
+        return Announce(nullptr);
+    }
     SFXPlayer::Instance()->PlaySpawn();
     const Vec3 mouth = WithY(transform.Position() + transform.Forward() * kMouthOffset, opener.GroundHeight());
     const Template& source = Random().Pick(Skin().BallPrefabs);
@@ -49,7 +56,7 @@ void GiftBox::SpawnBall() {
     Toss(ball);
     BallContainer::Instance().SetBallValues(ball);
     BallContainer::Instance().AddBall(ball, true);
-    Announce(ball);
+    Announce(&ball);
 }
 
 void GiftBox::Toss(Ball& ball) const {
@@ -63,10 +70,10 @@ void GiftBox::Toss(Ball& ball) const {
         .OnComplete([&ball, opener = opener] { launch::Along(opener.RoadDirection() * kLandingPowerFactor)(ball); });
 }
 
-void GiftBox::Announce(Ball& ball) {
-    if (spawned.size() == 1) Bus().Fire(GameEvents::OnBallCountUpdate{kBallCount, kBallCount});
-    Bus().Fire(GameEvents::OnBallSpawn{ball, ball.BallUniqueID(), &Skin()});
-    if (std::ssize(spawned) < kBallCount) return;
+void GiftBox::Announce(Ball* ball) {
+    if (dealt == 1) Bus().Fire(GameEvents::OnBallCountUpdate{kBallCount, kBallCount});
+    if (ball) Bus().Fire(GameEvents::OnBallSpawn{*ball, ball->BallUniqueID(), &Skin()});
+    if (dealt < kBallCount) return;
     Bus().Fire(GameEvents::OnBallBatchSpawned{kBallCount, &Skin(), spawned});
     Bus().Fire(GameEvents::OnComboCounterUpdate{kBallCount});
     FinishSpawning();

@@ -29,11 +29,13 @@ private:
     Routine ScheduleBalls();
     void SpawnBall();
     void Toss(Ball& ball) const;
-    void Announce(Ball& ball);
+    /// `ball` is null for one that the ceiling left out.
+    void Announce(Ball* ball);
 
     GiftBoxData settings;
     bool hasCustomData = false;
     BallBatch::Balls spawned;
+    int dealt = 0;  ///< Of `kBallCount`, made or left out.
 };
 
 }  // namespace vorrkal
