@@ -46,7 +46,7 @@ std::string HpKey(int64_t itemUID, int levelEndID) {
 std::string CompletedKey(int id) { return Keys::LEVEL_END_COMPLETED + std::to_string(id); }
 
 void AddBoosters(const PrefInt& stock, int count) {
-    const int most = ConfigVars::Instance().BoosterMaxCount();
+    const int most = ConfigVars::Instance().booster_collectable_maxCount;
     stock.Set(Clamp(Sum(Clamp(stock.Get(), 0, most), count), 0, most));
 }
 

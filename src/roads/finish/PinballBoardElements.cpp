@@ -23,31 +23,6 @@ constexpr float kTubeLift = 0.5f;
 constexpr float kBumpAgainSeconds = 0.5f;
 
 const ConfigVars& Vars() { return ConfigVars::Instance(); }
-const ConfigVars& Defaults() { return ConfigVars::Defaults(); }
-
-// The board's remote values; one that cannot work is logged, and gives its default.
-constexpr float kMostKick = 100, kMostSplit = 5, kMostPassSeconds = 60;
-
-float ReflectForce() {
-    return WithinOr("pinball_balls_reflect_force", Vars().pinball_balls_reflect_force, 0.f, kMostKick,
-                    Defaults().pinball_balls_reflect_force);
-}
-float HelperForce() {
-    return WithinOr("pinball_balls_helper_force", Vars().pinball_balls_helper_force, 0.f, kMostKick,
-                    Defaults().pinball_balls_helper_force);
-}
-float SplitSize() {
-    return WithinOr("pinball_split_size", Vars().pinball_split_size, 0.f, kMostSplit, Defaults().pinball_split_size);
-}
-float PassThroughSeconds() {
-    return WithinOr("pinball_bounce_no_collision_duration", Vars().pinball_bounce_no_collision_duration, 0.f,
-                    kMostPassSeconds, Defaults().pinball_bounce_no_collision_duration);
-}
-float ReverseAngle() {
-    return WithinOr("extra_force_reverse_angle", Vars().extra_force_reverse_angle, 0.f, 180.f,
-                    Defaults().extra_force_reverse_angle);
-}
-
 Vec3 NormalizedOrZero(Vec3 v) { return Length(v) < kTiny ? Vec3{} : Normalized(v); }
 
 Vec3 Level(Vec3 v) { return {v.x, 0, v.z}; }
@@ -60,7 +35,7 @@ void PlayBump() {
 void Kick(Ball& ball, Vec3 impulse) {
     ball.body->SetVelocity({});
     ball.body->AddForce(impulse, ForceMode::Impulse);
-    ball.body->SetVelocity(ClampLength(ball.body->Velocity(), PinballSpeedClamp()));
+    ball.body->SetVelocity(ClampLength(ball.body->Velocity(), Vars().pinball_ball_speed_clamp));
     PassThroughBallsForAWhile(ball);
 }
 
@@ -72,17 +47,13 @@ struct BumperData {
 
 }  // namespace
 
-float PinballSpeedClamp() {
-    return PositiveOr("pinball_ball_speed_clamp", Vars().pinball_ball_speed_clamp, Defaults().pinball_ball_speed_clamp);
-}
-
 Vec3 TowardsCentre(const Transform& part) {
     const Vec3 right = part.Parent() ? part.Parent()->Right() : kRight;
     return NormalizedOrZero(right * -part.LocalPosition().x);
 }
 
 float WallSplitOffset(int i) {
-    const float offset = SplitSize() * float(i / 2 + 1);
+    const float offset = Vars().pinball_split_size * float(i / 2 + 1);
     return i % 2 ? -offset : offset;
 }
 
@@ -95,7 +66,7 @@ void FreeOnBoard(Ball& ball) {
 }
 
 void PassThroughBallsForAWhile(Ball& ball) {
-    const float seconds = PassThroughSeconds();
+    const float seconds = Vars().pinball_bounce_no_collision_duration;
     if (seconds == 0) return;
     ball.gameObject.SetLayer(layer::kPinballBall);
     tween::DelayedCall(Lease(ball), seconds, [&ball] { ball.gameObject.SetLayer(layer::kPlayer); });
@@ -148,7 +119,7 @@ void WallMultiplierLevelEnd::OnHit(const Collision& collision) {
     if (spawn) triggeredBalls.emplace_back(ball);
     const Vec3 away = ball->transform.Position() - collision.point;
     const bool measurable = SqrLength(away) * SqrLength(extraForceDirection) >= 1e-15f;
-    const bool reverse = measurable && Angle(away, extraForceDirection) > ReverseAngle();
+    const bool reverse = measurable && Angle(away, extraForceDirection) > Vars().extra_force_reverse_angle;
     OnBallTriggered(*ball, collision.point, spawn, reverse);
 }
 
@@ -172,7 +143,8 @@ int WallMultiplierLevelEnd::RoomOnBoard(const std::vector<Lease<Ball>>& spawned)
 void WallMultiplierLevelEnd::SetDirectionalSpawn(Ball& ball, Vec3 point, bool spawn, bool isReverseExtraForce) {
     const Vec3 away = NormalizedOrZero(ball.transform.Position() - point);
     const float pull = isReverseExtraForce ? -1.f : 1.f;
-    const Vec3 velocity = away * ReflectForce() + pull * extraForceDirection * HelperForce();
+    const Vec3 velocity =
+        away * Vars().pinball_balls_reflect_force + pull * extraForceDirection * Vars().pinball_balls_helper_force;
     ball.body->SetVelocity(velocity);
     std::vector<Lease<Ball>>& spawned = SpawnedBalls();
     std::erase_if(spawned, [](const Lease<Ball>& each) { return !each; });
@@ -240,8 +212,8 @@ void BumperTrapLevelEnd::OnCollisionEnter(const Collision& collision) {
     Ball* ball = BallOf(collision.collider);
     if (!ball) return;
     const Vec3 away = Level(NormalizedOrZero(ball->transform.Position() - collision.point));
-    Vec3 impulse = away * ReflectForce();
-    if (IsExtraForceActive) impulse += extraForceDirection * HelperForce();
+    Vec3 impulse = away * Vars().pinball_balls_reflect_force;
+    if (IsExtraForceActive) impulse += extraForceDirection * Vars().pinball_balls_helper_force;
     Kick(*ball, impulse);
     Animate();
 }
@@ -269,7 +241,7 @@ void BumperTrapLevelEnd::Animate() {
 void AnimatedBumperTrapLevelEnd::OnCollisionEnter(const Collision& collision) {
     Ball* ball = BallOf(collision.collider);
     if (!ball) return;
-    Kick(*ball, Level(NormalizedOrZero(-collision.normal)) * ReflectForce());
+    Kick(*ball, Level(NormalizedOrZero(-collision.normal)) * Vars().pinball_balls_reflect_force);
     if (std::exchange(isUsed, true)) return;
     PlayBump();
     if (animator) animator->SetTrigger(animTriggerString);

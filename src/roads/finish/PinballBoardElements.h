@@ -28,8 +28,6 @@ public:
     std::vector<Lease<Ball>> balls;
 };
 
-/// "pinball_ball_speed_clamp", or its default where it cannot work.
-float PinballSpeedClamp();
 /// Unit direction towards the board's centre line from a part at that local x, along the parent's right axis.
 Vec3 TowardsCentre(const Transform& part);
 /// 1, -1, 2, -2 ... times the split size: where the i-th new ball stands beside the one that hit the wall.

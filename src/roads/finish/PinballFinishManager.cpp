@@ -41,31 +41,12 @@ constexpr float kRewardDelay = 0.8f, kFinishDelay = 0.05f;
 constexpr float kTutorialTimeScale = 0.5f, kTutorialSeconds = 1.5f;
 
 const ConfigVars& Vars() { return ConfigVars::Instance(); }
-const ConfigVars& Defaults() { return ConfigVars::Defaults(); }
 
-// The board's remote values; one that cannot work is logged, and gives its default or the least that works.
-constexpr float kMostGravity = 100, kMostShotSeconds = 10;
-
+// A count of the shot that cannot work is logged, and the least that works stands in for it.
 int AtLeastOne(std::string_view key, int value) {
     if (value >= 1) return value;
     ReportBadValue(key, fmt::format("{} is below 1", value));
     return 1;
-}
-float Gravity(std::string_view key, float value, float fallback) {
-    return WithinOr(key, value, 0.f, kMostGravity, fallback);
-}
-float StartGravity() {
-    return Gravity("level_end_start_gravity", Vars().level_end_start_gravity, Defaults().level_end_start_gravity);
-}
-float MaxGravity() {
-    return Gravity("level_end_max_gravity", Vars().level_end_max_gravity, Defaults().level_end_max_gravity);
-}
-float ShootForce() {
-    return PositiveOr("pinball_shoot_force", Vars().pinball_shoot_force, Defaults().pinball_shoot_force);
-}
-float ShootDelay() {
-    return WithinOr("pinball_shoot_delay", Vars().pinball_shoot_delay, 0.f, kMostShotSeconds,
-                    Defaults().pinball_shoot_delay);
 }
 
 int LevelEndIndex() { return PlayerPrefsController::GetPinballLevelEndCurrentIndex(); }
@@ -148,7 +129,7 @@ void PinballFinishManager::Initialize(Transform& pullDirection, float pull) {
 
 void PinballFinishManager::OnEnable() {
     isAllSpawned = isLevelEndStarted = false;
-    forceMultiplier = StartGravity();
+    forceMultiplier = Vars().level_end_start_gravity;
     forceIncreaseDelay = RemoteValues::LevelEndGravityDelay();
     listening = {Input::Instance().onFingerDown.Subscribe(this, [this](const Finger&) { OnFingerDown(); }),
                  Bus().Subscribe<GameEvents::OnNextLevelLoaded>(this, [this] { StopShot(); }),
@@ -280,7 +261,7 @@ Ball* PinballFinishManager::ShootBall(Vec3 from, Vec3 direction) {
     Ball* ball = BallPooling::Instance()->SpawnBallAtPosition(from, true);
     if (!ball) return nullptr;
     FreeOnBoard(*ball);
-    ball->body->AddForce(direction * ShootForce(), ForceMode::Impulse);
+    ball->body->AddForce(direction * Vars().pinball_shoot_force, ForceMode::Impulse);
     return ball;
 }
 
@@ -288,7 +269,7 @@ Routine PinballFinishManager::AimedRoutine() {
     if (canon) canon->Play(SHOOT);
     const int count = CalculateBallCount();
     PinballCountTaker taker(currentBallDamage);
-    const int perVolley = AtLeastOne("pinball_input_aimed_ball_count", Vars().pinball_input_aimed_ball_count);
+    const int perVolley = Vars().pinball_input_aimed_ball_count;
     const std::vector<float> offsets = PinballVolleyOffsets(perVolley);
     for (int shots = 0; shots < count;) {
         const Vec3 aim = Hub().MovementController().AimDirection();
@@ -300,14 +281,14 @@ Routine PinballFinishManager::AimedRoutine() {
             if (canonPivot) canonPivot->LookAt(canonPivot->Position() - aim, canonPivot->Up());
             if (++shots % 2 == 0) Hub().PlayHaptic(HapticTypes::MediumImpact);
         }
-        co_await Seconds(ShootDelay());
+        co_await Seconds(Vars().pinball_shoot_delay);
     }
     OnBallsSpawnCompleted();
     if (canon) canon->Play(IDLE);
 }
 
 Routine PinballFinishManager::BurstRoutine() {
-    forceMultiplier = MaxGravity();
+    forceMultiplier = Vars().level_end_max_gravity;
     const int count = CalculateBallCount();
     PinballCountTaker taker(currentBallDamage);
     const int points =
@@ -319,7 +300,7 @@ Routine PinballFinishManager::BurstRoutine() {
             ShootBall(points > 0 ? burstPoints[i]->Position() : transform.Position(), onward);
             Hub().RemoveBallCount(taker.Take());
         }
-        if (shot < count) co_await Seconds(ShootDelay());
+        if (shot < count) co_await Seconds(Vars().pinball_shoot_delay);
     }
     OnBallsSpawnCompleted();
 }
@@ -366,7 +347,7 @@ void PinballFinishManager::ShowCountdown() {
 void PinballFinishManager::DriveBalls() {
     const VertexPath& path = Hub().Road().path();
     const Vec3 onward = (forceDirection ? forceDirection->Forward() : kForward) * force;
-    const float speedLimit = PinballSpeedClamp();
+    const float speedLimit = Vars().pinball_ball_speed_clamp;
     for (const Lease<Ball>& ball : *balls) {
         if (!ball || !ball->gameObject.IsActive()) continue;
         Rigidbody& body = *ball->body;
@@ -376,7 +357,7 @@ void PinballFinishManager::DriveBalls() {
 }
 
 void PinballFinishManager::GrowPull() {
-    const float most = MaxGravity();
+    const float most = Vars().level_end_max_gravity;
     if (forceMultiplier >= most) return;
     if (forceIncreaseDelay > 0) {
         forceIncreaseDelay -= kPhysicsStepSeconds;

@@ -30,31 +30,68 @@ void LoadValue(const char* key, int& value) { value = RemoteConfig::GetInstance(
 void LoadValue(const char* key, float& value) { value = RemoteConfig::GetInstance().GetFloat(key, value); }
 void LoadValue(const char* key, std::string& value) { value = RemoteConfig::GetInstance().Get(key, value); }
 
+/// The values of a setting that the game can play with; `isPositive` leaves out the least itself.
+struct SoundValues {
+    std::string_view key;
+    float least, most;
+    bool isPositive = false;
+};
+
+constexpr float kUnbounded = std::numeric_limits<float>::max();
+constexpr SoundValues kSoundValues[] = {
+    {"pinball_balls_reflect_force", 0, 100},
+    {"pinball_balls_helper_force", 0, 100},
+    {"pinball_ball_speed_clamp", 0, kUnbounded, true},
+    {"pinball_split_size", 0, 5},
+    {"pinball_bounce_no_collision_duration", 0, 60},
+    {"extra_force_reverse_angle", 0, 180},
+    {"level_end_start_gravity", 0, 100},
+    {"level_end_max_gravity", 0, 100},
+    {"pinball_shoot_force", 0, kUnbounded, true},
+    {"pinball_shoot_delay", 0, 10},
+    {"pinball_input_aimed_ball_count", 1, 1000},
+    {"booster_collectable_maxCount", 0, 1000},
+    {"booster_powerPunch_multiplier", 0, kUnbounded, true},
+};
+
+void KeepSound(const SoundValues& sound, float& value, float fallback) {
+    value = sound.isPositive ? PositiveOr(sound.key, value, fallback)
+                             : WithinOr(sound.key, value, sound.least, sound.most, fallback);
+}
+void KeepSound(const SoundValues& sound, int& value, int fallback) {
+    const int most = int(std::min<double>(sound.most, std::numeric_limits<int>::max()));
+    value = WithinOr(sound.key, value, int(sound.least), most, fallback);
+}
+void KeepSound(const SoundValues&, bool&, bool) {}
+void KeepSound(const SoundValues&, std::string&, const std::string&) {}
+
 }  // namespace
 
 ConfigVars& ConfigVars::Instance() { return App().Service<ConfigVars>(); }
-
-const ConfigVars& ConfigVars::Defaults() {
-    static const ConfigVars defaults;
-    return defaults;
-}
-
-int ConfigVars::BoosterMaxCount() const {
-    constexpr int kMostBoosters = 1000;
-    return WithinOr("booster_collectable_maxCount", booster_collectable_maxCount, 0, kMostBoosters,
-                    Defaults().booster_collectable_maxCount);
-}
-
-float ConfigVars::PowerPunchMultiplier() const {
-    return PositiveOr("booster_powerPunch_multiplier", booster_powerPunch_multiplier,
-                      Defaults().booster_powerPunch_multiplier);
-}
 
 void ConfigVars::Load() {
     for (const Property& property : Properties()) {
         std::visit([&](auto* value) { LoadValue(property.name, *value); }, property.value);
     }
+    KeepSoundValues();
     if (RemoteValues::DebuggerActive()) RegisterWithConsole();
+}
+
+// A value outside its sound values is reported, and the built-in one stands in for it.
+void ConfigVars::KeepSoundValues() {
+    ConfigVars builtIn;
+    const std::vector<Property> own = Properties(), fallbacks = builtIn.Properties();
+    for (const SoundValues& sound : kSoundValues) {
+        const auto found =
+            std::ranges::find(own, sound.key, [](const Property& property) { return std::string_view(property.name); });
+        if (found == own.end()) {
+            log::Error(fmt::format("\"{}\" has sound values but is no setting", sound.key));
+            continue;
+        }
+        const Property& fallback = fallbacks[size_t(found - own.begin())];
+        std::visit([&](auto* value) { KeepSound(sound, *value, *std::get<decltype(value)>(fallback.value)); },
+                   found->value);
+    }
 }
 
 void ConfigVars::RegisterWithConsole() {

@@ -115,10 +115,9 @@ public:
     };
 
     static ConfigVars& Instance();
-    /// The built-in values, as they stand before the remote store is read.
-    static const ConfigVars& Defaults();
 
-    /// Fills the properties from the remote store; one that is missing or does not convert keeps its value.
+    /// Fills the properties from the remote store; one that is missing or does not convert keeps its value, and one
+    /// that the game cannot play with is reported and takes the built-in value.
     void Load();
 
     /// What the debug console shows, in order.
@@ -134,9 +133,6 @@ public:
     /// One entry of those lists; an index beyond the list is reported, and gives the nearest entry.
     float IncomeEffect(int index) const;
     float CountEffect(int index) const;
-    /// "booster_collectable_maxCount" and "booster_powerPunch_multiplier", or their defaults where they cannot work.
-    int BoosterMaxCount() const;
-    float PowerPunchMultiplier() const;
     bool CollectableBoostersActive() const {
         return booster_powerPunch || booster_doubleShot || booster_finishBonusBall;
     }
@@ -159,6 +155,7 @@ public:
 
 private:
     void RegisterWithConsole();
+    void KeepSoundValues();
 };
 
 }  // namespace vorrkal

@@ -30,7 +30,7 @@ BurstSize BurstSize::Times(float factor) const {
 BurstSize BurstSize::Punched() const {
     const ConfigVars& config = ConfigVars::Instance();
     const bool isPunched = config.booster_powerPunch && GameStatusHandler::Instance()->IsPowerPunchActive();
-    return isPunched ? Times(config.PowerPunchMultiplier()) : *this;
+    return isPunched ? Times(config.booster_powerPunch_multiplier) : *this;
 }
 
 Launch launch::Along(Vec3 direction) {

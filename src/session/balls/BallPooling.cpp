@@ -114,7 +114,7 @@ std::shared_ptr<const BallBatch::Balls> BallPooling::SpawnBatch(int count, BallB
     if (!batch.skin) batch.skin = &CurrentSkin();
     const bool isPunched = batch.canPowerPunch && GameStatusHandler::Instance()->IsPowerPunchActive();
     const int firstWithTrail =
-        isPunched ? CeilToInt(float(count) / ConfigVars::Instance().PowerPunchMultiplier()) : count;
+        isPunched ? CeilToInt(float(count) / ConfigVars::Instance().booster_powerPunch_multiplier) : count;
     const int made = std::clamp(RoomForBalls(), 0, std::max(count, 0));
     const auto running =
         std::make_shared<RunningBatch>(RunningBatch{std::move(batch), count, firstWithTrail, made, {}});

@@ -28,7 +28,7 @@ int BoosterKind::UnlockLevel() const { return PositiveOr(startLevelKey, startLev
 bool BoosterKind::IsUnlocked() const { return LevelSystem::GetLevelIndex() >= UnlockLevel(); }
 
 int BoosterKind::Stock() const {
-    const int stored = stock(), most = ConfigVars::Instance().BoosterMaxCount();
+    const int stored = stock(), most = ConfigVars::Instance().booster_collectable_maxCount;
     if (stored >= 0 && stored <= most) return stored;
     ReportBadValue(name + " stock", fmt::format("{} is not within 0 and {}", stored, most));
     return std::clamp(stored, 0, most);

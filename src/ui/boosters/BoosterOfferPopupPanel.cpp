@@ -72,7 +72,7 @@ void PowerPunchBoosterOfferPopupPanel::Initialize(UIManager& manager, PopupPanel
     BoosterOfferPopupPanel::Initialize(manager, controller);
     Bus().Subscribe<GameEvents::OnTaskPanelOpened>(this, [this] { ball->SetActive(false); });
     Bus().Subscribe<GameEvents::OnTaskPanelClosed>(this, [this] { ball->SetActive(true); });
-    const float multiplier = ConfigVars::Instance().PowerPunchMultiplier();
+    const float multiplier = ConfigVars::Instance().booster_powerPunch_multiplier;
     infoText->text = "<color=green><size=55>X" + FormatShortest(multiplier) + " MORE</size></color> \r\nBALLS ON HIT";
 }
 
