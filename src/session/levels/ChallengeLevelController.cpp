@@ -80,16 +80,20 @@ bool ChallengeLevelController::IsChallangeLevelPopUpActive() const {
 bool ChallengeLevelController::GetIsPopUpShowed() const { return Prefs::GetBool(PopUpShowedKey()); }
 void ChallengeLevelController::SetPopUpShowed() const { Prefs::SetBool(PopUpShowedKey(), true); }
 
+size_t ChallengeLevelController::MenuRows(const std::vector<int>& funnel, const std::vector<int>& fees,
+                                          const std::vector<int>& prizes, const std::vector<int>& unlockLevels) {
+    return std::min({funnel.size(), fees.size(), prizes.size(), unlockLevels.size()});
+}
+
 size_t ChallengeLevelController::ProLevelRows() {
-    return std::min({RemoteValues::ChallengeLevelFunnelArray().size(), RemoteValues::ChallengeLevelFeesArray().size(),
-                     RemoteValues::ChallengeLevelPrizesArray().size(),
-                     RemoteValues::ChallengeLevelUnlockLevelsArray().size()});
+    return MenuRows(RemoteValues::ChallengeLevelFunnelArray(), RemoteValues::ChallengeLevelFeesArray(),
+                    RemoteValues::ChallengeLevelPrizesArray(), RemoteValues::ChallengeLevelUnlockLevelsArray());
 }
 
 size_t ChallengeLevelController::PuzzleLevelRows() const {
     const PuzzleLevelsRemoteData& puzzles = PuzzleLevelsData;
-    return std::min({puzzles.PuzzleLevelsFunnel.size(), puzzles.PuzzleLevelsFees.size(),
-                     puzzles.PuzzleLevelsPrizes.size(), puzzles.PuzzleLevelsUnlockLevels.size()});
+    return MenuRows(puzzles.PuzzleLevelsFunnel, puzzles.PuzzleLevelsFees, puzzles.PuzzleLevelsPrizes,
+                    puzzles.PuzzleLevelsUnlockLevels);
 }
 
 bool ChallengeLevelController::IsLastUnlockedChallengeLevelPlayed() const {

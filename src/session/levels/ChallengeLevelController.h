@@ -54,6 +54,8 @@ public:
     void SetPopUpShowed() const;
 
     /// The levels of the menu: those with a fee, a prize and an unlock level.
+    static size_t MenuRows(const std::vector<int>& funnel, const std::vector<int>& fees, const std::vector<int>& prizes,
+                           const std::vector<int>& unlockLevels);
     static size_t ProLevelRows();
     size_t PuzzleLevelRows() const;
 

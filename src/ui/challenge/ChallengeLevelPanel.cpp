@@ -50,7 +50,7 @@ void MoveTopEdge(RectTransform& rect, float offsetMaxY) {
 void ChallengeLevelTab::Initialize(UIManager& manager, ChallengeLevelPanel& panel, const std::vector<int>& levelFunnel,
                                    const std::vector<int>& inputCounts, const std::vector<int>& fees,
                                    const std::vector<int>& prizes, const std::vector<int>& unlockLevels) {
-    const size_t count = std::min({levelFunnel.size(), fees.size(), prizes.size(), unlockLevels.size()});
+    const size_t count = ChallengeLevelController::MenuRows(levelFunnel, fees, prizes, unlockLevels);
     if (count < levelFunnel.size())
         TamberLogger::ErrorLog(
             fmt::format("{} challenge levels lack a fee, a prize or an unlock level; they are left out",
