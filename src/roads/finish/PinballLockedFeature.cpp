@@ -36,10 +36,8 @@ void Haptic(HapticTypes type) {
 
 // A missing entry, or one that is no factor above 0, counts as 1.
 float PinballLevelEndFactor(int levelEndIndex) {
-    const int boards = std::max(int(RemoteValues::PinballLevelEndOrder().size()), 1);
     const std::vector<std::string> counts = Split(RemoteKeywords::LevelEndCounts(), ',');
-    // As the board is chosen, so that the two never come from different entries.
-    const size_t at = size_t(NearestIndex("pinball_level_end_current_index", levelEndIndex % boards, size_t(boards)));
+    const size_t at = size_t(RemoteValues::PinballLevelEndSlot(levelEndIndex));
     if (at >= counts.size()) {
         ReportBadValue("level_end_counts", fmt::format("has no entry for level end {}", at));
         return 1;

@@ -89,6 +89,11 @@ std::vector<float> RemoteValues::GetDirectionCurrencyFrequency() {
 std::vector<int> RemoteValues::GetUpgradeMultiplierValues() { return Frequency(RemoteKeywords::UpgradeMultipliers); }
 std::vector<int> RemoteValues::GetSkinRewardLevels() { return Frequency(RemoteKeywords::SkinRewardLevels); }
 
+int RemoteValues::PinballLevelEndSlot(int levelEndIndex) {
+    const size_t boards = PinballLevelEndOrder().size();
+    return NearestIndex(PinballLevelEndOrder.key, levelEndIndex % int(std::max<size_t>(boards, 1)), boards);
+}
+
 std::vector<std::string> RemoteValues::PinBallRewardIDList() { return Split(RemoteKeywords::PinballRewardList(), ','); }
 std::vector<std::string>& RemoteValues::NewShopTiers() { return App().Service<ShopTiers>().names; }
 

@@ -201,6 +201,9 @@ struct RemoteValues {
 
     static bool DirectionUpgradeIsEnabled();
     static bool IsPinballLevelEndActive() { return LevelEndMode() != 0; }
+    /// Where a pinball level end stands in "level_end_order", which it goes round; its board and its hit-point
+    /// factor are both read there.
+    static int PinballLevelEndSlot(int levelEndIndex);
     static bool IsInputPinBallActive() { return LevelEndMode() == 1; }
 
     // Lists; none is ever empty.

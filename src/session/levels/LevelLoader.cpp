@@ -67,9 +67,8 @@ void LevelLoader::LoadPuzzleLevel(int levelID) {
 
 const PinballFinishData* LevelLoader::GetFinishData() const {
     if (!RemoteValues::IsPinballLevelEndActive()) return nullptr;
-    const std::vector<int> order = RemoteValues::PinballLevelEndOrder();
-    const int finishID = RemoteValues::PinballLevelEndOrder.At(PlayerPrefsController::GetPinballLevelEndCurrentIndex() %
-                                                               std::max(int(order.size()), 1));
+    const int finishID = RemoteValues::PinballLevelEndOrder.At(
+        RemoteValues::PinballLevelEndSlot(PlayerPrefsController::GetPinballLevelEndCurrentIndex()));
     const auto found = std::ranges::find(PinballFinishDatas, finishID, &PinballFinishData::FinishID);
     if (found != PinballFinishDatas.end()) return &*found;
     ReportBadValue("level_end_order", fmt::format("names board {}, which does not exist", finishID));
