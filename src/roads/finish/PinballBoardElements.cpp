@@ -161,7 +161,6 @@ void WallMultiplierLevelEnd::SpawnWallMultiplierBallsAtPosition(Ball& ball, int 
     SkinContainer& skins = SkinContainer::Instance();
     SkinValue* named = skinName.empty() ? nullptr : skins.GetSkinValueWithName(skinName);
     SkinValue& skin = named ? *named : skins.GetCurrentSkinValue();
-    std::erase_if(spawned, [](const Lease<Ball>& each) { return !each; });
     for (int i = 0; i < count; ++i) {
         if (i % 5 == 0) {
             if (SFXPlayer* sounds = SFXPlayer::Instance()) sounds->PlaySpawn();
