@@ -284,10 +284,11 @@ void CreativeManager::UpdateScrollbarValues() {
     camera.height = kDistanceRange * cameraHeightScrollbar->Value();
     camera.centerLerp = cameraCenterLerpScrollbar->Value();
     GameConfigs::Instance().ballSize = kBallSizeLeast + kBallSizeRange * ballSizeScrollbar->Value();
-    cameraDistanceText->text = fmt::format("CAMERA DISTANCE <color=orange>({})</color>", camera.distance);
-    cameraHeightText->text = fmt::format("CAMERA HEIGHT <color=orange>({})</color>", camera.height);
-    cameraCenterLerpText->text = fmt::format("TARGET LERP <color=orange>({})</color>", camera.centerLerp);
-    ballSizeInfoText->text = fmt::format("BALL SIZE <color=orange>({})</color>", GameConfigs::Instance().ballSize);
+    // Seven figures, as a float is written by default, so that a slider's step shows no rounding noise.
+    cameraDistanceText->text = fmt::format("CAMERA DISTANCE <color=orange>({:.7g})</color>", camera.distance);
+    cameraHeightText->text = fmt::format("CAMERA HEIGHT <color=orange>({:.7g})</color>", camera.height);
+    cameraCenterLerpText->text = fmt::format("TARGET LERP <color=orange>({:.7g})</color>", camera.centerLerp);
+    ballSizeInfoText->text = fmt::format("BALL SIZE <color=orange>({:.7g})</color>", GameConfigs::Instance().ballSize);
     StoreCamera(camera.distance, camera.height, camera.centerLerp);
     Prefs::SetFloat("creative_ballSize", GameConfigs::Instance().ballSize);
 }
