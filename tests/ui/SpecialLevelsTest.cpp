@@ -312,8 +312,10 @@ class PuzzleLevelTest : public SpecialLevelsTest, public testing::WithParamInter
 
 TEST_P(PuzzleLevelTest, TheBotSolvesItWithItsOneMove) {
     Begin(10, 0, {{"puzzle_levels_data", kPuzzlesOn}});
+    const int levelBefore = LevelLoader::Instance().GetActiveLevelID();
     ChallengeLevelController::Instance()->SetGameForPuzzleLevel(GetParam());
     game->Until("OnPuzzleLevelLoaded", 5);
+    EXPECT_EQ(LevelLoader::Instance().GetActiveLevelID(), levelBefore);
     game->Wait(0.5);
     Photograph(fmt::format("puzzle-{}", GetParam()));
     playtest::Bot bot(*game);

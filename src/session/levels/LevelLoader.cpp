@@ -53,15 +53,15 @@ void LevelLoader::LoadBossLevel(int levelID) {
     LevelPatternLoader::Instance()->LoadBossLevel(GetLevelData(levelID), OnBuilt, GetFinishData());
 }
 
-// Without any puzzle to build, the level becomes a normal one.
+// An unknown puzzle is the first one; without any puzzle to build, the level becomes a normal one. A puzzle is no
+// level of the funnel, so the active level stays the one that was played last.
 void LevelLoader::LoadPuzzleLevel(int levelID) {
     const PatternData* level = Find(PuzzleLevels, levelID);
-    if (!level) TamberLogger::ErrorLog(fmt::format("No puzzle level {}", levelID), LogEnvironment::Production);
     if (!level && PuzzleLevels.empty()) {
+        TamberLogger::ErrorLog(fmt::format("No puzzle level {}", levelID), LogEnvironment::Production);
         ChallengeLevelController::Instance()->ClosePuzzleLevel();
         return StartLevel();
     }
-    activeLevelID = (level ? *level : PuzzleLevels.front()).LevelID;
     LevelPatternLoader::Instance()->LoadPuzzleLevel(level ? *level : PuzzleLevels.front(), OnBuilt);
 }
 
