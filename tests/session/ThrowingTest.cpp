@@ -220,6 +220,21 @@ TEST_F(Throwing, ThePowerPunchJumpLeavesTheAimOnAndTheBallWhereItWas) {
     EXPECT_TRUE(Controller().IsThrowable());
 }
 
+TEST_F(Throwing, APowerPunchArmedWhileTheDoubleShotPartsHoldsTheThrowUntilItsJumpEnds) {
+    StartLevel(kLongRoad, kOneBall, {{"booster_powerPunch", "true"}, {"booster_doubleShot", "true"}});
+    Play("throw 0");
+    ASSERT_TRUE(game->WaitFor(Bot::CanAim, 8));
+    RunSeconds(0.1);
+    Bus().Fire<GameEvents::OnDoubleShotActivate>();
+    RunSeconds(0.1);
+    Bus().Fire<GameEvents::OnSetNextThrowPowerPunch>();
+    // The balls have parted; the jump goes on.
+    RunSeconds(0.4);
+    EXPECT_FALSE(Controller().IsThrowable());
+    RunSeconds(0.6);
+    EXPECT_TRUE(Controller().IsThrowable());
+}
+
 TEST_F(Throwing, AFreedBallNeverLeavesThePlayerWithoutAnAim) {
     StartLevel(kLongRoad, kOneBall, {{"slow_mo_type", "1"}});
     Play("throw 0\nwait 0.4");

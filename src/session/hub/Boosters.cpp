@@ -83,16 +83,15 @@ void Boosters::SetDoubleShotActive() {
     SpawnDoubleShotBall(*player);
     if (!doubleShotBall) return;
 
-    // The power punch's own animation holds the throw back.
-    const bool blocksThrow = !nextThrowPowerPunch;
-    if (blocksThrow) hub.MovementController().PlayerBallAnimationStarted();
+    // The power punch's own animation holds the throw back, also when it is armed while the balls part.
+    if (!nextThrowPowerPunch) hub.MovementController().PlayerBallAnimationStarted();
     tween::NewSequence(&hub)
         .Append(tween::Scale(&hub, player->transform, 2.f, kSplitSeconds).SetEase(Ease::OutCubic))
         .Append(tween::Scale(&hub, player->transform, 1.f, kSplitSeconds).SetEase(Ease::OutBounce))
         .Join(tween::Move(&hub, doubleShotBall->transform, place.position, kSplitSeconds).SetEase(Ease::OutCubic))
-        .OnComplete([this, player = Lease(*player), place, blocksThrow] {
+        .OnComplete([this, player = Lease(*player), place] {
             OnDoubleShotPlaced(player, place.isOnLeft);
-            if (blocksThrow) hub.MovementController().PlayerBallAnimationEnded();
+            if (!nextThrowPowerPunch) hub.MovementController().PlayerBallAnimationEnded();
         });
 }
 
