@@ -103,8 +103,9 @@ void BallPooling::Pop(BurstSize size, BallBatch batch) {
         ReportCount(size);
         if (next) next();
     };
+    // A pop of no balls says nothing, though whoever waits for its batch hears of its end.
     batch.onComplete = [size, next = std::move(batch.onComplete)](const BallBatch::Balls& balls) {
-        ReportCombo(size);
+        if (size.balls > 0) ReportCombo(size);
         if (next) next(balls);
     };
     SpawnBatch(size.balls, std::move(batch));

@@ -216,11 +216,12 @@ TEST_F(BallsTest, BallsAboveTheCeilingAreCountedButNotMadeAndTheirBatchStillEnds
         return batch;
     };
     Factory().Pop(BurstSize(std::numeric_limits<int>::max()), batch());
-    Factory().SpawnBatch(0, batch());  // A portal's count that the power punch floored to 0.
-    EXPECT_THAT(made, ElementsAre(0));
+    Factory().SpawnBatch(0, batch());      // A portal's count that the power punch floored to 0.
+    Factory().Pop(BurstSize(0), batch());  // A pop of no balls ends its batch, and says nothing.
+    EXPECT_THAT(made, ElementsAre(0, 0));
     Factory().Pop(BurstSize(5), batch());
     game->Wait(0.5);
-    EXPECT_THAT(made, ElementsAre(0, 0, 9));
+    EXPECT_THAT(made, ElementsAre(0, 0, 0, 9));
     EXPECT_THAT(counted, ElementsAre(5, std::numeric_limits<int>::max()));
     EXPECT_THAT(combos, ElementsAre(5, std::numeric_limits<int>::max()));
     EXPECT_EQ(Listed(), 10);
