@@ -16,6 +16,7 @@ struct Ear : Object {
     void Typed(const Started& event) { heard += std::to_string(event.LevelID); }
     void Plain() { heard += "p"; }
     void Fail() { throw std::runtime_error("deaf"); }
+    void FailOddly() { throw 7; }
     std::string heard;
 };
 
@@ -35,6 +36,9 @@ TEST_F(EventsTest, TypedListenersComeFirstAndAFailureStopsNobody) {
     Bus().Subscribe<Started>(ear, [](const Started&) { throw std::runtime_error("deaf"); });
     Bus().Subscribe<Started>(&ear, &Ear::Typed);
     Bus().Subscribe<Started>(ear, [&](const Started&) { Bus().Subscribe<Started>(ear, Note("+")); });
+    // Empty callbacks are passed over.
+    Bus().Subscribe<Started>(ear, std::function<void(const Started&)>{});
+    Bus().Subscribe<Started>(ear, std::function<void()>{});
     Bus().Fire(Started{1, 7});
     EXPECT_EQ(ear.heard, "OnLevelStarted7p+");
     EXPECT_EQ(app->CaughtErrorCount(), 1);
@@ -109,6 +113,7 @@ TEST_F(EventsTest, AnActionListLogsAFailureAndGoesOn) {
     TamberAction<> action;
     for (auto method : {&Ear::Plain, &Ear::Fail, &Ear::Plain, &Ear::Plain}) action += {&ear, method, "Fail"};
     action -= {&ear, &Ear::Plain};
+    action += {&ear, &Ear::FailOddly, "FailOddly"};
     action.Invoke(Note("."));
     EXPECT_EQ(ear.heard, "pp.");
 
@@ -116,7 +121,9 @@ TEST_F(EventsTest, AnActionListLogsAFailureAndGoesOn) {
     TamberLogger::ActivateDevelopmentLogs(true);
     TamberLogger::SpecialLog("shown", LogEnvironment::Development);
     TamberLogger::Log("never", LogEnvironment::Undefined);
-    EXPECT_THAT(log.lines, ElementsAre("<color=red>Error Method : Fail() | deaf</color>", "<color=lime>shown</color>"));
+    EXPECT_THAT(log.lines, ElementsAre("<color=red>Error Method : Fail() | deaf</color>",
+                                       "<color=red>Error Method : FailOddly() | unknown exception</color>",
+                                       "<color=lime>shown</color>"));
 }
 
 TEST_F(EventsTest, AFallingBallSetsOffTriggerListenersAndRaisersOfItsTag) {

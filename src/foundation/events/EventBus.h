@@ -66,9 +66,20 @@ private:
     struct Listener;
     using ChannelMap = std::unordered_map<EventType, std::vector<std::shared_ptr<Listener>>>;
 
+    /// An empty function, which is passed over.
+    template <class Callback>
+    static bool IsEmpty(const Callback& callback) {
+        if constexpr (std::is_constructible_v<bool, const Callback&>) {
+            return !static_cast<bool>(callback);
+        } else {
+            return false;
+        }
+    }
+
     template <class T, bool kTakesRecord, class Callback>
     Subscription Listen(Owner owner, MethodId id, Callback callback) {
         auto call = [callback = std::move(callback)]([[maybe_unused]] const void* record) mutable {
+            if (IsEmpty(callback)) return;
             if constexpr (kTakesRecord) {
                 callback(*static_cast<const T*>(record));
             } else {

@@ -45,14 +45,20 @@ public:
             try {
                 if (listener.owner.IsAlive()) listener.call(args...);
             } catch (const std::exception& error) {
-                TamberLogger::ErrorLog("Error Method : " + listener.name + "() | " + error.what(),
-                                       LogEnvironment::Production);
+                LogFailure(listener, error.what());
+            } catch (...) {
+                LogFailure(listener, "unknown exception");
             }
         }
         if (onInvokeComplete) onInvokeComplete();
     }
 
 private:
+    static void LogFailure(const Listener& listener, std::string_view message) {
+        TamberLogger::ErrorLog("Error Method : " + listener.name + "() | " + std::string(message),
+                               LogEnvironment::Production);
+    }
+
     std::vector<Listener> listeners;
 };
 
