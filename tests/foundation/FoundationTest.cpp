@@ -110,6 +110,9 @@ TEST_F(FoundationTest, StocksAndStagesStayInTheirRanges) {
 TEST_F(FoundationTest, HelpersHandleTheirEdges) {
     using namespace Extensions;
     EXPECT_THROW(GetIntSplit("3,5,,7", ','), FormatError);
+    EXPECT_THAT(GetFloatSplit("1.5,x", ',', 2), testing::ElementsAre(1.5f, 2.f));
+    EXPECT_THAT(PlayerPrefsController::GetFloatSplit("1.5,-2", ','), testing::ElementsAre(1.5f, -2.f));
+    EXPECT_THROW(PlayerPrefsController::GetFloatSplit("1.5,x", ','), FormatError);
     EXPECT_EQ(Utils::FormatTime(90061), "01:01:01");
     const DateTime monday(2026, 12, 14, 8);
     EXPECT_EQ(GetNextWeekday(monday, DayOfWeek::Monday), monday);

@@ -26,6 +26,13 @@ TEST_F(RemoteValuesTest, AConfigurationIsAppliedUpToItsFirstFault) {
     }
     EXPECT_EQ(Store().Get("empty", "fallback"), "");
     EXPECT_EQ(log.Count("\"unpaired\" has no value"), 1);
+    Store().Init(R"({"tag":"B","data":null})");
+    Store().Init(R"({"tag":"C","data":{"keys":null}})");
+    EXPECT_EQ(Store().GetTag(), "C");
+    EXPECT_EQ(log.Count("\"data\" is missing"), 1);
+    EXPECT_EQ(log.Count("\"keys\" is missing"), 1);
+    Store().Set("level_end_counts", "2,x,3");
+    EXPECT_THAT(RemoteValues::PinballLevelEndCounts(), ElementsAre(2, 1, 3));
 }
 
 TEST_F(RemoteValuesTest, PriceCurvesGrowInQuartersWithHalvesToEven) {

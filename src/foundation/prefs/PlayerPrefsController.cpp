@@ -1,6 +1,7 @@
 #include "foundation/prefs/PlayerPrefsController.h"
 
 #include "foundation/BadValues.h"
+#include "foundation/util/Extensions.h"
 #include "services/ads/TBAdvertisementManager.h"
 #include "services/remote/ConfigVars.h"
 
@@ -61,6 +62,20 @@ bool PlayerPrefsController::GetNoAdsRewardActive() {
 void PlayerPrefsController::SetNoAdsRewardActive(bool isActive) {
     NO_ADS_REWARD_ACTIVE.Set(isActive);
     TBAdvertisementManager::SetNoAdsPurchased(isActive);
+}
+
+std::vector<int> PlayerPrefsController::GetIntSplit(std::string_view text, char separator) {
+    return Extensions::GetIntSplit(text, separator);
+}
+
+std::vector<float> PlayerPrefsController::GetFloatSplit(std::string_view text, char separator) {
+    std::vector<float> values;
+    for (const std::string& piece : Extensions::GetSplit(text, separator)) {
+        const std::optional<float> value = ParseFloat(piece);
+        if (!value) throw FormatError(fmt::format("\"{}\" is no number", piece));
+        values.push_back(*value);
+    }
+    return values;
 }
 
 DateTime PlayerPrefsController::GetNoAdsRewardEndTime() {

@@ -47,6 +47,10 @@ struct PlayerPrefsController {
     static constexpr const char* LEVEL_END_ITEM_HP = "hp_";
     static constexpr const char* LEVEL_END_COMPLETED = "pinball_level_end_completed_";
 
+    // Lists in a text, which need not be stored; each piece must be a number, or these throw FormatError.
+    static std::vector<int> GetIntSplit(std::string_view text, char separator);
+    static std::vector<float> GetFloatSplit(std::string_view text, char separator);
+
     // League
     /// Defined beside the league's record, which this folder does not include.
     static std::optional<LeaderboardData> GetLeaderboardData();

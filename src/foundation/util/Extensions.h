@@ -18,6 +18,9 @@ namespace vorrkal::Extensions {
 
 // Splits keep their empty pieces.
 std::vector<std::string> GetSplit(std::string_view text, char separator);
+inline std::vector<std::string> GetStringSplit(std::string_view text, char separator) {
+    return GetSplit(text, separator);
+}
 /// Throws FormatError for a piece that is not a whole number.
 std::vector<int> GetIntSplit(std::string_view text, char separator);
 /// A piece that is not a number gives `fallback`.

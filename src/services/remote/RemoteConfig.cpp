@@ -22,6 +22,8 @@ void RemoteConfig::Apply(std::string_view json) {
     const Json configuration = Json::Parse(json);
     userTag = configuration.Get("tag", "NO_TAG");
     const Json& data = configuration["data"];
+    if (data.IsNull()) configuration.Fail("\"data\" is missing");
+    if (data["keys"].IsNull()) data.Fail("\"keys\" is missing");
     const auto& values = data["values"].Items();
     for (size_t i = 0; const Json& keyJson : data["keys"].Items()) {
         const auto key = keyJson.As<std::string>();

@@ -110,6 +110,10 @@ LevelFunnelData RemoteValues::LevelFunnel() {
     return JsonOr<LevelFunnelData>(setting.key, setting(), setting.fallback);
 }
 
+std::vector<float> RemoteValues::PinballLevelEndCounts() {
+    return GetFloatSplit(RemoteKeywords::LevelEndCounts(), ',', 1);
+}
+
 std::vector<int> RemoteValues::GetFrequency(std::string_view text) {
     std::vector<int> values;
     for (const std::string& itemText : Split(text, '*')) {

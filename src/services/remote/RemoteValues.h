@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/util/Extensions.h"
 #include "services/remote/RemoteKeywords.h"
 
 namespace vorrkal {
@@ -223,7 +224,16 @@ struct RemoteValues {
     static RemoteText PuzzleLevelsData();
     static LevelFunnelData LevelFunnel();
 
-    // The list parsers, which throw FormatError.
+    /// Of each level end in its order; an entry that is no number is 1.
+    static std::vector<float> PinballLevelEndCounts();
+
+    // The list parsers. All but the float list throw FormatError.
+    static std::vector<int> GetIntSplit(std::string_view text, char separator) {
+        return Extensions::GetIntSplit(text, separator);
+    }
+    static std::vector<float> GetFloatSplit(std::string_view text, char separator, float fallback) {
+        return Extensions::GetFloatSplit(text, separator, fallback);
+    }
     /// "2-3*1-10" gives 3, 3, 10.
     static std::vector<int> GetFrequency(std::string_view text);
     /// A price curve. An item "14-1.5" adds 14 prices, each 1.5 times the one before plus `perValue` for every price

@@ -56,7 +56,7 @@ int CountUpgradeItem::GetValue() const {
 
 int CountUpgradeItem::GetValueUnclamped() const {
     const int steps = GetLevel() - 1;
-    if (IsNewEconomy() && Vars().new_upgrade_opt_on) return TruncateToInt(double(Vars().CountEffect(0)) + steps);
+    if (IsNewEconomy() && Vars().new_upgrade_opt_on) return TruncateToInt(Vars().CountEffect(0)) + steps;
     const double base = IsNewEconomy() ? steps : OldEconomyCount(steps);
     return TruncateToInt(base + Skin().ExtraBallCount() + GetTemporaryFailBonus());
 }
