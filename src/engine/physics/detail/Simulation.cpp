@@ -3,7 +3,9 @@
 namespace engine::physics {
 namespace {
 
-constexpr float kMaxSubstepTravel = 0.6f;  // Units, less for smaller balls; near their width they jump thin walls.
+// Units, less for smaller balls. Near their width they would jump thin walls; below it, the sweeps put a ball back
+// where it first touched, so that a ball keeps one substep up to 42 units/s.
+constexpr float kMaxSubstepTravel = 0.85f;
 constexpr int kMaxSubsteps = 8;
 constexpr float kMaxCarry = 1.5f;      // Units a step; a kinematic body that goes farther was placed, not moved.
 constexpr float kRestSpeed = 0.08f;    // Units/s; must stay below what gravity adds in a step.
