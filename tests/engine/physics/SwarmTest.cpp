@@ -83,7 +83,8 @@ TEST_P(PhysicsThrowTest, MissesNoBallInItsPath) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, PhysicsThrowTest, testing::Values(28.f, 45.f, 68.f));
+// At 42 units/s a ball moves most of its width in a single substep.
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsThrowTest, testing::Values(28.f, 42.f, 45.f, 68.f));
 
 class PhysicsSwarmTest : public support::PhysicsTest {
 protected:
