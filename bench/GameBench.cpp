@@ -150,8 +150,9 @@ private:
 /// back come on again at its front, as a shot's do.
 class Board : public DrawnScene {
 public:
-    /// Shot balls pass through each other, as the cannon's do; rolled-in ones meet.
-    Board(int count, bool isShot) : DrawnScene({{"level_end_mode", "2"}, {"level_end_countdown", "1000000"}}) {
+    /// Shot balls pass through each other, as the cannon's do; rolled-in ones meet. The run lasts the longest that the
+    /// game allows, an hour, so that no measurement sees its end close the balls.
+    Board(int count, bool isShot) : DrawnScene({{"level_end_mode", "2"}, {"level_end_countdown", "3600"}}) {
         LevelLoader::Instance().PinballFinishDatas = {ParseBoardFile("bench board", kBoard)};
         LevelLoader::Instance().patternDatas.at(0) = ParseLevelFile(
             "short road", R"({"id": 1, "items": [{"type": "ball", "at": 10}], "road": ["start", "straight", )"
