@@ -4,6 +4,7 @@
 #include "services/sdk/ProcessDeepLinkManager.h"
 #include "session/levels/BossLevelsController.h"
 #include "session/levels/ChallengeLevelController.h"
+#include "session/levels/Helpers.h"
 #include "session/levels/LevelFunnelController.h"
 #include "session/levels/LevelLoader.h"
 #include "session/levels/LevelSystem.h"
@@ -173,6 +174,7 @@ TEST_F(FunnelTest, ChallengeAndPuzzleListsForgiveBadPositions) {
     for (const auto& [index, id] : {std::pair{0, 500}, {1, 313}, {7, 502}, {-1, 502}}) {
         special.SetGameForChallangeLevel(index);
         EXPECT_EQ(special.GetChallangeLevelId(), id);
+        EXPECT_EQ(Helpers::GetIntFromRemoteString("500,x,502", ',', index, 313), id);
     }
     special.SetGameForPuzzleLevel(0);
     EXPECT_FALSE(special.IsLoadingPuzzleLevel());

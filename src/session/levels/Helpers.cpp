@@ -5,11 +5,21 @@
 #include "foundation/util/Extensions.h"
 
 namespace vorrkal::Helpers {
+namespace {
+
+/// Split keeps at least one part; past either end the last one stands.
+std::string EntryAt(const std::vector<std::string>& parts, int index) {
+    return index >= 0 && index < std::ssize(parts) ? parts[size_t(index)] : parts.back();
+}
+
+}  // namespace
+
+int GetIntFromRemoteString(std::string_view separatedString, char seperator, int index, int defaultForErrorHandling) {
+    return ParseInt(EntryAt(Split(separatedString, seperator), index)).value_or(defaultForErrorHandling);
+}
 
 int GetIntFromRemoteString(const RemoteText& list, char seperator, int index, int defaultForErrorHandling) {
-    const auto parts = Split(list(), seperator);
-    const bool isInside = index >= 0 && index < std::ssize(parts);
-    const std::string& part = isInside ? parts[size_t(index)] : parts.back();
+    const std::string part = EntryAt(Split(list(), seperator), index);
     if (const std::optional<int> value = ParseInt(part)) return *value;
     ReportBadValue(list.key, fmt::format("entry {} \"{}\" is no whole number", index, part));
     return defaultForErrorHandling;

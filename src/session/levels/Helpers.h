@@ -8,7 +8,9 @@
 /// For lists of whole numbers in text form.
 namespace vorrkal::Helpers {
 
-/// The entry at `index` of the list, the last one past its end; one that is no number is reported.
+/// The entry at `index` of the list, the last one past its end, or the default when it is no whole number.
+int GetIntFromRemoteString(std::string_view separatedString, char seperator, int index, int defaultForErrorHandling);
+/// The same of a setting's list, which also reports an entry that is no number.
 int GetIntFromRemoteString(const RemoteText& list, char seperator, int index, int defaultForErrorHandling);
 bool IsValueInRemote(std::string_view remoteString, char seperator, int value);
 /// The stored list between commas; none when it is empty or damaged.
