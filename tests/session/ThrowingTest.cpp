@@ -296,6 +296,12 @@ TEST_F(Throwing, TheCameraReturnsFromShakesFeverAndOvertakenTargets) {
     EXPECT_NEAR(rig.transform.Position().z, 7, 0.1);
     Play("throw 0\nwait 3");
     EXPECT_NEAR(rig.transform.Position().z, Player().transform.Position().z - 15, 1.5);
+
+    // Without a target of its own, a glide to a landmark starts there.
+    rig.target = nullptr;
+    rig.SetSecondaryTarget(landmark, false, false, 0.5f);
+    RunSeconds(2);
+    EXPECT_NEAR(rig.transform.Position().z, 7, 0.1);
 }
 
 TEST_F(Throwing, PopsRiseInPitchAndTheSoundSettingOutlastsTheProgram) {

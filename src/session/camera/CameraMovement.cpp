@@ -65,8 +65,10 @@ void CameraMovement::SetSecondaryTarget(Transform& object, bool ifBallFurtherSet
         return;
     }
 
+    // Without a target to start from, the stand-in starts where it is going.
+    const Transform& from = target ? *target : object;
     Transform& standIn = GameObject::Create("cameraTemp").transform;
-    standIn.SetPose(target->Position(), target->Rotation());
+    standIn.SetPose(from.Position(), from.Rotation());
     secondaryTarget = standIn;
     tween::Move(this, standIn, object.Position(), time).SetEase(Ease::Linear);
     tween::Rotate(this, standIn, object.EulerAngles(), time)
