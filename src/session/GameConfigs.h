@@ -12,7 +12,7 @@ namespace vorrkal {
 
 /// A step of the combo counter, which takes the first entry whose `value` is at least the count.
 struct ComboInfo {
-    int value = 0;
+    int value = 1;
     std::string message;
     Color topColor, bottomColor;
 };

@@ -83,6 +83,10 @@ template <class LoadedEvent>
 void LevelPatternLoader::Load(const PatternData& patternData, const OnCompleted& onCompleted,
                               const PinballFinishData* finishData) {
     currentPatternData = &patternData;
+    levelItems.clear();
+    levelEditorPresets.clear();
+    finish = nullptr;
+    levelBallsCount = 0;
     for (const LevelObjectData& record : patternData.LevelObjectDatas) InstantiateLevelItem(record);
     Analytics::SendEvent("level_components", {{"level_id", GameStatusHandler::Instance()->GetLevelID()}});
     LoadPresets();

@@ -111,7 +111,7 @@ GameObject* PoolingSystem::InstantiateLocalItem(std::string_view name, Transform
 
 void PoolingSystem::PutAway(GameObject& item) {
     item.SetActive(false);
-    item.transform.SetParent(transform, false);
+    item.transform.SetParent(transform);
 }
 
 void PoolingSystem::DestroyItem(GameObject& item, float delay) {

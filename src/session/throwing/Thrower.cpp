@@ -75,6 +75,7 @@ void Thrower::Throw(Vec3 position) {
 void Thrower::ThrowSingle(Ball& ball, Vec3 direction, float powerFactor, float delayFactor) {
     const int ownLayer = ball.gameObject.Layer();
     ball.gameObject.SetLayer(layer::kThrowBall);
+    ball.gameObject.SetActive(true);
     Launch(ball, direction, powerFactor);
     tween::DelayedCall(Lease(ball), delayFactor * kThrowLayerSeconds,
                        [&ball, ownLayer] { ball.gameObject.SetLayer(ownLayer); });
