@@ -4,6 +4,7 @@
 #include "foundation/prefs/ShopPrefManager.h"
 #include "meta/league/LeaderboardManager.h"
 #include "meta/league/screens/LeaderboardLeageUI.h"
+#include "meta/league/screens/LeaderboardLeagueAnimation.h"
 #include "meta/league/screens/LeaderboardPopup.h"
 #include "playtest/Bot.h"
 #include "services/remote/ConfigVars.h"
@@ -164,7 +165,7 @@ TEST_F(LeagueScreenTest, APromotionIsCelebratedAndPaidBeforeTheLevelGoesOn) {
     Photograph("league-change-old");
     game->Wait(1.6);
     Photograph("league-change-new");
-    EXPECT_TRUE(Shows("Silver League"));
+    EXPECT_TRUE(Shows("Silver League") && Shows("RANK UP!"));
     AwaitButton("LeagueClaim");
     Photograph("league-claim-coins");
     EXPECT_EQ(Coins(), 0);
@@ -172,6 +173,13 @@ TEST_F(LeagueScreenTest, APromotionIsCelebratedAndPaidBeforeTheLevelGoesOn) {
     EXPECT_EQ(Coins(), 200) << "no skin is open yet, so the default stands in";
     game->Wait(8);
     Photograph("league-silver");
+    // A fall to a lower league plays the same, under another headline.
+    LeaderboardLeagueAnimation& change = *Table().leaguePromoteAnimations;
+    change.PlayAnimation(1, 0, {});
+    game->Wait(2);
+    Photograph("league-change-down");
+    EXPECT_TRUE(Shows("Bronze League") && Shows("NEW LEAGUE") && !Shows("RANK UP!"));
+    change.Stop();
     EXPECT_EQ(MyRow()->Data().LeagueOrder, Manager().Standings().PlaceOf(Me()));
     EXPECT_EQ(continuations, 0);
     game->Tap("LeagueContinue");

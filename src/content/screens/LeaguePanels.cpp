@@ -114,7 +114,7 @@ LeaderboardLeagueAnimation& AddLeagueChangePanel(Parent parent) {
     panel.glowImage = AddGroup(stage, "Glow", {}).Add<CanvasGroup>();
     AddRays(*panel.glowImage, Sized(1400, 1400));
     panel.skeleton = stage.Add<Animator>();
-    AddRibbon(stage, "RANK UP!", At(0, 640), kOrange);
+    panel.headlineText = AddRibbon(stage, panel.promotedHeadline, At(0, 640), kOrange);
     panel.leagueNameText = AddLabel(stage, "", At(0, -390, {940, 170}), kPrize.Size(118));
     AddLabel(stage, "Tap to continue", At(0, -700)).gameObject.Add<Pulse>();
     for (int id = 0; id < std::ssize(kLeagueStyles); ++id)

@@ -37,6 +37,8 @@ void LeaderboardLeagueAnimation::PlayAnimation(int oldLeagueID, int newLeagueID,
     const League from = GetAnimations(oldLeagueID), to = GetAnimations(newLeagueID);
     skeleton->Play(from.OpenAnimationName, 1);
     leagueNameText->SetText(NameOfLeague(oldLeagueID) + " League");
+    // Leagues are numbered from the lowest.
+    if (headlineText) headlineText->SetText(newLeagueID < oldLeagueID ? demotedHeadline : promotedHeadline);
     SetLocalY(*glowImage, from.GlowYPos);
     SetLocalY(*changeParticle, to.ParticleYPos);
     SetLocalY(*steadyParticle, to.ParticleYPos);

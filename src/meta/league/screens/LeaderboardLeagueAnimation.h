@@ -29,6 +29,8 @@ public:
     Ref<Animator> skeleton;
     Ref<CanvasGroup> skeletonView;
     Ref<Text> leagueNameText;
+    Ref<Text> headlineText;  ///< Says whether the player went up or down.
+    std::string promotedHeadline = "RANK UP!", demotedHeadline = "NEW LEAGUE";
     Ref<Image> background;
     Ref<CanvasGroup> glowImage;
     Ref<Button> closeButton;
