@@ -1,6 +1,7 @@
 #include "../ui/ScreenTest.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Strings.h"
+#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/prefs/ShopPrefManager.h"
@@ -214,6 +215,20 @@ TEST_F(ShopTest, ItTakesTurnsOnTheStageWithANewSkinsPopup) {
     EXPECT_TRUE(stage.previewPoints[0]->gameObject.IsActive() && !stage.newShopGlow->IsActive());
     Press("CloseShop");
     EXPECT_TRUE(RoadShows("fruit"));
+}
+
+TEST_F(ShopTest, AGrantedSkinTellsItsOpenerBeforeTheNoticeThatNoOtherFollows) {
+    StartAt(4, 0);
+    std::vector<std::string> heard;
+    Signals().onNewSkinNotAvailable.Subscribe(*game, [&] { heard.emplace_back("notice"); });
+    Bus().Fire(GameEvents::OnNewSkinAvailable{.NewSkin = SkinContainer::Instance().GetSkin("fruit"),
+                                              .OnHide = [&] { heard.emplace_back("opener"); },
+                                              .CallNotAvailable = true});
+    UIManager::Instance()->ShowPopup<ShopSkinUnlockPopupPanel>(OpenType::self_open);
+    game->Wait(1);
+    Press("EquipSkin");
+    game->Wait(1);
+    EXPECT_THAT(heard, testing::ElementsAre("opener", "notice"));
 }
 
 TEST_F(ShopTest, TheSpecialTabListsOnlyOwnedSkinsWithoutTheChests) {

@@ -25,8 +25,7 @@ void ShopSkinUnlockPopupPanel::Initialize(UIManager& manager, PopupPanelControll
     TamberPopupPanel::Initialize(manager, controller);
     Bus().Subscribe<GameEvents::OnNewSkinAvailable>(this, &ShopSkinUnlockPopupPanel::OnNewSkinAvailable);
     claimButton->onClick.Subscribe(this, [this] { OnClaimButtonClicked(); });
-    claimFreeButton->onClick.Subscribe(
-        this, [this] { EquipAndHide(callNotAvailable && !SkinContainer::Instance().IsNewSkinUnlocked()); });
+    claimFreeButton->onClick.Subscribe(this, [this] { ClaimFree(); });
     close.button->onClick.Subscribe(this, [this] {
         if (!ads.IsBusy()) HidePopup();
     });
@@ -95,6 +94,13 @@ void ShopSkinUnlockPopupPanel::OnClaimButtonClicked() {
                          Grant(*unlockedSkin);
                          EquipAndHide(callNotAvailable);
                      });
+}
+
+// The skin was granted already. Unlike the other ways out, this one tells its opener first, and then the notice.
+void ShopSkinUnlockPopupPanel::ClaimFree() {
+    if (callNotAvailable && !SkinContainer::Instance().IsNewSkinUnlocked())
+        Owe([] { Signals().onNewSkinNotAvailable.Raise(); });
+    EquipAndHide(false);
 }
 
 void ShopSkinUnlockPopupPanel::EquipAndHide(bool raisesNotice) {

@@ -42,6 +42,7 @@ private:
     void ShowTier();
     void ShowSkills();
     void OnClaimButtonClicked();
+    void ClaimFree();
     void EquipAndHide(bool raisesNotice);
 
     AdFlow ads{this};
