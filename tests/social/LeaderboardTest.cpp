@@ -90,9 +90,17 @@ TEST_F(LeaderboardTest, ABoardGoneBeforeItsAnswerDropsTheAnswer) {
 TEST_F(LeaderboardTest, AFailedChangeTakesBackOnlyItself) {
     Ok("init");
     Ok("board-init 5");
-    server.Fail("/leaderboard/5/score", {500, Error("Not now").Dump()});
-    const auto replies = Together({"board-set 5 200", "board-set 5 300"});
-    EXPECT_EQ(replies[0].Get("error", ""), "Not now");
+    // The first change is refused only after the second has been made.
+    server.Fail("/leaderboard/5/score", {500, Error("Not now").Dump(), 0.5});
+    std::vector<std::string> errors(2, "?");
+    const auto change = [&](int i, const std::string& line) {
+        SocialCommands::Instance().Run(line, [&errors, i](const Json& reply) { errors[i] = reply.Get("error", ""); });
+    };
+    change(0, "board-set 5 200");
+    RunUntil([&] { return server.Bodies("/leaderboard/5/score").size() == 1; });
+    change(1, "board-set 5 300");
+    RunUntil([&] { return errors[0] != "?" && errors[1] != "?"; });
+    EXPECT_THAT(errors, ElementsAre("Not now", ""));
     EXPECT_THAT(Rows(Ok("board 5")["global"]["records"]), ElementsAre("Ann 300", "Bob 90", "Cy 10"));
 }
 
