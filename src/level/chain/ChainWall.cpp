@@ -38,6 +38,8 @@ void ChainWall::SetData(const std::string& data) {
 }
 
 void ChainWall::OnStart() {
+    pushesBalls = RemoteValues::GetLevelEndPushActive();
+    pushPower = Clamp(RemoteValues::GetLevelEndPushPower(), 0, kMaxPushPower);
     if (isLevelEnd && EndlessFinishCreator::IsLevelEndBallActive() && RemoteValues::GetLevelEndOneColorActive())
         gradient = levelEndBallGradient;
     ShareMaterial(gradient.Evaluate(0));
@@ -107,7 +109,7 @@ void ChainWall::Break() {
 
 void ChainWall::Explode() {
     ChainWallBase::Explode();
-    const bool pushes = finish && RemoteValues::GetLevelEndPushActive();
+    const bool pushes = finish && pushesBalls;
     for (const auto& ball : balls) {
         if (ball && pushes) Push(*ball);
         if (ball && !isLevelEnd) ball->stopMagnetForce = false;
@@ -115,9 +117,8 @@ void ChainWall::Explode() {
 }
 
 void ChainWall::Push(Ball& ball) {
-    const float power = Clamp(RemoteValues::GetLevelEndPushPower(), 0, kMaxPushPower);
     ball.LockClampSpeed();
-    ball.Body().AddForce(transform.Forward() * std::min(ball.GetSpeed() * power, kMaxPushForce));
+    ball.Body().AddForce(transform.Forward() * std::min(ball.GetSpeed() * pushPower, kMaxPushForce));
     tween::DelayedCall(Lease(ball), 1, [&ball] { ball.UnLockClampSpeed(); });
 }
 

@@ -48,6 +48,9 @@ private:
     Ref<Finish> finish;
     Run checkFinishRun;
     int damage = 0;
+    // Read from the remote settings at start.
+    bool pushesBalls = false;
+    float pushPower = 0;
 };
 
 }  // namespace vorrkal
