@@ -4,6 +4,7 @@
 #include "engine/text/Strings.h"
 #include "foundation/BadValues.h"
 #include "foundation/prefs/SaveKeywords.h"
+#include "foundation/util/Extensions.h"
 #include "services/remote/ConfigVars.h"
 #include "services/remote/LevelFunnelData.h"
 
@@ -112,6 +113,14 @@ LevelFunnelData RemoteValues::LevelFunnel() {
 
 std::vector<float> RemoteValues::PinballLevelEndCounts() {
     return GetFloatSplit(RemoteKeywords::LevelEndCounts(), ',', 1);
+}
+
+std::vector<int> RemoteValues::GetIntSplit(std::string_view text, char separator) {
+    return Extensions::GetIntSplit(text, separator);
+}
+
+std::vector<float> RemoteValues::GetFloatSplit(std::string_view text, char separator, float fallback) {
+    return Extensions::GetFloatSplit(text, separator, fallback);
 }
 
 std::vector<int> RemoteValues::GetFrequency(std::string_view text) {

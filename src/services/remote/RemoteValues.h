@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/util/Extensions.h"
 #include "services/remote/RemoteKeywords.h"
 
 namespace vorrkal {
@@ -228,12 +227,8 @@ struct RemoteValues {
     static std::vector<float> PinballLevelEndCounts();
 
     // The list parsers. All but the float list throw FormatError.
-    static std::vector<int> GetIntSplit(std::string_view text, char separator) {
-        return Extensions::GetIntSplit(text, separator);
-    }
-    static std::vector<float> GetFloatSplit(std::string_view text, char separator, float fallback) {
-        return Extensions::GetFloatSplit(text, separator, fallback);
-    }
+    static std::vector<int> GetIntSplit(std::string_view text, char separator);
+    static std::vector<float> GetFloatSplit(std::string_view text, char separator, float fallback);
     /// "2-3*1-10" gives 3, 3, 10.
     static std::vector<int> GetFrequency(std::string_view text);
     /// A price curve. An item "14-1.5" adds 14 prices, each 1.5 times the one before plus `perValue` for every price
