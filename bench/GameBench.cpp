@@ -33,6 +33,7 @@ namespace {
 using namespace vorrkal;
 
 constexpr PhysicsMaterial kBouncy{.friction = 0, .bounciness = 1};
+constexpr int kFramesPerRefresh = 12;  ///< Of a scene that is kept as it began.
 
 /// The game, in its first level.
 class Game {
@@ -208,35 +209,88 @@ private:
         {"type": "pinball-flipper", "at": [8.5, 48], "turn": -90}]})";
 };
 
-/// Balls pushed down a spiral road, the heaviest of the pieces that carry the swarm: those that leave it come on again
-/// at its top, so that it stays full.
-class SpiralDrop : public DrawnScene {
+/// The swarm of SwarmFrame, as dense and as fast, streaming down the road into a piece: those that are through it come
+/// on again at the swarm's back, so that the stream never thins.
+class SwarmStream : public DrawnScene {
 public:
-    explicit SpiralDrop(int count) {
+    virtual void Recycle() { Requeue(); }
+
+protected:
+    /// Where the piece begins along the road, after a start and seven straights that hold the swarm.
+    static constexpr float kPieceStart = 160;
+
+    /// `road` begins with the piece.
+    SwarmStream(int count, const std::string& road) {
+        std::string leadIn = R"("start", )";
+        for (int i = 0; i < 7; ++i) leadIn += R"("straight", )";
         LevelLoader::Instance().patternDatas.at(0) = ParseLevelFile(
-            "spiral road", R"({"id": 1, "items": [{"type": "ball", "at": 10}], "road": ["start", "straight", )"
-                           R"("spiral", "straight", "straight", "straight", "finish"]})");
+            "stream", R"({"id": 1, "items": [{"type": "ball", "at": 10}], "road": [)" + leadIn + road + "]}");
         Reload();
         driver.Wait(1);
         playtest::Bot(driver).Throw(0);
         BallController::Instance()->DisableAutoDestroy();
-        road =
-            *LevelPatternLoader::Instance()->roadPathHandler->gameObject.GetComponentInChildren<SpiralRoadController>();
-        for (int i = 0; i < count - 1; ++i) {
-            Ball& ball = *BallPooling::Instance()->SpawnBallAtPosition(Top(i), true, false);
-            road->OnEnterBall(ball, i == 0);
+        for (int i = 0; i < count - 1; ++i) Queue(*BallPooling::Instance()->SpawnBallAtPosition({}, true, false));
+    }
+
+    /// Lets the stream fill the piece, then takes the view.
+    void Fill(float seconds) {
+        for (int frame = 0; frame < int(seconds * 60); ++frame) {
+            if (frame % kFramesPerRefresh == 0) Recycle();
+            Frame();
         }
         Settle();
     }
 
-    void Recycle() {
-        if (!road->ActionActive()) road->StartAction();
-        int i = 0;
-        for (const auto& ball : registry.Balls()) {
-            if (ball->transform.Position().z < kPieceEnd) continue;
-            ball->transform.SetPosition(Top(i++));
-            road->OnEnterBall(*ball, false);
+    /// Puts the balls that are through the piece at the swarm's back.
+    void Requeue() {
+        back = kPieceStart;
+        for (const auto& ball : registry.Balls())
+            if (IsQueued(*ball)) back = std::min(back, ball->GetDistanceTravel());
+        back = std::max(back, kFirstRow) - kRowGap;
+        column = 0;
+        for (const auto& ball : registry.Balls())
+            if (IsThrough(*ball)) Queue(*ball);
+    }
+
+    virtual bool IsThrough(const Ball& ball) const = 0;
+
+private:
+    static constexpr int kColumns = 8;
+    static constexpr float kRowGap = 2, kFirstRow = 14, kSpeed = 18;
+
+    static bool IsQueued(const Ball& ball) { return !ball.IsFree() && ball.GetDistanceTravel() < kPieceStart; }
+
+    /// A row at a time.
+    void Queue(Ball& ball) {
+        const Quat along = registry.GetRotationAtDistance(back);
+        ball.transform.SetPosition(registry.GetPointAtDistance(back) +
+                                   along * Vec3{1.5f * (float(column) - 3.5f), Ball::kRadius, 0});
+        ball.body->SetDrag(0);
+        ball.body->SetVelocity(along * kForward * kSpeed);
+        ball.SetDistanceTravel(back);
+        if (++column == kColumns) {
+            column = 0;
+            back -= kRowGap;
         }
+    }
+
+    float back = kPieceStart;
+    int column = 0;
+};
+
+/// The swarm streaming down a spiral road, which pushes every ball on it.
+class SpiralDrop : public SwarmStream {
+public:
+    explicit SpiralDrop(int count) : SwarmStream(count, R"("spiral", "straight", "straight", "straight", "finish")") {
+        road =
+            *LevelPatternLoader::Instance()->roadPathHandler->gameObject.GetComponentInChildren<SpiralRoadController>();
+        Fill(6);
+    }
+
+    /// The push ends some seconds after the first ball has left; a stream keeps it going.
+    void Recycle() override {
+        if (!road->ActionActive()) road->StartAction();
+        Requeue();
     }
 
     void Report(benchmark::State& state) const {
@@ -246,12 +300,8 @@ public:
     }
 
 private:
-    static constexpr int kColumns = 8;
-    static constexpr float kPieceStart = 40, kPieceEnd = 80;
-
-    static Vec3 Top(int i) {
-        return {1.3f * (float(i % kColumns) - 3.5f), Ball::kRadius, kPieceStart - 18 + 1.2f * float(i / kColumns % 14)};
-    }
+    /// Well past its exit marker, which gives the balls back to the road.
+    bool IsThrough(const Ball& ball) const override { return ball.transform.Position().z > kPieceStart + 45; }
 
     Ref<SpiralRoadController> road;
 };
@@ -349,33 +399,21 @@ private:
     Ref<BilliardsRoad> table;
 };
 
-/// Balls riding the helix tower, which sets the velocity of each every physics step: those it has thrown out roll in
-/// again from before its funnel, and new ones make up for those that the game took away once the first was through,
-/// so that it stays full.
-class HelixRide : public DrawnScene {
+/// The swarm streaming into the helix tower, which sets the velocity of each ball it carries every physics step.
+class HelixRide : public SwarmStream {
 public:
-    explicit HelixRide(int count) : count(count) {
-        LevelLoader::Instance().patternDatas.at(0) = ParseLevelFile(
-            "helix", R"({"id": 1, "items": [{"type": "ball", "at": 10}], "road": ["start", "straight", "straight", )"
-                     R"("helix", "straight", "right", "straight", "finish"]})");
-        Reload();
-        driver.Wait(1);
-        playtest::Bot(driver).Throw(0);
-        BallController::Instance()->DisableAutoDestroy();
+    explicit HelixRide(int count)
+        : SwarmStream(count, R"("helix", "straight", "right", "straight", "finish")"), count(count) {
         helix = *LevelPatternLoader::Instance()->roadPathHandler->gameObject.GetComponentInChildren<SpiralMovement>();
-        for (int i = 0; i < count - 1; ++i)
-            RollIn(*BallPooling::Instance()->SpawnBallAtPosition(Before(i), true, false), i);
-        Settle();
+        Fill(8);
     }
 
-    void Recycle() {
+    void Recycle() override {
         // The helix lets the game take away balls again when it hands the rig back.
         BallController::Instance()->DisableAutoDestroy();
-        int i = 0;
-        for (const auto& ball : registry.Balls())
-            if (!ball->IsFree() && ball->transform.Position().y < -5) RollIn(*ball, i++);
         for (int missing = count - int(registry.Balls().size()); missing > 0; --missing)
-            RollIn(*BallPooling::Instance()->SpawnBallAtPosition({}, true, false), i++);
+            BallPooling::Instance()->SpawnBallAtPosition({0, -20, 0}, true, false);
+        Requeue();
     }
 
     void Report(benchmark::State& state) const {
@@ -385,16 +423,8 @@ public:
     }
 
 private:
-    static constexpr int kColumns = 8;
-    static constexpr float kFunnel = 60;  // Where the helix piece begins.
-
-    static Vec3 Before(int i) {
-        return {1.3f * (float(i % kColumns) - 3.5f), Ball::kRadius, kFunnel - 4 - 1.2f * float(i / kColumns % 24)};
-    }
-    static void RollIn(Ball& ball, int i) {
-        ball.transform.SetPosition(Before(i));
-        ball.body->SetVelocity(kForward * 15.f);
-    }
+    /// Thrown out at the tower's foot, or made up for one that the game took away.
+    bool IsThrough(const Ball& ball) const override { return !ball.IsFree() && ball.transform.Position().y < -5; }
 
     int count;
     Ref<SpiralMovement> helix;
@@ -403,7 +433,6 @@ private:
 /// Frames of `scene`, which `refresh` keeps as it began, untimed, every twelfth frame.
 template <class Scene>
 void RunFrames(benchmark::State& state, Scene& scene, void (Scene::*refresh)()) {
-    constexpr int kFramesPerRefresh = 12;
     int frames = 0;
     for (auto _ : state) {
         if (frames++ % kFramesPerRefresh == 0) {

@@ -11,10 +11,12 @@ namespace {
 
 /// The centre line: level at both ends, ten units lower at the end.
 const RoadCurve kSpiralCurve = RoadCurve::Hill(40, -10);
-/// How far the track swings either side of the centre line, to the left and then to the right.
-constexpr float kSwing = 3.5f;
+/// How far the track swings either side of the centre line, to the left and then to the right. The balls are pushed
+/// straight down the piece, so that a wider swing jams a dense swarm against its walls until it spills over them.
+constexpr float kSwing = 2;
 constexpr int kSwingSteps = 48;
-constexpr float kMarkerDepth = 1.5f;
+/// Tall enough to meet the balls that ride on the crowd's back as well as those on the ground.
+constexpr float kMarkerDepth = 1.5f, kMarkerHeight = 6;
 
 /// The swing leaves and meets the centre line along it, so the track joins its neighbours without a kink.
 Vec3 TrackAt(float t) {
@@ -37,8 +39,9 @@ std::vector<mesh::PathPose> TrackPoses() {
 }
 
 void AddMarker(GameObject& root, SpiralRoadController& road, SpiralRoadMarker::Role role, float t) {
-    GameObject& marker = AddChild(root, "Marker", {TrackAt(t) + kUp, ToEuler(TrackRotationAt(t))});
-    marker.Add<BoxCollider>(Vec3{kRoadWidth, 3, kMarkerDepth}).isTrigger = true;
+    GameObject& marker =
+        AddChild(root, "Marker", {TrackAt(t) + kUp * (kMarkerHeight / 2 - 0.5f), ToEuler(TrackRotationAt(t))});
+    marker.Add<BoxCollider>(Vec3{kRoadWidth, kMarkerHeight, kMarkerDepth}).isTrigger = true;
     auto& rule = marker.Add<SpiralRoadMarker>();
     rule.role = role;
     rule.road = road;
