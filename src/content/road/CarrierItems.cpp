@@ -31,12 +31,13 @@ std::vector<mesh::PathPose> TrackPoses(const Helix& helix, Vec3 at, int count) {
     return poses;
 }
 
-/// A slim striped pole on the axis, which leaves the camera a view of the track behind it.
+/// A striped post on the axis. It ends halfway down, below the camera's line of sight over the axis, which the rig
+/// keeps behind the leading ball wherever it rides.
 void AddColumn(GameObject& root, Vec3 axis) {
-    const float height = kHelixDrop + 3;
+    constexpr float kFoot = -kHelixDrop - 1, kTop = -kHelixDrop / 2;
     Material stripes = look::Surface(theme::kWhite, Pattern::Hazard, theme::kPink, 1.6f);
-    AddModel(root, "Pole", mesh::Cylinder(1, height, 0.3f), stripes, {{axis.x, -kHelixDrop + height / 2 - 1, axis.z}});
-    AddModel(root, "Knob", mesh::Sphere(1.6f), look::Glossy(theme::kPink), {{axis.x, 2.5f, axis.z}});
+    AddModel(root, "Pole", mesh::Cylinder(1, kTop - kFoot, 0.3f), stripes, {{axis.x, (kTop + kFoot) / 2, axis.z}});
+    AddModel(root, "Knob", mesh::Sphere(1.6f), look::Glossy(theme::kPink), {{axis.x, kTop, axis.z}});
 }
 
 void BuildHelix(GameObject& root) {
