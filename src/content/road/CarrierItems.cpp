@@ -46,7 +46,8 @@ void BuildHelix(GameObject& root) {
     GameObject& tower = AddChild(root, "Tower", {axis});
     auto& carrier = tower.Add<SpiralMovement>();
     carrier.helix = TowerHelix();
-    // A ball keeps within a fifth of a unit of its point at some eighteen units a second, and takes three seconds.
+    // The pull closes a fifth of the gap to a ball's point each step, so at some eighteen units a second it rides about
+    // two units behind it; the ride takes three and a half seconds.
     carrier.speed = 0.28f;
     carrier.power = 500;
     carrier.enterCollider = AddTriggerBox(root, "Entry", {kRoadWidth, 3, 2}, {{0, 1.5f, 1}});
