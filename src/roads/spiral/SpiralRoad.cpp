@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
-#include "session/HapticFeedback.h"
 #include "session/balls/Ball.h"
 #include "session/hub/GameStatusHandler.h"
 #include "session/throwing/MovementController.h"
@@ -49,7 +48,6 @@ bool SpiralRoadController::StopAction() {
 void SpiralRoadController::OnEnterBall(Ball& ball, bool isFirst) {
     if (isFirst) {
         StartAction();
-        HapticFeedback::Haptic(HapticTypes::HeavyImpact);
         Bus().Fire<GameEvents::OnSpiralRoadActivated>();
     }
     Dress(ball);
