@@ -50,14 +50,14 @@ Teams::TeamCallback TeamReply(const Reply& reply) {
 }
 
 std::shared_ptr<Tournament> FindTournament(int id, const Reply& reply) {
-    auto tournament = TournamentManager::Service().GetTournamentById(id);
+    auto tournament = TournamentManager::GetTournamentById(id);
     if (!tournament) reply.Error(fmt::format("no tournament {}; run \"tournaments-init\" first", id));
     return tournament;
 }
 
 Json TournamentsJson() {
     Json list = Json::Array();
-    if (const auto* tournaments = TournamentManager::Service().GetTournaments()) {
+    if (const auto* tournaments = TournamentManager::GetTournaments()) {
         for (const auto& tournament : *tournaments) {
             list.Add(Json::From(tournament->tournamentData)
                          .Set("joined", tournament->HasJoined)
@@ -137,7 +137,7 @@ struct SocialVerbs {
              }},
             {"tournaments-init", "fetches the tournaments and starts their refresh", 0,
              [](SocialCommands&, const Words&, const Reply& reply) {
-                 TournamentManager::Service().Init([reply] { reply.Ok(TournamentsJson()); });
+                 TournamentManager::Init([reply] { reply.Ok(TournamentsJson()); });
              }},
             {"tournaments", "the tournaments as last fetched", 0,
              [](SocialCommands&, const Words&, const Reply& reply) { reply.Ok(TournamentsJson()); }},
@@ -158,13 +158,13 @@ struct SocialVerbs {
              [](SocialCommands&, const Words&, const Reply& reply) { reply.Ok(ResultsJson()); }},
             {"claim TOURNAMENT", "claims the latest completed result of a tournament", 1,
              [](SocialCommands&, const Words& w, const Reply& reply) {
-                 const auto result = TournamentManager::Service().GetTournamentResultById(Number(w[0]));
+                 const auto result = TournamentManager::GetTournamentResultById(Number(w[0]));
                  if (!result) return reply.Error(fmt::format("no result of tournament {}", w[0]));
                  result->Claim([reply] { reply.Ok(); }, reply.Fail());
              }},
             {"online", "whether the game server answers its health check", 0,
              [](SocialCommands&, const Words&, const Reply& reply) {
-                 TournamentManager::Service().IsOnline([reply](bool isOnline) { reply.Ok(Json::From(isOnline)); });
+                 TournamentManager::IsOnline([reply](bool isOnline) { reply.Ok(Json::From(isOnline)); });
              }},
             {"teams [FILTER]", "lists teams by \"date\" or \"name\"", -1,
              [](SocialCommands&, const Words& w, const Reply& reply) {

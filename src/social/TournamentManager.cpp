@@ -24,7 +24,7 @@ void Tournament::Join(std::function<void(const Board&)> onResponse, TextCallback
     }
     repository.JoinTournament(
         tournamentData.tournamentID, tournamentData.scheduleID, segmentId,
-        [self = shared_from_this(), onResponse](const std::optional<TournamentJoinResponse>& answer) {
+        [keep = weak_from_this().lock(), self = this, onResponse](const std::optional<TournamentJoinResponse>& answer) {
             self->HasJoined = true;
             TournamentNotices::Instance().onTournamentJoined.Emit();
             if (onResponse) onResponse(answer ? answer->boardPlayers : Board());
@@ -41,7 +41,7 @@ void Tournament::AddScore(int score, Action onResponse, TextCallback onError) {
     }
     repository.AddScore(
         id, schedule, score,
-        [self = shared_from_this(), id, schedule, onResponse](int serverScore) {
+        [keep = weak_from_this().lock(), self = this, id, schedule, onResponse](int serverScore) {
             self->repository.GetBoard(id, schedule, [=](const TournamentBoardResponse& board) {
                 TournamentBoardResponse updated = board;
                 const std::optional<std::string> own = Social::Instance().GetPlayer().socialId;
@@ -282,5 +282,25 @@ void TournamentManagerService::IsOnline(std::function<void(bool)> onResult) cons
 }
 
 TournamentManagerService& TournamentManager::Service() { return App().Service<TournamentManagerService>(); }
+
+void TournamentManager::Init(Action onInitialized) { Service().Init(std::move(onInitialized)); }
+
+const std::vector<std::shared_ptr<Tournament>>* TournamentManager::GetTournaments() {
+    return Service().GetTournaments();
+}
+
+std::shared_ptr<Tournament> TournamentManager::GetTournamentById(int tournamentId) {
+    return Service().GetTournamentById(tournamentId);
+}
+
+std::shared_ptr<TournamentResult> TournamentManager::GetTournamentResultById(int tournamentId) {
+    return Service().GetTournamentResultById(tournamentId);
+}
+
+int64_t TournamentManager::GetServerTime() { return Service().GetServerTime(); }
+
+void TournamentManager::IsOnline(std::function<void(bool)> onResult) { Service().IsOnline(std::move(onResult)); }
+
+Subject<>& TournamentManager::OnTournamentsUpdated() { return Service().onTournamentsUpdated; }
 
 }  // namespace vorrkal::QuillbexSocial

@@ -12,6 +12,8 @@ struct TournamentNotices {
     Subject<int, int> onTournamentClaimed;
 };
 
+/// One that the service shares is kept until the answers to its requests have come; one held otherwise must outlive
+/// them.
 class Tournament : public std::enable_shared_from_this<Tournament> {
 public:
     explicit Tournament(TournamentData data) : tournamentData(data) {}
@@ -91,9 +93,18 @@ private:
     RoutineHandle refreshing;
 };
 
-/// The entry point to tournaments.
+/// The entry point to tournaments: each call goes to the one service.
 struct TournamentManager {
     static TournamentManagerService& Service();
+
+    static void Init(Action onInitialized);
+    static const std::vector<std::shared_ptr<Tournament>>* GetTournaments();
+    static std::shared_ptr<Tournament> GetTournamentById(int tournamentId);
+    static std::shared_ptr<TournamentResult> GetTournamentResultById(int tournamentId);
+    static int64_t GetServerTime();
+    static void IsOnline(std::function<void(bool)> onResult);
+    /// Listeners are added with an owner, and leave with it.
+    static Subject<>& OnTournamentsUpdated();
 };
 
 }  // namespace vorrkal::QuillbexSocial

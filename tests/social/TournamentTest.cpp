@@ -134,6 +134,22 @@ TEST_F(TournamentTest, ResultsAreClaimedOnceCompleted) {
     EXPECT_EQ(server.Bodies("/tournament/result/claim").size(), 1);
 }
 
+// One that the service does not share works as well, while it outlives its requests.
+TEST_F(TournamentTest, ATournamentOfTheCallersOwnJoinsAndScores) {
+    Ok("init");
+    TournamentManager::Init({});
+    RunUntilAnswered();
+    Tournament own(FromJsonText<TournamentData>(TournamentRecord(1, 1, 1).Dump()));
+    bool isJoined = false, isScored = false;
+    own.Join([&](const std::vector<BoardPlayer>&) { isJoined = true; }, {});
+    RunUntil([&] { return isJoined; });
+    EXPECT_TRUE(own.HasJoined);
+    own.AddScore(5, [&] { isScored = true; }, {});
+    RunUntil([&] { return isScored; });
+    EXPECT_EQ(server.Bodies("/tournament/score").at(0).Get("score", 0), 5);
+    EXPECT_EQ(TournamentManager::GetTournamentById(1)->TournamentId(), 1);
+}
+
 TEST_F(TournamentTest, TheCachesAndQueuesOutliveARestartUnderTheirOwnKeys) {
     JoinFirst();
     Ok("score 1 5");
