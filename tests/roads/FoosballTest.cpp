@@ -120,6 +120,15 @@ TEST_F(Foosball, TheKeeperStaysOnItsLineAndTheBarTakesItsSettings) {
     EXPECT_TRUE(keeper.IsActive());
 }
 
+TEST_F(Foosball, ABarWithoutPositionsKeepsItsFiguresAndAnEmptyListTakesThemOff) {
+    const std::string motion = R"(\"MotionTotalDuration\": 1.6, \"MotionWaitDuration\": 0.4)";
+    StartAtPitch(fmt::format(R"({{"SpawnBallCount": 5, "FoosballBarData": "{{{}}}"}})", motion));
+    for (const auto& teammate : Bar().teammates) EXPECT_TRUE(teammate->gameObject.IsActiveSelf());
+    StartAtPitch(fmt::format(R"({{"SpawnBallCount": 5, "FoosballBarData": "{{{}, \"TeammatesLocalPositions\": []}}"}})",
+                             motion));
+    for (const auto& teammate : Bar().teammates) EXPECT_FALSE(teammate->gameObject.IsActiveSelf());
+}
+
 TEST_F(Foosball, RubbishKeepsSoundValues) {
     const auto barData = [](std::string_view motion) {
         return fmt::format(R"({{"SpawnBallCount": -4, "FoosballBarData": "{{{}}}"}})", motion);

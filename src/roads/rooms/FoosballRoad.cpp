@@ -80,11 +80,10 @@ std::string FoosballBar::GetData() {
 }
 
 void FoosballBar::SetData(const std::string& text) {
-    const FoosballBarData fallback{motion};
+    // A text without positions keeps the template's figures; an empty list of them takes every figure off.
+    const FoosballBarData fallback{motion, defaultLocalPositions};
     lastData = Sound(TryJson("foosball bar settings", text, fallback).value_or(fallback), motion);
     motion = lastData->motion;
-    // A text without positions keeps the template's figures.
-    if (lastData->TeammatesLocalPositions.empty()) lastData->TeammatesLocalPositions = defaultLocalPositions;
     StartMotion();
 }
 
