@@ -132,7 +132,15 @@ TEST_F(TasksTest, TheQueueHoldsWhatIsSwitchedOnAndKeepsTheLevelEndForHardTasks) 
     StartAt(1, 0, {{"booster_doubleShot", "true"}, {"reachable_level_end_data_v2", "{}"}});
     Types types = TaskQueue::Create().types;
     std::ranges::sort(types);
-    EXPECT_EQ(ToJsonText(types), "[0,1,2,3,6,7,8,9,10,11,12,13,15]") << "the pro levels are dealt from the start";
+    EXPECT_EQ(ToJsonText(types), "[0,1,2,6,7,8,9,10,11,12,13,15]") << "the pro levels open at level 10";
+    const auto dealsProLevels = [this](int level, const Remote& remote) {
+        StartAt(level, 0, remote);
+        return std::ranges::count(TaskQueue::Create().types, Complete_X_Pro_Levels) == 1;
+    };
+    EXPECT_TRUE(dealsProLevels(10, {}));
+    EXPECT_FALSE(dealsProLevels(10, {{"pro_level_mode", "false"}}));
+    EXPECT_FALSE(dealsProLevels(10, {{"pro_unlock_levels", "11,20"}}));
+    StartAt(1, 0, {{"booster_doubleShot", "true"}, {"reachable_level_end_data_v2", "{}"}});
 
     TaskQueue queue{{Unlock_Level_End_Chest, Get_Through_to_The_Portal, Watch_X_Ads}};
     EXPECT_EQ(queue.Pick(TaskDifficulty::Hard), Unlock_Level_End_Chest);

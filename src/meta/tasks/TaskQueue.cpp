@@ -8,6 +8,7 @@
 #include "services/remote/ConfigVars.h"
 #include "session/levels/ChallengeLevelController.h"
 #include "session/levels/LevelLoader.h"
+#include "session/levels/LevelSystem.h"
 
 namespace vorrkal {
 namespace {
@@ -18,6 +19,13 @@ constexpr const char* kKey = "task_queue";
 constexpr int kMostDraws = 50;
 constexpr int kLatestBossStart = 1000;
 
+/// Pro levels are on, and the shown level has reached the first of them.
+bool AreProLevelsOpen() {
+    const std::vector<int> unlockLevels = RemoteValues::ChallengeLevelUnlockLevelsArray();
+    return RemoteValues::ChallengeLevelActive() && !unlockLevels.empty() &&
+           std::ranges::min(unlockLevels) <= LevelSystem::GetLevelIndex();
+}
+
 bool IsOffered(TaskType type) {
     const bool hasPortal = ReachableLevelEnd::Instance().IsReachableLevelEndActive();
     switch (type) {
@@ -27,6 +35,7 @@ bool IsOffered(TaskType type) {
         case Get_Through_to_The_Portal: return hasPortal;
         case Unlock_Level_End_Chest: return hasPortal || PlayerPrefsController::GetReachableLevelEndIndex() != 0;
         case Complete_X_Boss_Levels: return LevelLoader::Instance().FunnelData.BossStartLevel <= kLatestBossStart;
+        case Complete_X_Pro_Levels: return AreProLevelsOpen();
         case Complete_X_Puzzle_Levels: return ChallengeLevelController::Instance()->PuzzleLevelsData.PuzzleLevelsActive;
         default: return true;
     }
