@@ -41,7 +41,9 @@ TEST_F(PopUpQueueTest, PanelsShowOneAtATimeAndAnyCloseRemovesTheHead) {
     panels[0]->Close();  // An empty queue ignores it.
 
     panels[0]->Open();
+    panels[0]->gameObject.SetActive(false);
     panels[0]->Open();
+    EXPECT_EQ(Shown(), (std::vector{true, false, false})) << "opened at the head, it opens again";
     panels[0]->Close();
     EXPECT_EQ(Shown(), (std::vector{true, false, false})) << "its second entry shows it again";
 }

@@ -148,7 +148,8 @@ TEST_F(ResultsTest, TheBarPicksTheMultiplierAndAnAdThatHasGoneFreesTheButtons) {
     Begin(1, {{"dynamic_bar_active", "true"}});
     Win();
     auto& bar = *Scene::Current().Find<ChallengeLevelDynamicBar>();
-    for (const auto& [x, prize] : {std::pair{-330, "40"}, {-100, "80"}, {0, "120"}, {70, "80"}, {210, "40"}}) {
+    for (const auto& [x, prize] :
+         {std::pair{-330, "40"}, {-100, "80"}, {0, "120"}, {70, "80"}, {210, "40"}, {400, "120"}}) {
         bar.indicator->SetAnchoredX(float(x));
         bar.UpdateCurrentBonus();
         EXPECT_EQ(bar.extraClaimText->text, prize) << x;

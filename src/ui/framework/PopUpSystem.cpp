@@ -28,12 +28,13 @@ void UIPopUpManager::OnCreate() {
     gameObject.KeepAcrossScenes();
 }
 
-// The head opens when it is new: this panel in an empty queue, or the one behind a head that died.
+// The head opens when it is this panel, even one that is there already, or when it is new behind a head that died.
 void UIPopUpManager::Enqueue(UIPopUpPanel& panel) {
     const UIPopUpPanel* head = uIObjects.empty() ? nullptr : uIObjects.front().Get();
     DropDeadPanels();
     uIObjects.emplace_back(panel);
-    if (uIObjects.front().Get() != head) uIObjects.front()->OpenFromQueue();
+    UIPopUpPanel& first = *uIObjects.front();
+    if (&first == &panel || &first != head) first.OpenFromQueue();
 }
 
 void UIPopUpManager::Dequeue() {

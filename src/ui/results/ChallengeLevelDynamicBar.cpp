@@ -25,7 +25,9 @@ void ChallengeLevelDynamicBar::StopDynamicBar() {
 void ChallengeLevelDynamicBar::UpdateCurrentBonus() {
     const float x = indicator->AnchoredPosition().x;
     currentFactor = x <= 0 ? -1 : 1;
-    currentMultiplier = std::abs(x) >= kDoubleReach ? 1 : std::abs(x) >= kTripleReach ? 2 : 3;
+    // Past the bar's reach counts as its middle.
+    const float a = std::abs(x);
+    currentMultiplier = a >= kDoubleReach && a <= kReach ? 1 : a >= kTripleReach && a < kDoubleReach ? 2 : 3;
     bonusText->text = std::to_string(currentMultiplier) + "x";
     extraClaimText->text = std::to_string(int64_t(basePrize) * currentMultiplier);
     ActivateCoinImage(size_t(currentMultiplier - 1));
