@@ -150,7 +150,12 @@ void BallPooling::SpawnBatchBall(RunningBatch& batch, int index) {
     --dueBallCount;
     if (index % kBallsPerSound == 0) SFXPlayer::Instance()->PlaySpawn();
     Ball* ball = batch.make ? batch.make() : InstantiateOf(*batch.skin, batch.randomColor, batch.position);
-    if (!ball) return;
+    if (!ball) {
+        // A ball that could not be made still has its place in the batch, which ends for whoever waits on it.
+        if (index == 0 && batch.onFirstBall) batch.onFirstBall();
+        if (index == batch.made - 1) Complete(batch);
+        return;
+    }
     batch.balls.emplace_back(ball);
     if (batch.launch) batch.launch(*ball);
     Register(*ball, batch.isReward);

@@ -227,6 +227,19 @@ TEST_F(BallsTest, BallsAboveTheCeilingAreCountedButNotMadeAndTheirBatchStillEnds
     EXPECT_EQ(Listed(), 10);
 }
 
+TEST_F(BallsTest, ABatchWhoseBallsCannotBeMadeStillEnds) {
+    Start();
+    int ended = 0, announced = 0;
+    Bus().Subscribe<GameEvents::OnBallBatchSpawned>(*game, [&] { ++announced; });
+    BallBatch batch{Ahead(4), launch::Along(kForward)};
+    batch.make = [] { return nullptr; };
+    batch.onComplete = [&](const BallBatch::Balls& balls) { ended += balls.empty(); };
+    Factory().Pop(BurstSize(3), batch);
+    game->Wait(0.5);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(announced, 1);
+}
+
 TEST_F(BallsTest, ASidePipeBallIsListedOnceAndHasOneShadow) {
     Start({{"count_upgrade_effects", "0"}});
     const size_t shadowsBefore = ShadowController::Instance()->Count();
