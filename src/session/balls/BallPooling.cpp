@@ -146,25 +146,23 @@ int BallPooling::RoomForBalls() const {
     return GameConfigs::Instance().maxLiveBalls - live(registry.Balls()) - live(registry.Clones()) - dueBallCount;
 }
 
+// A ball that could not be made still has its place in the batch, which ends for whoever waits on it.
 void BallPooling::SpawnBatchBall(RunningBatch& batch, int index) {
     --dueBallCount;
     if (index % kBallsPerSound == 0) SFXPlayer::Instance()->PlaySpawn();
     Ball* ball = batch.make ? batch.make() : InstantiateOf(*batch.skin, batch.randomColor, batch.position);
-    if (!ball) {
-        // A ball that could not be made still has its place in the batch, which ends for whoever waits on it.
-        if (index == 0 && batch.onFirstBall) batch.onFirstBall();
-        if (index == batch.made - 1) Complete(batch);
-        return;
+    if (ball) {
+        batch.balls.emplace_back(ball);
+        if (batch.launch) batch.launch(*ball);
+        Register(*ball, batch.isReward);
+        if (index >= batch.firstWithTrail) ball->ControlPowerPunchTrail(true);
     }
-    batch.balls.emplace_back(ball);
-    if (batch.launch) batch.launch(*ball);
-    Register(*ball, batch.isReward);
-    if (index >= batch.firstWithTrail) ball->ControlPowerPunchTrail(true);
 
+    const bool announces = ball && batch.isAnnounced;
     if (index == 0 && batch.onFirstBall) batch.onFirstBall();
-    if (batch.isAnnounced && !batch.announcesLastBallLast) Announce(*ball, batch.skin);
+    if (announces && !batch.announcesLastBallLast) Announce(*ball, batch.skin);
     if (index == batch.made - 1) Complete(batch);
-    if (batch.isAnnounced && batch.announcesLastBallLast) Announce(*ball, batch.skin);
+    if (announces && batch.announcesLastBallLast) Announce(*ball, batch.skin);
 }
 
 void BallPooling::Complete(RunningBatch& batch) {
