@@ -106,7 +106,7 @@ struct GenericResponseOps {
     /// `path` with "{socialId}" replaced, or nothing when the id could leave its segment of the path.
     static std::optional<std::string> PathWithSocialId(const std::string& path, const std::string& socialId);
 
-    /// Starts the request on the SDK core. A time-out of 0 is none.
+    /// Starts the request on the SDK core. A time-out of 0 names none, and the HTTP client bounds it.
     template <class T>
     static void Post(const std::string& url, std::string body,
                      std::function<void(const GenericResponse<T>&)> onResponse, TextCallback onError,

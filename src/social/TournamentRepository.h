@@ -35,7 +35,7 @@ struct TournamentOps : GenericResponseOps {
 };
 
 struct TournamentManagerOps : SocialOps {
-    /// The initial configuration, with no time-out. An HTTP error status reaches `onFailedResponse` alone.
+    /// The initial configuration, with no time-out of its own. An HTTP error status reaches `onFailedResponse` alone.
     static void GetTournamentInitialConfig(TournamentOps::OnResponse<TournamentInitResponse> onResponse,
                                            TextCallback onError, HttpClient::Callback onFailedResponse = {});
 };

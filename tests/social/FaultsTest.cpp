@@ -1,6 +1,10 @@
+#include <chrono>
+
+#include "engine/net/HttpClient.h"
 #include "engine/storage/Files.h"
 #include "services/remote/RemoteConfig.h"
 #include "services/sdk/QuillbexLog.h"
+#include "social/SocialCommands.h"
 #include "social/SocialTest.h"
 #include "support/TestServer.h"
 
@@ -11,7 +15,60 @@ using Fault = support::SocialServer::Fault;
 using testing::HasSubstr;
 using testing::Not;
 
-class FaultsTest : public support::SocialTest {};
+/// A command and the path of the request whose answer it waits for.
+struct Hung {
+    const char* command;
+    const char* path;
+};
+
+/// The requests that have no time-out of their own. Board 7 is set up first.
+const Hung kUnbounded[] = {
+    {"player-of s-bob", "/player/s-bob/detail"},
+    {"save-player Ed", "/player/save"},
+    {"board-init 5", "/leaderboard/get_user"},
+    {"board-init 6", "/leaderboard/get_board_ext"},
+    {"board-set 7 3", "/leaderboard/7/score"},
+    {"board-add 7 1", "/leaderboard/7/score"},
+    {"teams", "/teams-api/teams"},
+    {"team t-1", "/teams-api/team_detail"},
+    {"team-join t-1", "/teams-api/join_team"},
+    {"team-create Blue", "/teams-api/create_team"},
+    {"team-leave t-1", "/teams-api/leave_team"},
+    {"promote t-1 u-2", "/teams-api/promote_member"},
+    {"demote t-1 u-2", "/teams-api/demote_member"},
+    {"ban t-1 u-2", "/teams-api/ban_member"},
+    {"kick t-1 u-2", "/teams-api/kick_member"},
+    {"honors", "/honorwall"},
+    {"grant 3", "/honorwall/grant"},
+    {"team-update t-1 Ed", "/teams-api/update_team"},
+    {"tournaments-config", "/tournament/init"},
+};
+
+class FaultsTest : public support::SocialTest {
+protected:
+    struct Reply {
+        Json line;
+        double seconds = -1;  ///< Of the machine's clock, from the start; -1 while it has not come.
+    };
+
+    /// Starts the commands together, and runs until each has answered or `patienceSeconds` have passed.
+    std::vector<Reply> RunTogether(const std::vector<std::string>& commands, double patienceSeconds) {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point start = Clock::now();
+        const auto secondsSinceStart = [start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+        const auto replies = std::make_shared<std::vector<Reply>>(commands.size());
+        for (size_t i = 0; i < commands.size(); ++i) {
+            SocialCommands::Instance().Run(commands[i], [=](const Json& line) {
+                (*replies)[i] = {line, secondsSinceStart()};
+            });
+        }
+        RunUntil([&] {
+            return secondsSinceStart() > patienceSeconds ||
+                   std::ranges::all_of(*replies, [](const Reply& reply) { return reply.seconds >= 0; });
+        });
+        return *replies;
+    }
+};
 
 TEST_F(FaultsTest, SlowCutOffAndRefusedAnswersEndInTheErrorCallback) {
     RemoteConfig::GetInstance().Set("social_player_timeout", "1");
@@ -41,6 +98,30 @@ TEST_F(FaultsTest, SlowCutOffAndRefusedAnswersEndInTheErrorCallback) {
     server.Stop();
     EXPECT_FALSE(Ok("online").As<bool>());
     EXPECT_THAT(ErrorOf("teams"), Not(testing::IsEmpty()));
+}
+
+TEST_F(FaultsTest, ASilentOrDrippingServerEndsEveryRequestAtTheClientsBound) {
+    constexpr float kBound = 0.4f;
+    Ok("board-init 7");
+    engine::HttpClient::Instance().defaultTimeoutSeconds = kBound;
+    // A drip far quicker than the bound: only a bound on the whole request ends it.
+    for (const Fault& fault : {Fault{.delaySeconds = 60}, Fault{.dripSeconds = kBound / 20}}) {
+        std::vector<std::string> commands;
+        for (const Hung& hung : kUnbounded) {
+            server.Fail(hung.path, fault);
+            commands.push_back(hung.command);
+        }
+        const std::vector<Reply> replies = RunTogether(commands, 20 * kBound);
+        for (size_t i = 0; i < commands.size(); ++i) {
+            EXPECT_THAT(replies[i].line.Get("error", ""), HasSubstr("imeout")) << commands[i];
+            EXPECT_GE(replies[i].seconds, kBound * 0.95) << commands[i];
+        }
+        server.Stop();  // Ends the answers held back.
+        server.Start();
+    }
+    RemoteConfig::GetInstance().Set("social_player_timeout", "5");
+    server.Fail("/player", {.delaySeconds = 3 * kBound});
+    Ok("init");  // A time-out of its own stays its own.
 }
 
 TEST_F(FaultsTest, TheSecretAndTheSignaturesReachNoLogAndNoFile) {

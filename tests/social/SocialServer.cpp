@@ -292,6 +292,16 @@ void SocialServer::State::Serve(const httplib::Request& request, httplib::Respon
         response.set_content_provider(64, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
         return;
     }
+    if (fault.dripSeconds > 0) {
+        response.set_chunked_content_provider("application/json", [this, fault](size_t, httplib::DataSink& sink) {
+            std::unique_lock dripping(mutex);
+            const auto pause = std::chrono::duration<double>(fault.dripSeconds);
+            if (stopping.wait_for(dripping, pause, [this] { return isStopping; })) return false;
+            dripping.unlock();
+            return sink.write(" ", 1);
+        });
+        return;
+    }
     response.set_content(answer->body, "application/json");
 }
 
@@ -309,6 +319,8 @@ void SocialServer::State::Listen(int onPort) {
         return httplib::Server::HandlerResponse::Unhandled;
     });
     server->set_keep_alive_max_count(1);
+    // Enough for every request to hang at once.
+    server->new_task_queue = [] { return new httplib::ThreadPool(64); };
     bool isBound = false;
     if (onPort == 0) {
         port = server->bind_to_any_port("127.0.0.1");

@@ -24,6 +24,7 @@ public:
         std::string body;
         double delaySeconds = 0;  ///< Before the answer; the server's end cuts it short.
         bool isCutOff = false;    ///< The connection closes inside the answer.
+        double dripSeconds = 0;   ///< Between the bytes of an answer that never ends, until the client leaves.
     };
     struct Received {
         std::string path;

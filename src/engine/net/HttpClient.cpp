@@ -56,10 +56,11 @@ struct HttpClient::Transfer {
         curl_slist_free_all(headers);
     }
 
-    void Start(CURLM* driver, const HttpRequest& request) {
+    void Start(CURLM* driver, const HttpRequest& request, float timeoutSeconds) {
         multi = driver;
         easy = curl_easy_init();
         SetRequest(request);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(std::ceil(timeoutSeconds * 1000)));
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -78,7 +79,6 @@ struct HttpClient::Transfer {
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(std::ceil(request.timeoutSeconds * 1000)));
         if (!request.body) return;
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, long(request.body->size()));
         curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body->c_str());
@@ -122,7 +122,7 @@ void HttpClient::Send(Owner owner, const HttpRequest& request, Callback onAnswer
     if (!url.starts_with("http://") && !url.starts_with("https://"))
         return transfer.FailAtOnce("no web address is set");
     if (!multi) multi = {curl_multi_init(), curl_multi_cleanup};
-    transfer.Start(multi.get(), request);
+    transfer.Start(multi.get(), request, request.timeoutSeconds > 0 ? request.timeoutSeconds : defaultTimeoutSeconds);
 }
 
 void HttpClient::Poll() {

@@ -18,7 +18,9 @@ struct HttpRequest {
     std::string method = "GET";
     HttpHeaders headers;
     std::optional<std::string> body;
-    float timeoutSeconds = 0;  ///< Of the machine's own clock, for the whole request; 0 for none.
+    /// Of the machine's own clock, for the whole request, so that an answer dripping in ends too. 0 (or less) for the
+    /// client's `defaultTimeoutSeconds`: no request waits for ever.
+    float timeoutSeconds = 0;
 };
 
 enum class HttpOutcome {
@@ -53,6 +55,10 @@ public:
     /// `onAnswer` runs in a later frame. When the owner is destroyed first, the request is abandoned.
     void Send(Owner owner, const HttpRequest& request, Callback onAnswer);
     int RequestsInFlight() const { return int(transfers.size()); }
+
+    /// The bound of a request that names no time-out of its own: long enough for any answer that is coming, short
+    /// enough that a caller of a server that never answers is told so. Tests shorten it.
+    float defaultTimeoutSeconds = 60;
 
 private:
     struct Transfer;

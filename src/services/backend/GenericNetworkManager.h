@@ -33,7 +33,7 @@ Routine SendSdkRequest(HttpRequest request, HttpClient::Callback onSuccess, Erro
 template <class T>
 struct GenericNetworkManager {
     /// The caller starts the routine. An HTTP error status goes to `onFailedResponse` alone, which may be empty; every
-    /// other failure goes to `onError`. A time-out of 0 is none.
+    /// other failure goes to `onError`. A time-out of 0 names none, and the HTTP client bounds it.
     static Routine PostWithResponseSocial(std::string url, std::optional<std::string> body,
                                           std::function<void(const GenericResponse<T>&)> onResponse,
                                           ErrorCallback onError, int timeoutSeconds, bool usePut = false,

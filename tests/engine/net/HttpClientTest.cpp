@@ -40,6 +40,8 @@ TEST_F(HttpClientTest, TellsTheFourOutcomesApart) {
         EXPECT_EQ(failed.outcome, HttpOutcome::ConnectionError) << url;
         EXPECT_NE(failed.error, "") << url;
     }
+    HttpClient::Instance().defaultTimeoutSeconds = 0.05f;
+    EXPECT_THAT(Ask({.url = server.Url() + "/late"}).error, testing::HasSubstr("imeout"));  // It names none.
 }
 
 TEST_F(HttpClientTest, ARequestEndsWithItsOwner) {
