@@ -124,6 +124,27 @@ TEST_F(FaultsTest, ASilentOrDrippingServerEndsEveryRequestAtTheClientsBound) {
     Ok("init");  // A time-out of its own stays its own.
 }
 
+TEST_F(FaultsTest, AnAnswerWithAStatusThatIsNotTakenSaysWhatItWas) {
+    server.SetTournaments(Json::Array().Add(Json::Object().Set("id", 1).Set("schedule_id", 1).Set("state", 1)));
+    server.SetResults(Json::Array().Add(Json::Object().Set("id", 3).Set("schedule_id", 2).Set("state", 2)));
+    Ok("board-init 7");
+    Ok("tournaments-init");
+    std::vector<std::pair<std::string, std::string>> redirected = {{"join 1", "/tournament/join"},
+                                                                   {"claim 3", "/tournament/result/claim"}};
+    for (const Hung& hung : kUnbounded) {
+        if (!std::string_view(hung.command).starts_with("player-of"))  // Whatever it holds, a profile is taken.
+            redirected.emplace_back(hung.command, hung.path);
+    }
+    for (const auto& [command, path] : redirected) {
+        server.Fail(path, {302});
+        EXPECT_EQ(ErrorOf(command), "The server answered 302 (a redirect, which is not followed)") << command;
+    }
+    server.Fail("/teams-api/team_detail", {204});
+    EXPECT_EQ(ErrorOf("team t-1"), "The server answered 204 with an empty body");
+    server.Fail("/teams-api/team_detail", {202, "{}"});
+    EXPECT_EQ(ErrorOf("team t-1"), "The server answered 202");
+}
+
 TEST_F(FaultsTest, TheSecretAndTheSignaturesReachNoLogAndNoFile) {
     QuillbexLog::SetLoggingEnabled(true);
     for (const char* command :

@@ -100,7 +100,7 @@ TEST_F(ProfileTest, ErrorBodiesAndUnusualStatusesAreReadAsTheConventionsSay) {
             &response, [&](const auto& player) { calls.push_back(player ? *player->playerName : "none"); },
             [&](const std::string& error) { calls.push_back("error:" + error); });
     }
-    EXPECT_THAT(calls, testing::ElementsAre("Ann", "none", "error:"));
+    EXPECT_THAT(calls, testing::ElementsAre("Ann", "none", "error:The server answered 204"));
 }
 
 TEST_F(ProfileTest, TheDevelopmentServerIsItsOwnSettingAndTeamsIgnoreTheSwitch) {

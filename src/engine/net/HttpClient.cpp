@@ -92,6 +92,8 @@ struct HttpClient::Transfer {
         response.headers = ReceivedHeaders(easy);
         if (result != CURLE_OK) response.error = curl_easy_strerror(result);
         if (response.outcome == HttpOutcome::ProtocolError) response.error = fmt::format("HTTP status {}", status);
+        if (response.outcome == HttpOutcome::Success && status >= 300)
+            response.error = fmt::format("The server answered {} (a redirect, which is not followed)", status);
         isFinished = true;
     }
 

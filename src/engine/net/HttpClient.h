@@ -35,7 +35,7 @@ struct HttpResponse {
     int status = 0;
     HttpHeaders headers;
     std::string body;
-    std::string error;  ///< Empty on success.
+    std::string error;  ///< Empty on success; a redirect, which counts as one, names itself here.
 
     /// The first header of that name, in any letter case.
     std::optional<std::string> Header(std::string_view name) const;

@@ -1,8 +1,15 @@
 #include "services/backend/GenericNetworkManager.h"
 
+#include <fmt/format.h>
+
 #include "services/sdk/QuillbexLog.h"
 
 namespace vorrkal {
+
+std::string ErrorTextOf(const HttpResponse& answer) {
+    if (!answer.error.empty() || answer.status == 200 || answer.status == 201) return answer.error;
+    return fmt::format("The server answered {}{}", answer.status, answer.body.empty() ? " with an empty body" : "");
+}
 
 Routine SendSdkRequest(HttpRequest request, HttpClient::Callback onSuccess, ErrorCallback onError,
                        HttpClient::Callback onFailedResponse) {

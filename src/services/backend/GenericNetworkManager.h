@@ -5,12 +5,16 @@
 
 namespace vorrkal {
 
+/// The client's error text. An answer that the dispatch does not take (a status other than 200 and 201) has none of the
+/// client's, so it gets one that names the status.
+std::string ErrorTextOf(const HttpResponse& answer);
+
 template <class T>
 struct GenericResponse {
     /// Throws FormatError when the body is not a `T`.
     explicit GenericResponse(const HttpResponse& answer)
         : responseCode(answer.status),
-          errorMessage(answer.error),
+          errorMessage(ErrorTextOf(answer)),
           isNetworkError(answer.outcome == HttpOutcome::ConnectionError),
           isHttpError(answer.outcome == HttpOutcome::ProtocolError) {
         if (!answer.body.empty()) data = FromJsonText<std::optional<T>>(answer.body);

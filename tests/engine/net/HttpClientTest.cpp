@@ -44,6 +44,15 @@ TEST_F(HttpClientTest, TellsTheFourOutcomesApart) {
     EXPECT_THAT(Ask({.url = server.Url() + "/late"}).error, testing::HasSubstr("imeout"));  // It names none.
 }
 
+TEST_F(HttpClientTest, ARedirectIsNotFollowedAndSaysSo) {
+    server.On("/moved", {{.status = 302, .headers = {{"Location", "/ok"}}}});
+    const HttpResponse moved = Ask({.url = server.Url() + "/moved"});
+    EXPECT_EQ(moved.outcome, HttpOutcome::Success);
+    EXPECT_EQ(moved.status, 302);
+    EXPECT_EQ(moved.error, "The server answered 302 (a redirect, which is not followed)");
+    EXPECT_TRUE(server.Received("/ok").empty());
+}
+
 TEST_F(HttpClientTest, ARequestEndsWithItsOwner) {
     server.On("/late", {{.isHeldBack = true}});
     Lifetime owner;
