@@ -22,6 +22,19 @@ protected:
             support::Program("playtest").string(), flags));
     }
 
+    /// Runs it on the folder "saves", and kills it once a won level is on the disk, while its result waits for a
+    /// finger.
+    support::Outcome KillAfterTheWin(const std::string& flags, std::string script) {
+        std::ranges::replace(script, ';', '\n');
+        WriteFile(scratch.Path() / "script", script + "\nwait 100000\n");
+        return support::Shell(fmt::format(
+            "cd '{}' && (env -u DISPLAY -u WAYLAND_DISPLAY '{}' --data-dir saves {} - <script >/dev/null 2>&1 & "
+            "game=$!; for try in $(seq 300); do grep -q pending_level_win saves/prefs.json 2>/dev/null && break; "
+            "sleep 0.1; done; kill -KILL $game; wait $game)",
+            scratch.Path().string(), support::Program("playtest").string(), flags));
+    }
+    Json Saved() const { return Json::Parse(ReadFile(scratch.Path() / "saves/prefs.json").value()); }
+
     support::TempDir scratch;
 };
 
@@ -118,16 +131,9 @@ TEST_F(Playtest, TheGameKeepsTheBackendsConfigurationAndStartsOnADamagedFolder) 
 }
 
 TEST_F(Playtest, AKillOnTheResultOfAWonLevelLosesNeitherTheLevelNorItsCoins) {
-    // Killed once the win has reached the disk, while the result waits for a finger.
-    WriteFile(scratch.Path() / "script", "play-level\nwait 100000\n");
-    const auto killed = support::Shell(fmt::format(
-        "cd '{}' && (env -u DISPLAY -u WAYLAND_DISPLAY '{}' --data-dir saves - <script >/dev/null 2>&1 & game=$!; for "
-        "try in $(seq 300); "
-        "do grep -q pending_level_win saves/prefs.json 2>/dev/null && break; sleep 0.1; done; kill -KILL $game; "
-        "wait $game)",
-        scratch.Path().string(), support::Program("playtest").string()));
+    const auto killed = KillAfterTheWin("", "play-level");
     ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.output;
-    const Json saved = Json::Parse(ReadFile(scratch.Path() / "saves/prefs.json").value());
+    const Json saved = Saved();
     const Json won = Json::Parse(saved.Get("pending_level_win", std::string()));
     const int coins = won.Get("coins", 0);
     ASSERT_GT(coins, 0);
@@ -139,6 +145,46 @@ TEST_F(Playtest, AKillOnTheResultOfAWonLevelLosesNeitherTheLevelNorItsCoins) {
         const float balance = saved.Get("currency", 0.f) + float(coins);
         EXPECT_THAT(outcome.output, HasSubstr(fmt::format(R"("currency":{})", Json::From(balance).Dump()))) << start;
         EXPECT_EQ(outcome.output.find("was won before the game was left") != std::string::npos, start == 1);
+    }
+}
+
+TEST_F(Playtest, AKillOnTheResultOfAWonProPuzzleOrBossLevelLosesNeitherTheWinNorItsPrize) {
+    // At level 11, past its first offers, with the boss level due.
+    const char* player =
+        R"({"virtualLevel": 10, "level": 10, "currency": 1000, "_first_login": 1, "upgrade_tutorial": 1,
+            "rate_use_used": 1, "is_daily_unlocked": 1, "last_upgrade_purchased_level": 10,
+            "shop_forceland_last_level": 10, "skin_upgrade_offer_last_level": 10, "LastPlayedBossLevelIndex": 5})";
+    const std::string puzzles =
+        R"(--remote 'puzzle_levels_data={"PuzzleLevelsActive": true, "PuzzleLevelsFunnel": [600],
+            "PuzzleLevelsUnlockLevels": [5], "PuzzleLevelsFees": [100], "PuzzleLevelsPrizes": [250],
+            "PuzzleLevelsBallCount": 5}')";
+    const std::string bosses = R"(--remote 'level_funnel_json_2={"BossStartLevel": 1, "BossLevelShowInterval": 1}')";
+    const char* wonAndPaid = R"("Success":true,.*"Failed":false,"RewardClaimed":true)";
+    const std::tuple<std::string, std::string, const char*, const char*, const char*, int> cases[] = {
+        {"", "tap ChallengeLevels;tap Play;until OnChallangeLevelLoaded 5", "challenge_level_status_data0", wonAndPaid,
+         "pro", 300},
+        {puzzles, "tap ChallengeLevels;tap PUZZLETab;wait 1;tap Play;until OnPuzzleLevelLoaded 5",
+         "puzzle_level_status_data0", wonAndPaid, "puzzle", 250},
+        {bosses, "tap Accept;until OnBossLevelLoaded 5", "CompletedBossLevelIDs", "^316$", "boss", 50},
+    };
+    for (const auto& [flags, enter, record, marked, kind, prize] : cases) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove_all(scratch.Path() / "saves");
+        std::filesystem::create_directory(scratch.Path() / "saves");
+        WriteFile(scratch.Path() / "saves/prefs.json", player);
+        const auto killed = KillAfterTheWin(flags, "until OnNextLevelLoaded 5;wait 1;" + enter + ";play-level");
+        ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.output;
+        const Json won = Saved();
+        ASSERT_EQ(Json::Parse(won.Get("pending_level_win", "{}")).Get("kind", ""), kind);
+
+        for (const int start : {1, 2}) {
+            const auto outcome = Play("--data-dir saves " + flags, "until OnNextLevelLoaded 5;wait 1");
+            ASSERT_EQ(outcome.status, 0) << outcome.output;
+            const Json saved = Saved();
+            EXPECT_FLOAT_EQ(saved.Get("currency", 0.f), won.Get("currency", 0.f) + float(prize)) << start;
+            EXPECT_FALSE(saved.Has("pending_level_win"));
+            EXPECT_THAT(saved.Get(record, ""), testing::ContainsRegex(marked));
+        }
     }
 }
 

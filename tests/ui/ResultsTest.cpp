@@ -287,7 +287,8 @@ TEST_F(ResultsTest, AChallengeLevelKeepsItsRecordAndStaysOutOfTheLeague) {
     Win();
     EXPECT_EQ(game->EventCount("AddLeaderboardOnShown"), 0);
     EXPECT_FALSE(Shows("LEVEL COMPLETE!"));
-    EXPECT_FALSE(SaveKeywords::PendingLevelWin.Exists());  // It is no step in the funnel.
+    StartAndWait();
+    EXPECT_EQ(LevelSystem::GetLevelIndex(), 1) << "the win is kept, but it is no step in the funnel";
 }
 
 TEST_F(ResultsTest, TheRatingIsAskedForOnceFromTheSecondWinOn) {

@@ -18,7 +18,9 @@ struct SaveKeywords {
     static constexpr PrefInt UpgradeRewardUsedCount{"reward_upgrade_used_count"};
     static constexpr PrefInt Highscore{"highscore"};
     static constexpr PrefBool FailedLastLevel{"failed_last_level"};
-    /// A won level that the funnel has not yet passed, and the coins still owed for it (`WonLevel`).
+    /// A won level that is not yet settled, and the coins still owed for it (`WonLevel`): a normal level until the
+    /// funnel has passed it, a pro, puzzle or boss level until its result screen has paid for it. Older saves hold
+    /// only normal levels, whose mark has no "kind".
     static constexpr PrefText PendingLevelWin{"pending_level_win"};
     static constexpr PrefText SpecialOfferShownLevels{"special_offer_shown_levels", "-1"};
     static constexpr PrefFloat TotalRevenue{"total_revenue"};

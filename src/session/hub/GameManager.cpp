@@ -57,7 +57,7 @@ void GameManager::StartGame() const {
 
 void GameManager::WinGame() const {
     const LevelKind kind = CurrentLevelKind();  // Before a result screen can close a special level.
-    if (kind == LevelKind::Normal) WonLevel::Keep(GameStatusHandler::Instance()->GetCollectedCurrency());
+    WonLevel::Keep(kind);
     CameraFeedback::Instance().Shake(ShakeTypes::Medium);
     Bus().Fire<GameEvents::OnGameWon>();
     Signals().onGameWon.Raise();

@@ -10,10 +10,10 @@
 #include "services/remote/ConfigVars.h"
 #include "services/remote/RemoteValues.h"
 #include "session/camera/Follower.h"
-#include "session/hub/Currency.h"
 #include "session/hub/GameStatusHandler.h"
 #include "session/levels/BossLevelsController.h"
 #include "session/levels/LevelLoader.h"
+#include "session/levels/WonLevel.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UICurrencyMovement.h"
 #include "ui/preview/UICameraRenderer.h"
@@ -200,7 +200,7 @@ void BossLevelSuccessPanel::OnClaimButtonClicked() {
 }
 
 void BossLevelSuccessPanel::ClaimReward() {
-    Currency::Instance().AddCurrency(float(_prize));
+    WonLevel::Claim(_prize);
     Analytics::ReportCurrencyTransaction(_prize, "boss_level_currency_claimed");
     Analytics::ReportBossLevelRewardClaimed();
     Bosses().CloseBossLevel();

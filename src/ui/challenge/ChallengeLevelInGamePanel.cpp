@@ -6,10 +6,10 @@
 #include "services/remote/RemoteValues.h"
 #include "session/hub/GameStatusHandler.h"
 #include "session/levels/ChallengeLevelController.h"
+#include "session/levels/ChallengeLevelKind.h"
 #include "session/levels/Helpers.h"
 #include "session/levels/LevelLoader.h"
 #include "session/levels/WonLevel.h"
-#include "ui/challenge/ChallengeLevelKind.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/StartPanel.h"
 

@@ -4,7 +4,7 @@
 #include "engine/Ui.h"
 #include "engine/animation/Animator.h"
 #include "services/remote/ChallengeLevelLevelDataList.h"
-#include "ui/challenge/ChallengeLevelKind.h"
+#include "session/levels/ChallengeLevelKind.h"
 #include "ui/common/UISwipeDetector.h"
 #include "ui/framework/SpecialLevelPanelController.h"
 #include "ui/framework/TamberPanel.h"

@@ -8,10 +8,9 @@
 #include "services/analytics/QuillbexAnalyticsReporter.h"
 #include "services/remote/RemoteValues.h"
 #include "session/camera/Follower.h"
-#include "session/hub/Currency.h"
 #include "session/hub/GameStatusHandler.h"
-#include "session/levels/ChallengeLevelController.h"
 #include "session/levels/LevelLoader.h"
+#include "session/levels/WonLevel.h"
 #include "ui/challenge/ChallengeLevelRow.h"
 #include "ui/hud/UICurrencyMovement.h"
 #include "ui/preview/UICameraRenderer.h"
@@ -25,12 +24,6 @@ constexpr int kFlyingCoins = 100;
 
 void Reload() { LevelLoader::Instance().LoadLevelScene(); }
 int LivesCount() { return RemoteValues::ChallengeLevelRetryLivesCount(); }
-ChallengeLevelController& Controller() { return *Ref(ChallengeLevelController::Instance()); }
-
-int PuzzlePrize(int index) {
-    const std::vector<int>& prizes = Controller().PuzzleLevelsData.PuzzleLevelsPrizes;
-    return index >= 0 && index < std::ssize(prizes) ? prizes[size_t(index)] : 0;
-}
 
 }  // namespace
 
@@ -110,9 +103,8 @@ void ChallengeLevelSuccessPanel::OnShown() {
     CheckAd();
     completeContent->SetActive(true);
     if (UIShopPreview* preview = UIShopPreview::Instance()) preview->ShowNewShopSkinWinFail(true, 1);
-    const int index = kind ? kind->PlayingIndex() : 0;
-    isPrizeTaken = kind && kind->Status(index).RewardClaimed;
-    _prize = !kind ? 0 : kind->IsPuzzle() ? PuzzlePrize(index) : Controller().GetChallangePrize();
+    isPrizeTaken = kind && kind->Status(kind->PlayingIndex()).RewardClaimed;
+    _prize = kind ? kind->PlayingPrize() : 0;
     currencyText->text = std::to_string(_prize);
     claimButton->SetActive(!isPrizeTaken);
     challengeLevelDynamicBar->StartDynamicBar(_prize);
@@ -129,17 +121,6 @@ void ChallengeLevelSuccessPanel::CheckAd() {
     adIcons.Refresh();
     adTween.Kill();
     adTween = tween::DelayedCall(this, 1, [this] { CheckAd(); });
-}
-
-// A replay that is won again keeps the better count of moves.
-void ChallengeLevelSuccessPanel::RecordWin() const {
-    ChallengeLevelStatusData status = kind->Status(kind->PlayingIndex());
-    const int moves = Hub().Counters().Aims() + 1;  // The first throw is no re-aim.
-    status.Failed = false;
-    status.Success = true;
-    status.BestInputCount = status.BestInputCount > 0 ? std::min(status.BestInputCount, moves) : moves;
-    status.RewardClaimed = true;
-    kind->Store(status);
 }
 
 void ChallengeLevelSuccessPanel::OnClaimButtonClicked() {
@@ -177,9 +158,8 @@ void ChallengeLevelSuccessPanel::ShowRewardedVideo() {
 
 void ChallengeLevelSuccessPanel::OnClaimRewardedFinished() {
     ads.Lock();
-    RecordWin();
     const int64_t amount = int64_t(_prize) * challengeLevelDynamicBar->GetCurrentMultiplier();
-    Currency::Instance().AddCurrency(float(amount));
+    WonLevel::Claim(amount);
     Analytics::ReportCurrencyTransaction(amount, "bonus_currency_claimed");
     ReportCompletedLevelState();
     closeButton->SetActive(false);
@@ -203,8 +183,7 @@ void ChallengeLevelSuccessPanel::OnCloseButtonClicked() {
     adTween.Kill();
     Analytics::ReportCurrencyTransaction(TruncateToInt(Hub().GetCollectedCurrency()), "finish_currency_claimed");
     ReportCompletedLevelState();
-    if (!isPrizeTaken) Currency::Instance().AddCurrency(float(_prize));
-    RecordWin();
+    WonLevel::Claim(isPrizeTaken ? 0 : _prize);
     kind->Close();
     ads.LeaveThrough(Interstitial::Success, Reload);
 }

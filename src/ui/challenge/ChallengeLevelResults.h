@@ -3,7 +3,7 @@
 #include "engine/Core.h"
 #include "engine/Ui.h"
 #include "engine/canvas/Image.h"
-#include "ui/challenge/ChallengeLevelKind.h"
+#include "session/levels/ChallengeLevelKind.h"
 #include "ui/common/AdFlow.h"
 #include "ui/common/LossScreen.h"
 #include "ui/framework/TamberPanel.h"
@@ -58,7 +58,6 @@ protected:
 private:
     void AutoShowCloseButtons();
     void CheckAd();
-    void RecordWin() const;
     void PlayExtraXContentAnimation(int multiplier, std::function<void()> onComplete);
     void ShowRewardedVideo();
     void OnClaimRewardedFinished();

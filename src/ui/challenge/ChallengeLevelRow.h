@@ -3,7 +3,7 @@
 #include "engine/Core.h"
 #include "engine/Ui.h"
 #include "engine/canvas/Image.h"
-#include "ui/challenge/ChallengeLevelKind.h"
+#include "session/levels/ChallengeLevelKind.h"
 #include "ui/common/AdFlow.h"
 
 namespace vorrkal {

@@ -31,12 +31,16 @@ struct ChallengeLevelKind {
     void Store(const ChallengeLevelStatusData& status) const;
     void Unlock(int index) const;
     void AddLives(int index, int count) const;
+    /// Marks the level won and its prize taken. A replay that is won again keeps the better count of moves.
+    void RecordWin(int index, int moves) const;
     /// Remembers the level, and reloads the scene to build it.
     void Start(int index) const;
     /// Clears the loading flag, so that the next load builds a normal level.
     void Close() const;
     /// The chosen position in the lists.
     int PlayingIndex() const;
+    /// The prize of the chosen level, as its menu row shows it.
+    int PlayingPrize() const;
     std::string Name(std::string_view proName, std::string_view puzzleName) const {
         return std::string(IsPuzzle() ? puzzleName : proName);
     }

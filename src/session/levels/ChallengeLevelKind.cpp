@@ -1,4 +1,4 @@
-#include "ui/challenge/ChallengeLevelKind.h"
+#include "session/levels/ChallengeLevelKind.h"
 
 #include "session/levels/ChallengeLevelController.h"
 
@@ -33,6 +33,15 @@ void ChallengeLevelKind::AddLives(int index, int count) const {
     IsPuzzle() ? Stored::SetPuzzleLevelLiveLeft(index, count) : Stored::SetChallengeLevelLiveLeft(index, count);
 }
 
+void ChallengeLevelKind::RecordWin(int index, int moves) const {
+    ChallengeLevelStatusData status = Status(index);
+    status.Failed = false;
+    status.Success = true;
+    status.BestInputCount = status.BestInputCount > 0 ? std::min(status.BestInputCount, moves) : moves;
+    status.RewardClaimed = true;
+    Store(status);
+}
+
 void ChallengeLevelKind::Start(int index) const {
     IsPuzzle() ? Controller().SetGameForPuzzleLevel(index) : Controller().SetGameForChallangeLevel(index);
 }
@@ -43,6 +52,13 @@ void ChallengeLevelKind::Close() const {
 
 int ChallengeLevelKind::PlayingIndex() const {
     return IsPuzzle() ? Controller().GetPuzzleLevelIndex() : Controller().GetChallangeLevelIndex();
+}
+
+int ChallengeLevelKind::PlayingPrize() const {
+    if (!IsPuzzle()) return Controller().GetChallangePrize();
+    const std::vector<int>& prizes = Controller().PuzzleLevelsData.PuzzleLevelsPrizes;
+    const int index = PlayingIndex();
+    return index >= 0 && index < std::ssize(prizes) ? prizes[size_t(index)] : 0;
 }
 
 void CloseChallengeLevels() {
