@@ -149,7 +149,7 @@ TEST_F(SpecialLevelsTest, PlayInTheInvitationAfterAWinPassesTheWonLevelFirstAndO
     EXPECT_EQ(Popup(), "") << "once at each level";
 }
 
-TEST_F(SpecialLevelsTest, TheMultipliedPrizeIsTakenOnlyAfterAFinishedAdAndNeverTwice) {
+TEST_F(SpecialLevelsTest, TheMultipliedPrizeIsTakenOnlyAfterAFinishedAd) {
     const std::tuple<const char*, bool> cases[] = {
         {"skipped", false}, {"failed", false}, {"unavailable", false}, {"finished", true}};
     for (const auto& [ads, isPaid] : cases) {
@@ -173,21 +173,41 @@ TEST_F(SpecialLevelsTest, TheMultipliedPrizeIsTakenOnlyAfterAFinishedAdAndNeverT
         EXPECT_EQ(Balance(), 300.f * float(multiplier));
         EXPECT_TRUE(Pro(0).RewardClaimed);
     }
+}
 
-    // A replay that is won again pays nothing more, and keeps the better count of moves.
+TEST_F(SpecialLevelsTest, AWinLeftOnItsResultIsPaidAtTheNextStartAndAReplayPaysOnlyThroughTheAd) {
+    Begin(10, 0, {{"pro_level_popup", "true"}});
+    StartPro(0);
+    Win();
+    game->Wait(3);
+    StartAndWait();  // As after a kill.
+    EXPECT_EQ(Balance(), 300) << "the plain prize";
+    EXPECT_TRUE(Pro(0).Success && Pro(0).RewardClaimed && !Pro(0).Failed);
+    StartAndWait();
+    EXPECT_EQ(Balance(), 300) << "once";
+
     ChallengeLevelStatusData status = Pro(0);
     status.BestInputCount = 2;
     Stored::SetChallengeLevelStatus(status);
-    Begin(10, 0, {{"pro_level_popup", "true"}});
-    const float balance = Balance();
     StartPro(0);
     Win();
     game->Wait(3);
     EXPECT_TRUE(Reported("pro_popup_seen").empty()) << "no invitation over a pro level's result";
-    EXPECT_FALSE(CanTap("ClaimBonus"));
     Leave("NoThanks");
-    EXPECT_EQ(Balance(), balance);
+    EXPECT_EQ(Balance(), 300) << "closing pays nothing again";
     EXPECT_EQ(Pro(0).BestInputCount, 1) << "one throw beats two";
+
+    StartPro(0);
+    Win();
+    game->Wait(3);
+    while (game->TryTap("PopupBackground")) game->Wait(0.6);  // The offer of an upgrade for an ad.
+    const ChallengeLevelDynamicBar& bar = *Screen<ChallengeLevelSuccessPanel>().challengeLevelDynamicBar;
+    game->WaitFor([&] { return bar.GetCurrentMultiplier() == 3; }, 3);
+    Play("tap ClaimBonus");
+    const int multiplier = bar.GetCurrentMultiplier();
+    EXPECT_GT(multiplier, 1);
+    game->WaitFor([] { return GameStatusHandler::Instance() && !Hub().IsEnded(); }, 10);
+    EXPECT_EQ(Balance(), 300.f + 300.f * float(multiplier)) << "the ad pays the multiplied prize again";
 }
 
 TEST_F(SpecialLevelsTest, RowsNeedEveryListAndTheModeAndTabsNeedPuzzles) {

@@ -106,7 +106,6 @@ void ChallengeLevelSuccessPanel::OnShown() {
     isPrizeTaken = kind && kind->Status(kind->PlayingIndex()).RewardClaimed;
     _prize = kind ? kind->PlayingPrize() : 0;
     currencyText->text = std::to_string(_prize);
-    claimButton->SetActive(!isPrizeTaken);
     challengeLevelDynamicBar->StartDynamicBar(_prize);
 }
 
@@ -124,7 +123,7 @@ void ChallengeLevelSuccessPanel::CheckAd() {
 }
 
 void ChallengeLevelSuccessPanel::OnClaimButtonClicked() {
-    if (!kind || isPrizeTaken || ads.IsBusy()) return;
+    if (!kind || ads.IsBusy()) return;
     // Nothing is recorded yet: both buttons stay.
     if (!AdFlow::IsRewardedReady()) return AdvertisementHandler::Instance()->ReportAdIsNotReady(false);
     adTween.Kill();
@@ -158,6 +157,7 @@ void ChallengeLevelSuccessPanel::ShowRewardedVideo() {
 
 void ChallengeLevelSuccessPanel::OnClaimRewardedFinished() {
     ads.Lock();
+    // Also after an earlier win, whose prize then was taken.
     const int64_t amount = int64_t(_prize) * challengeLevelDynamicBar->GetCurrentMultiplier();
     WonLevel::Claim(amount);
     Analytics::ReportCurrencyTransaction(amount, "bonus_currency_claimed");

@@ -67,7 +67,7 @@ private:
     /// Read as the panel is shown, before any button can close the level.
     std::optional<ChallengeLevelKind> kind;
     int _prize = 0;
-    bool isPrizeTaken = false;  ///< By an earlier win; the prize is then not paid again.
+    bool isPrizeTaken = false;  ///< By an earlier win; closing then pays nothing, but the rewarded claim still pays.
     Tween autoShowTween, adTween, badgeTween, badgeScaleTween;
     AdFlow ads{this};
 };
