@@ -123,8 +123,8 @@ void WonLevel::Settle() {
     const std::optional<Mark> mark = Read();
     if (!mark) return;
     if (!mark->kind.empty()) {
-        log::Info(fmt::format("A {} level was won before the game was left: it is recorded, and {} coins are paid",
-                              mark->kind, mark->coins));
+        log::Info(fmt::format("A {} level was won before the game was left: {}{} coins are paid", mark->kind,
+                              RecordKind(*mark) ? "it is marked won, and " : "", mark->coins));
         return ClaimSpecial(*mark, mark->coins);
     }
     log::Info(fmt::format("Level {} was won before the game was left: {} coins are paid, and level {} comes next",
