@@ -475,7 +475,12 @@ void CreativeManager::OnLevelIdButton() {
 
 void CreativeManager::OnLevelIndexButton() {
     const auto number = ParseNumber(*levelIndexInputField);
-    if (!number || *number < 1) return log::Warning("A level number is at least 1");
+    // Past the core and the loop list the funnel has no level for the number, and wins would not move on.
+    const int most = int(LevelFunnelController::CoreLevelList().size() + LevelFunnelController::LoopLevelList().size());
+    if (!number || *number < 1 || *number > float(most)) {
+        levelIndexInputField->SetTextWithoutNotify(std::to_string(ShownLevelNumber()));
+        return log::Warning(fmt::format("A level number is 1 to {}", most));
+    }
     LevelSystem::Instance().SetLevel(int(*number) - 1);
     RestartLevel();
 }

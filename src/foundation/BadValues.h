@@ -18,6 +18,7 @@
 ///     bool due = level % PositiveOr("chest_freq", frequency, 1) == 0;
 ///     auto ids = ParseOr("my_key", remoteText, builtInText, ParseIds);
 ///     float wait = WithinOr("close_delay", seconds, 0.f, 10.f, 3.f);
+///     auto fees = EachWithinOr("pro_level_fees", fees, 0, 1'000'000, builtInFees);
 namespace vorrkal {
 
 /// Logs a warning, once a run for each key, since most values are read again whenever they are used.
@@ -84,5 +85,17 @@ float PositiveOr(std::string_view key, float value, float fallback);
 /// For numbers that only work within a range, such as a speed or a wait.
 int WithinOr(std::string_view key, int value, int least, int most, int fallback);
 float WithinOr(std::string_view key, float value, float least, float most, float fallback);
+
+/// Each entry outside the range takes the entry of `fallbacks` at its place, or the nearest one; the key is reported
+/// once for all of them. An empty `fallbacks` gives `least`.
+template <class T>
+std::vector<T> EachWithinOr(std::string_view key, std::vector<T> values, T least, T most,
+                            const std::vector<T>& fallbacks) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        const T fallback = fallbacks.empty() ? least : fallbacks[std::min(i, fallbacks.size() - 1)];
+        values[i] = WithinOr(key, values[i], least, most, fallback);
+    }
+    return values;
+}
 
 }  // namespace vorrkal

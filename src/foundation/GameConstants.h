@@ -10,6 +10,10 @@ struct GameConstants {
     /// Units per second; the speed limit on a capsule road.
     static constexpr float BALLS_CLAMP_VELOCITY = 28;
     static constexpr const char* BALL_TAG = "Ball";
+    /// Coins. No price of a growing curve goes past it: far beyond any sensible design, and far from a float's limit.
+    static constexpr float MOST_PRICE = 1e9f;
+    /// Coins per ball claimed at the finish, whatever the upgrades and the skin add up to.
+    static constexpr float MOST_INCOME = 1000;
 
     // The skill ids of a skin.
     static constexpr const char* BALL_SKILL_SPEED = "speed";

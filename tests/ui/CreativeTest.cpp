@@ -113,7 +113,7 @@ TEST_F(CreativeTest, StagedValuesApplyAndOnlyWhileThePanelIsSwitchedOn) {
     EXPECT_FALSE(CanTap("Creative"));
 }
 
-TEST_F(CreativeTest, AJumpByNumberSetsTheFunnelAndAnUnknownIdIsRefused) {
+TEST_F(CreativeTest, AJumpByNumberSetsTheFunnelAndAnUnknownIdOrANumberPastTheFunnelIsRefused) {
     Begin();
     LogIn(kCode);
     Play("tap CreativeTab3\ntap LevelNumber\ntype 5\ntap LevelNumberGo\nuntil OnNextLevelLoaded 5");
@@ -123,6 +123,14 @@ TEST_F(CreativeTest, AJumpByNumberSetsTheFunnelAndAnUnknownIdIsRefused) {
     Play("tap CreativeTab3");
     EXPECT_EQ(Panel().levelIndexInputField->GetText(), "5");
     const int loads = game->EventCount("OnNextLevelLoaded");
+    const size_t funnelLength =
+        LevelFunnelController::CoreLevelList().size() + LevelFunnelController::LoopLevelList().size();
+    for (const std::string& number : {std::string("0"), std::to_string(funnelLength + 1), std::string("1000000000")}) {
+        Play("tap LevelNumber\ntype " + number + "\ntap LevelNumberGo\nwait 1");
+        EXPECT_EQ(Panel().levelIndexInputField->GetText(), "5") << number;
+    }
+    EXPECT_EQ(log.Count(fmt::format("A level number is 1 to {}", funnelLength)), 3);
+    EXPECT_EQ(LevelFunnelController::VirtualLevelIndex(), 4);
     Play("tap LevelId\ntype 99999\ntap LevelIdGo\nwait 1");
     EXPECT_GT(log.Count("99999 is not in the level list"), 0);
     EXPECT_EQ(game->EventCount("OnNextLevelLoaded"), loads);

@@ -24,9 +24,16 @@ constexpr int kCoinStep = 50;
 constexpr const char* kCountedIDs[] = {Manager::REWARD_KEY_MONEY, Manager::REWARD_KEY_POWER_PUNCH,
                                        Manager::REWARD_KEY_DOUBLE_SHOT, Manager::REWARD_KEY_FINISH_BALL};
 
-std::optional<int> ReadCount(const std::string& value, const std::string& kind) {
+/// Of coins, or of one booster: a count outside is reported, and gives nothing.
+constexpr int kMostMoney = 1'000'000, kMostBoosters = 1000;
+
+std::optional<int> ReadCount(const std::string& value, const std::string& kind, int most = kMostBoosters) {
     const auto count = ParseInt(value);
     if (!count) TamberLogger::WarningLog(kind + " REWARD - Can't parse to int", LogEnvironment::Development);
+    if (count && (*count < 0 || *count > most)) {
+        ReportBadValue(kind + " reward", fmt::format("{} is not between 0 and {}", *count, most));
+        return std::nullopt;
+    }
     return count;
 }
 
@@ -151,7 +158,7 @@ void RewardManager::GiveReward(const std::string& id, const std::string& value) 
 void RewardManager::GiveSkinReward(const std::string& itemID) { ShopPrefManager::SetBallSkinPurchase(itemID); }
 
 void RewardManager::GiveMoneyReward(const std::string& money) {
-    if (const auto coins = ReadCount(money, "MONEY")) Currency::Instance().AddCurrency(float(*coins));
+    if (const auto coins = ReadCount(money, "MONEY", kMostMoney)) Currency::Instance().AddCurrency(float(*coins));
 }
 
 void RewardManager::GiveNoAdsReward(const std::string& minute) {

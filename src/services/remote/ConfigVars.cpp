@@ -3,11 +3,13 @@
 #include "engine/core/Application.h"
 #include "engine/debug/DebugConsole.h"
 #include "foundation/BadValues.h"
+#include "foundation/GameConstants.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/util/Extensions.h"
 #include "services/analytics/GameFacts.h"
 #include "services/remote/RemoteConfig.h"
+#include "services/remote/RemoteKey.h"
 #include "services/remote/RemoteValues.h"
 
 namespace vorrkal {
@@ -52,7 +54,21 @@ constexpr SoundValues kSoundValues[] = {
     {"pinball_input_aimed_ball_count", 1, 1000},
     {"booster_collectable_maxCount", 0, 1000},
     {"booster_powerPunch_multiplier", 0, kUnbounded, true},
+    // The upgrades of the new economy: the first price in coins, and the last level that adds to a value.
+    {"income_start_value", 0, 1'000'000},
+    {"count_start_value", 0, 1'000'000},
+    {"max_income_upgrade_new", 0, 1000},
+    {"max_count_upgrade_new", 0, 1000},
 };
+
+/// Each entry of the effect lists: coins per ball claimed, and balls per pop.
+constexpr SoundRange<float> kIncomeEffects{0, GameConstants::MOST_INCOME}, kCountEffects{0, 1000};
+
+std::vector<float> Effects(std::string_view key, const std::string& text, const std::string& builtIn,
+                           SoundRange<float> sound) {
+    return EachWithinOr(key, Extensions::GetFloatSplit(text, '-', 1), sound.least, sound.most,
+                        Extensions::GetFloatSplit(builtIn, '-', 1));
+}
 
 void KeepSound(const SoundValues& sound, float& value, float fallback) {
     value = sound.isPositive ? PositiveOr(sound.key, value, fallback)
@@ -126,9 +142,12 @@ std::vector<int> ConfigVars::CountUpgradeButtonSpriteLevels() const {
 }
 
 std::vector<float> ConfigVars::IncomeEffects() const {
-    return Extensions::GetFloatSplit(income_upgrade_effects, '-', 1);
+    return Effects("income_upgrade_effects", income_upgrade_effects, ConfigVars().income_upgrade_effects,
+                   kIncomeEffects);
 }
-std::vector<float> ConfigVars::CountEffects() const { return Extensions::GetFloatSplit(count_upgrade_effects, '-', 1); }
+std::vector<float> ConfigVars::CountEffects() const {
+    return Effects("count_upgrade_effects", count_upgrade_effects, ConfigVars().count_upgrade_effects, kCountEffects);
+}
 float ConfigVars::IncomeEffect(int index) const {
     return NearestEntry("income_upgrade_effects", IncomeEffects(), index);
 }

@@ -1,5 +1,7 @@
 #include "services/remote/LevelFunnelData.h"
 
+#include "foundation/BadValues.h"
+
 namespace vorrkal {
 namespace {
 
@@ -26,6 +28,9 @@ constexpr int kCoreLevels[] = {
 /// This many of the last core levels repeat for ever.
 constexpr int kLoopLength = 30;
 
+constexpr int kMostBossReward = 1'000'000;
+constexpr int kLeastBossSeconds = 5, kMostBossSeconds = 3600;
+
 }  // namespace
 
 LevelFunnelData::LevelFunnelData()
@@ -36,6 +41,19 @@ void LevelFunnelData::Fields(JsonFields& f) {
     f("LevelFunnel", LevelFunnel)("LoopLevelFunnel", LoopLevelFunnel)("BossLevelDatas", BossLevelDatas);
     f("BossLevelShowInterval", BossLevelShowInterval)("BossStartLevel", BossStartLevel);
     f("NewLevelShowInterval", NewLevelShowInterval);
+}
+
+LevelFunnelData LevelFunnelData::Bounded(std::string_view key) const {
+    LevelFunnelData bounded = *this;
+    const std::vector<BossLevelData> builtIn = LevelFunnelData().BossLevelDatas;
+    for (size_t i = 0; i < bounded.BossLevelDatas.size(); ++i) {
+        BossLevelData& boss = bounded.BossLevelDatas[i];
+        const BossLevelData& fallback = builtIn[std::min(i, builtIn.size() - 1)];
+        boss.Reward = WithinOr(key, boss.Reward, 0, kMostBossReward, fallback.Reward);
+        boss.TimeInSeconds =
+            WithinOr(key, boss.TimeInSeconds, kLeastBossSeconds, kMostBossSeconds, fallback.TimeInSeconds);
+    }
+    return bounded;
 }
 
 }  // namespace vorrkal

@@ -7,8 +7,8 @@ namespace vorrkal {
 
 struct BossLevelData {
     int LevelID = 0;
-    int Reward = 0;  ///< Currency.
-    int TimeInSeconds = 0;
+    int Reward = 0;         ///< Coins, 0 to 1,000,000.
+    int TimeInSeconds = 0;  ///< 5 to 3600: with less, the level is lost as it starts.
 
     void Fields(JsonFields& f) { f("LevelID", LevelID)("Reward", Reward)("TimeInSeconds", TimeInSeconds); }
 };
@@ -25,6 +25,9 @@ struct LevelFunnelData {
     int NewLevelShowInterval = 3;
 
     void Fields(JsonFields& f);
+    /// Each boss level's reward or time outside its range is reported under `key`, and takes that of the built-in
+    /// boss level at its place.
+    LevelFunnelData Bounded(std::string_view key) const;
 };
 
 }  // namespace vorrkal

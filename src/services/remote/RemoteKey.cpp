@@ -17,8 +17,9 @@ float RemoteFloat::operator()() const {
 std::string RemoteText::operator()() const { return RemoteConfig::GetInstance().Get(key, fallback); }
 
 std::vector<int> RemoteIntList::operator()() const {
-    return ParseOr(key, RemoteText::operator()(), fallback,
-                   [](auto text) { return Extensions::GetIntSplit(text, ','); });
+    const auto parse = [](auto text) { return Extensions::GetIntSplit(text, ','); };
+    return EachWithinOr(key, ParseOr(key, RemoteText::operator()(), fallback, parse), bounds.least, bounds.most,
+                        parse(fallback));
 }
 
 int RemoteIntList::At(int index) const { return NearestEntry(key, (*this)(), index); }

@@ -45,8 +45,10 @@ struct RemoteText {
     std::string operator()() const;
 };
 
-/// Ints between commas; never empty. A malformed text is reported, and gives the default.
+/// Ints between commas; never empty. A malformed text is reported, and gives the default; an entry outside `bounds`
+/// is reported, and gives the default's entry at its place.
 struct RemoteIntList : RemoteText {
+    SoundRange<int> bounds = {};
     std::vector<int> operator()() const;
     /// An index beyond the list is reported, and gives the nearest entry.
     int At(int index) const;

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/text/Strings.h"
 #include "foundation/BadValues.h"
+#include "foundation/GameConstants.h"
 #include "foundation/prefs/SaveKeywords.h"
 #include "foundation/util/Extensions.h"
 #include "services/remote/ConfigVars.h"
@@ -13,6 +14,12 @@ namespace {
 
 /// Far more entries than any list needs; a larger count is a slip that would eat the memory.
 constexpr int kMaxListLength = 10'000;
+/// Of one price of a curve over the one before it.
+constexpr SoundRange<float> kPriceFactors{1, 10};
+/// The upgrade levels that one rewarded ad gives.
+constexpr SoundRange<int> kAdUpgradeLevels{1, 100};
+/// The coins of one entry of the pinball rewards.
+constexpr SoundRange<int> kPinballCoins{0, 1'000'000};
 
 struct ShopTiers {
     std::vector<std::string> names = Split(RemoteKeywords::NewShopTiers(), ',');
@@ -87,7 +94,12 @@ std::vector<float> RemoteValues::GetDirectionCurrencyFrequency() {
                             RemoteKeywords::IncreaseDirectionUpgradePerCurrency);
 }
 
-std::vector<int> RemoteValues::GetUpgradeMultiplierValues() { return Frequency(RemoteKeywords::UpgradeMultipliers); }
+std::vector<int> RemoteValues::GetUpgradeMultiplierValues() {
+    const RemoteText& setting = RemoteKeywords::UpgradeMultipliers;
+    return EachWithinOr(setting.key, Frequency(setting), kAdUpgradeLevels.least, kAdUpgradeLevels.most,
+                        GetFrequency(setting.fallback));
+}
+
 std::vector<int> RemoteValues::GetSkinRewardLevels() { return Frequency(RemoteKeywords::SkinRewardLevels); }
 
 int RemoteValues::PinballLevelEndSlot(int levelEndIndex) {
@@ -95,7 +107,19 @@ int RemoteValues::PinballLevelEndSlot(int levelEndIndex) {
     return NearestIndex(PinballLevelEndOrder.key, levelEndIndex % int(std::max<size_t>(boards, 1)), boards);
 }
 
-std::vector<std::string> RemoteValues::PinBallRewardIDList() { return Split(RemoteKeywords::PinballRewardList(), ','); }
+std::vector<std::string> RemoteValues::PinBallRewardIDList() {
+    const RemoteText& setting = RemoteKeywords::PinballRewardList;
+    std::vector<std::string> entries = Split(setting(), ',');
+    const std::vector<std::string> builtIn = Split(setting.fallback, ',');
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::optional<int> coins = ParseInt(entries[i]);
+        if (!coins || (*coins >= kPinballCoins.least && *coins <= kPinballCoins.most)) continue;
+        ReportBadValue(setting.key, fmt::format("{} coins is not between {} and {}", *coins, kPinballCoins.least,
+                                                kPinballCoins.most));
+        entries[i] = builtIn[std::min(i, builtIn.size() - 1)];
+    }
+    return entries;
+}
 std::vector<std::string>& RemoteValues::NewShopTiers() { return App().Service<ShopTiers>().names; }
 
 void RemoteValues::SetRemoteValuesHelper(const RemoteValuesHelperSO& remoteHelper) {
@@ -108,7 +132,7 @@ RemoteText RemoteValues::PuzzleLevelsData() { return {"puzzle_levels_data", Buil
 
 LevelFunnelData RemoteValues::LevelFunnel() {
     const RemoteText setting = LevelFunnelJson();
-    return JsonOr<LevelFunnelData>(setting.key, setting(), setting.fallback);
+    return JsonOr<LevelFunnelData>(setting.key, setting(), setting.fallback).Bounded(setting.key);
 }
 
 std::vector<float> RemoteValues::PinballLevelEndCounts() {
@@ -139,11 +163,16 @@ std::vector<float> RemoteValues::GetCurrencyFrequency(int startValue, int perVal
         const CountedItem item(itemText, prices.size());
         const float factor = ToFloat(item.value);
         if (prices.empty() && item.count == 0) throw FormatError("the first count is 0, so there is no start price");
+        if (!(factor >= kPriceFactors.least && factor <= kPriceFactors.most))
+            throw FormatError(fmt::format("a factor of {} is not between {} and {}", factor, kPriceFactors.least,
+                                          kPriceFactors.most));
         for (int i = 0; i < item.count; ++i) {
             const auto growth = float(int64_t{perValue} * std::ssize(prices));
             const float price = prices.empty() ? float(startValue) : factor * prices.back() + growth;
             prices.push_back(RoundHalfEven(price * 4) / 4);
-            if (!std::isfinite(prices.back())) throw FormatError("the prices grow beyond any number");
+            if (!(prices.back() >= 0 && prices.back() <= GameConstants::MOST_PRICE))
+                throw FormatError(
+                    fmt::format("a price of {} is not between 0 and {}", prices.back(), GameConstants::MOST_PRICE));
         }
     }
     return prices;

@@ -44,11 +44,12 @@ struct RemoteValues {
     static constexpr RemoteInt GetShowUpgradeRewardPopupPerLevel{"show_upgradeRewardPopup_per_level", 5};
     static constexpr RemoteInt RewardUpgradeShowLimit{"reward_upgrade_show_limit", 5};
     static constexpr RemoteInt GetRewardPopupSessionLimit{"reward_popup_session_limit", 5};
-    static constexpr RemoteIntList GetUpgradeRewardSequenceList{{"upgradeRewardPopup_reward_sequence", "3,4,5,6"}};
+    static constexpr RemoteIntList GetUpgradeRewardSequenceList{{"upgradeRewardPopup_reward_sequence", "3,4,5,6"},
+                                                                {1, 100}};  ///< Upgrade levels given.
     static constexpr RemoteBool SpecialOfferActive{"special_offer_mode", false};
     static constexpr RemoteIntList SpecialOfferLevels{{"special_offer_levels", "2,4,5,8,9"}};
-    static constexpr RemoteFloat SpecialOfferDiscount{"offer_discount", 45};
-    static constexpr RemoteInt SpecialOfferUpgradeLevel{"offer_upgrade_count", 3};
+    static constexpr RemoteFloat SpecialOfferDiscount{"offer_discount", 45, {0, 100}};  ///< % of the balance charged.
+    static constexpr RemoteInt SpecialOfferUpgradeLevel{"offer_upgrade_count", 3, {1, 100}};  ///< Upgrade levels given.
 
     // Aim, throw, balls and pools
     static constexpr RemoteFloat GetSensitivity{"input_sensitivity_android", 17.5f, {2, 100}};
@@ -108,7 +109,7 @@ struct RemoteValues {
     static constexpr RemoteBool ObstaclesFakePhysics{"obstacles_fake_physics", true};
     static constexpr RemoteBool GetNewLavaActive{"new_lava_active", true};
     static constexpr RemoteFloat GetSwampSpeedDecrease{"swamp_speed_decrease", 15};
-    static constexpr RemoteFloat GetCollectableIncome{"collectable_value", 0.5f};
+    static constexpr RemoteFloat GetCollectableIncome{"collectable_value", 0.5f, {0, 1000}};  ///< Coins per coin.
     static constexpr RemoteInt PortalGatewayMaxCount{"portal_gateway_max_count", 30};
     static constexpr RemoteFloat PortalGatewayMaxDuration{"portal_gateway_max_duration", 2};
     static constexpr RemoteFloat PortalGetBallDuration{"portal_get_ball_duration", 1};
@@ -127,10 +128,11 @@ struct RemoteValues {
     static constexpr RemoteFloat GetChestMoneyPrizeMultiplier{"prize_pool_cash_multiplier", 10, {0, 1000}};
     static constexpr RemoteInt GetChestCostumeProbability{"first_rw_chest_costume_prob", 0, {0, 100}};
     static constexpr RemoteBool GetChestShopRwActive{"chest_shop_rw_active", false};
-    static constexpr RemoteInt GetChestShopRwAmount{"chest_shop_rw_amount", 3};
+    static constexpr RemoteInt GetChestShopRwAmount{"chest_shop_rw_amount", 3, {1, 100}};  ///< Ads for a costume.
 
     // Level-end screens and interface switches
-    static constexpr RemoteInt GetExtraCurrency{"android_extra_currency_request_value", 5};
+    /// The multiplier of a level's coins that a rewarded ad pays.
+    static constexpr RemoteInt GetExtraCurrency{"android_extra_currency_request_value", 5, {1, 100}};
     static constexpr RemoteFloat GetVisibleTimeForCloseButton{"visible_time_for_close_button", 3, {0, 10}};
     static constexpr RemoteInt GetRateUsLevel{"level_required_to_show_rate", 1};
     static constexpr RemoteBool RevivePanelIsLocked{"revivePanel_isLocked", false};
@@ -155,21 +157,25 @@ struct RemoteValues {
     static constexpr RemoteText OldShopBonusDatas{"oldShop_ball_bonus_datas_list", ""};
     static constexpr RemoteInt NewShopStatsMaxLevel{"newShop_stats_max_level", 20};
     static constexpr RemoteInt NewShopUpgradeMaxLevel{"newShop_upgrade_max_level", 10, {0, 1000}};
-    static constexpr RemoteFloat NewShopSpeedBaseValue{"newShop_speed_base_value", 0.15f};
-    static constexpr RemoteFloat NewShopBallCountBaseValue{"newShop_ball_count_base_value_v2", 1.6f};
-    static constexpr RemoteFloat NewShopIncomeBaseValue{"newShop_income_base_value", 0.05f};
-    static constexpr RemoteFloat NewShopLuckBaseValue{"newShop_luck_base_value", 0.035f};
-    static constexpr RemoteFloat NewShopLuckMultiplier{"newShop_luck_multiplier", 2};
+    // What one skill level of the equipped skin adds: throw power, balls a pop, coins a ball, and the chance that a pop
+    // is lucky. A skill level is about 0 to 30, so that a throw stays within the range of "static_throwPower".
+    static constexpr RemoteFloat NewShopSpeedBaseValue{"newShop_speed_base_value", 0.15f, {0, 1}};
+    static constexpr RemoteFloat NewShopBallCountBaseValue{"newShop_ball_count_base_value_v2", 1.6f, {0, 10}};
+    static constexpr RemoteFloat NewShopIncomeBaseValue{"newShop_income_base_value", 0.05f, {0, 10}};
+    static constexpr RemoteFloat NewShopLuckBaseValue{"newShop_luck_base_value", 0.035f, {0, 1}};
+    static constexpr RemoteFloat NewShopLuckMultiplier{"newShop_luck_multiplier", 2, {1, 10}};  ///< Of a lucky pop.
     static constexpr RemoteInt NewShopLuckMaxCountInLevel{"newShop_luck_max_count_in_level", 2};
-    static constexpr RemoteFloat NewShopUpgradeStartCost{"newShop_upgrade_start_cost", 500};
-    static constexpr RemoteFloat NewShopUpgradeCostMultiplier{"newShop_upgrade_cost_multiplier", 1.2f};
+    // A skin upgrade's first price in coins, and the factor of each later one.
+    static constexpr RemoteFloat NewShopUpgradeStartCost{"newShop_upgrade_start_cost", 500, {0, 1'000'000}};
+    static constexpr RemoteFloat NewShopUpgradeCostMultiplier{"newShop_upgrade_cost_multiplier", 1.2f, {1, 10}};
     static constexpr RemoteInt NewShopForceLandLevelCount{"newShop_force_land_level_count", 3};
     static constexpr RemoteInt NewShopUpgradeLevelOfferLevel{"newShop_upgrade_level_offer_level", 3};
     static constexpr RemoteBool NewShopReturningEconomyActive{"newShop_returning_economy_active", false};
     static constexpr RemoteInt NewShopReturningUserLevel{"newShop_returning_user_level", 10};
-    static constexpr RemoteFloat NewShopUpgradeStartCostReturning{"newShop_returning_upgrade_start_cost", 100};
-    static constexpr RemoteFloat NewShopUpgradeCostMultiplierReturning{"newShop_returning_upgrade_cost_multiplier",
-                                                                       1.5f};
+    static constexpr RemoteFloat NewShopUpgradeStartCostReturning{
+        "newShop_returning_upgrade_start_cost", 100, {0, 1'000'000}};
+    static constexpr RemoteFloat NewShopUpgradeCostMultiplierReturning{
+        "newShop_returning_upgrade_cost_multiplier", 1.5f, {1, 10}};
 
     // Challenge, puzzle and boss levels
     static constexpr RemoteBool ChallengeLevelActive{"pro_level_mode", true};
@@ -180,9 +186,9 @@ struct RemoteValues {
     static constexpr RemoteIntList ChallengeLevelInputCountsArray{ChallengeLevelInputCounts};
     static constexpr RemoteBool ChallengeLevelInputLogicActive{"pro_level_input_active", false};
     static constexpr RemoteText ChallengeLevelFees{"pro_level_fees", "150,300,500,750,1000"};
-    static constexpr RemoteIntList ChallengeLevelFeesArray{ChallengeLevelFees};
+    static constexpr RemoteIntList ChallengeLevelFeesArray{ChallengeLevelFees, {0, 1'000'000}};  ///< Coins.
     static constexpr RemoteText ChallengeLevelPrizes{"pro_level_prizes", "300,600,1000,1500,2000"};
-    static constexpr RemoteIntList ChallengeLevelPrizesArray{ChallengeLevelPrizes};
+    static constexpr RemoteIntList ChallengeLevelPrizesArray{ChallengeLevelPrizes, {0, 1'000'000}};  ///< Coins.
     static constexpr RemoteText ChallengeLevelUnlockLevels{"pro_unlock_levels", "10,20,30,40,50"};
     static constexpr RemoteIntList ChallengeLevelUnlockLevelsArray{ChallengeLevelUnlockLevels};
     static constexpr RemoteBool ChallengeLevelPopupBgActive{"pro_popup_bg_active", false};

@@ -55,7 +55,7 @@ float RewardPerBall() {
     const float income = UpgradeConfigs::Instance().Income().GetValue();
     if (!RemoteValues::NewShopActive()) return income;
     const int skill = SkinContainer::Instance().GetCurrentSkinValue().GetSkillLevel(GameConstants::BALL_SKILL_INCOME);
-    return income + RemoteValues::NewShopIncomeBaseValue() * float(skill);
+    return std::min(income + RemoteValues::NewShopIncomeBaseValue() * float(skill), GameConstants::MOST_INCOME);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "foundation/BadValues.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 
@@ -10,12 +11,26 @@ namespace vorrkal {
 
 Currency& Currency::Instance() { return App().Service<Currency>(); }
 
+namespace {
+
+/// A balance that is no number cannot be stored, and every coin earned after it would be lost with it.
+bool IsRefused(float value) {
+    if (std::isfinite(value)) return false;
+    ReportBadValue(SaveKeywords::Currency.key, fmt::format("a balance of {} is refused, and the last one kept", value));
+    return true;
+}
+
+}  // namespace
+
 void Currency::AddCurrency(float amount) {
-    Signals().onCurrencyChangedBy.Raise(multiplier * amount);
-    SetCurrency(currentCurrency + multiplier * amount);
+    const float added = multiplier * amount;
+    if (IsRefused(added) || IsRefused(currentCurrency + added)) return;
+    Signals().onCurrencyChangedBy.Raise(added);
+    SetCurrency(currentCurrency + added);
 }
 
 void Currency::SetCurrency(float value) {
+    if (IsRefused(value)) return;
     const float old = std::exchange(currentCurrency, value);
     RaiseCurrencyEvent();
     Bus().Fire(GameEvents::OnCurrencyChange{value - old, value});

@@ -4,7 +4,8 @@
 
 namespace vorrkal {
 
-/// The player's coins. Every change is announced and stored at once; the balance may be negative.
+/// The player's coins. Every change is announced and stored at once; the balance may be negative, but it is always a
+/// number: a change that would make it infinite or NaN is refused with one line in the log, and changes nothing.
 class Currency {
 public:
     static Currency& Instance();

@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kFallbackLevelId = 313;
 constexpr int kFallbackPrize = 500;
+/// Of a puzzle level's fee or prize, in coins.
+constexpr int kMostCoins = 1'000'000;
+constexpr int kMostBallsPerPop = 1000;
 
 std::string PopUpShowedKey() { return "PopUpShowed" + std::to_string(LevelSystem::GetLevelIndex()); }
 
@@ -37,10 +40,21 @@ ChallengeLevelController* ChallengeLevelController::Instance() {
     return InstanceSlot<ChallengeLevelController>().Get();
 }
 
+PuzzleLevelsRemoteData PuzzleLevelsRemoteData::Read() {
+    const RemoteText setting = RemoteValues::PuzzleLevelsData();
+    const auto builtIn = JsonOr<PuzzleLevelsRemoteData>(setting.key, setting.fallback, "");
+    auto data = JsonOr<PuzzleLevelsRemoteData>(setting.key, setting(), setting.fallback);
+    const std::string_view key = setting.key;
+    data.PuzzleLevelsFees = EachWithinOr(key, data.PuzzleLevelsFees, 0, kMostCoins, builtIn.PuzzleLevelsFees);
+    data.PuzzleLevelsPrizes = EachWithinOr(key, data.PuzzleLevelsPrizes, 0, kMostCoins, builtIn.PuzzleLevelsPrizes);
+    data.PuzzleLevelsBallCount =
+        WithinOr(key, data.PuzzleLevelsBallCount, 1, kMostBallsPerPop, builtIn.PuzzleLevelsBallCount);
+    return data;
+}
+
 void ChallengeLevelController::Initialize() {
     KeepFirstInstance(*this);
-    const RemoteText setting = RemoteValues::PuzzleLevelsData();
-    PuzzleLevelsData = JsonOr<PuzzleLevelsRemoteData>(setting.key, setting(), setting.fallback);
+    PuzzleLevelsData = PuzzleLevelsRemoteData::Read();
 }
 
 void ChallengeLevelController::SetGameForChallangeLevel(int levelIndex) {
@@ -67,8 +81,10 @@ int ChallengeLevelController::GetPuzzleLevelId() const {
 }
 
 int ChallengeLevelController::GetChallangePrize() const {
-    return Helpers::GetIntFromRemoteString(RemoteValues::ChallengeLevelPrizes, ',', challangeLevelIndex,
-                                           kFallbackPrize);
+    const RemoteIntList& prizes = RemoteValues::ChallengeLevelPrizesArray;
+    const int prize = Helpers::GetIntFromRemoteString(prizes, ',', challangeLevelIndex, kFallbackPrize);
+    // The menu showed the bounded list's entry.
+    return prize >= prizes.bounds.least && prize <= prizes.bounds.most ? prize : prizes.At(challangeLevelIndex);
 }
 
 bool ChallengeLevelController::IsChallangeLevelPopUpActive() const {

@@ -14,11 +14,14 @@ struct PuzzleLevelsRemoteData {
     bool PuzzleLevelsActive = false;
     std::vector<int> PuzzleLevelsFunnel;        ///< Level ids.
     std::vector<int> PuzzleLevelsUnlockLevels;  ///< Shown level numbers.
-    std::vector<int> PuzzleLevelsFees;
-    std::vector<int> PuzzleLevelsPrizes;
-    int PuzzleLevelsBallCount = 0;  ///< Balls per pop.
+    std::vector<int> PuzzleLevelsFees;          ///< Coins, 0 to 1,000,000.
+    std::vector<int> PuzzleLevelsPrizes;        ///< Coins, 0 to 1,000,000.
+    int PuzzleLevelsBallCount = 0;              ///< Balls per pop, 1 to 1000.
 
     void Fields(JsonFields& f);
+    /// From "puzzle_levels_data". Each fee, prize or count outside its range is reported, and takes that of the
+    /// built-in data at its place.
+    static PuzzleLevelsRemoteData Read();
 };
 
 /// Remembers, across scene loads, the challenge or puzzle level that the player has chosen.

@@ -1,6 +1,7 @@
 #include "session/skins/SkinContainer.h"
 
 #include "foundation/BadValues.h"
+#include "foundation/GameConstants.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
@@ -17,6 +18,8 @@ namespace vorrkal {
 namespace {
 
 using Skins = SkinContainer::Skins;
+
+constexpr float kMostPrice = GameConstants::MOST_PRICE;
 
 bool IsOwned(const SkinValue* skin) { return ShopPrefManager::IsBallSkinPurchased(skin->itemID); }
 bool IsReached(const SkinValue* skin) { return skin->unlockLevel <= LevelSystem::GetLevelIndex(); }
@@ -201,9 +204,9 @@ float SkinContainer::GetUpgradeCost(const SkinValue& skin) {
     float cost = isReturning ? Remote::NewShopUpgradeStartCostReturning() : Remote::NewShopUpgradeStartCost();
     const float factor =
         isReturning ? Remote::NewShopUpgradeCostMultiplierReturning() : Remote::NewShopUpgradeCostMultiplier();
-    for (int level = ShopPrefManager::GetBallUpgradeLevel(skin.itemID); level > 0 && std::isfinite(cost); --level)
+    for (int level = ShopPrefManager::GetBallUpgradeLevel(skin.itemID); level > 0 && cost < kMostPrice; --level)
         cost *= factor;
-    return cost;
+    return std::min(cost, kMostPrice);
 }
 
 bool SkinContainer::CanUpgradeAnySkin() const {

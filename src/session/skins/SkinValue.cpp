@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/Json.h"
 #include "engine/text/Strings.h"
+#include "foundation/BadValues.h"
 #include "foundation/GameConstants.h"
 #include "foundation/prefs/ShopPrefManager.h"
 #include "services/remote/RemoteValues.h"
@@ -14,9 +15,17 @@ constexpr const char* kLockState = "_skin_lock_state";
 /// The percentage that one unit of speed bonus is shown as.
 constexpr float kSpeedPercent = 5;
 
-float FirstBonus(const std::vector<SkinBonusData>& bonuses, std::string_view id) {
+constexpr const char* kSkillsKey = "newShop_ball_skin_data_list";
+constexpr const char* kBonusesKey = "oldShop_ball_bonus_datas_list";
+/// Of a skill's base and of what each upgrade level adds.
+constexpr int kMostSkillValue = 100;
+/// Of the older shop's bonuses: balls per pop, coins per ball claimed, and throw power.
+constexpr float kMostBallCountBonus = 100, kMostIncomeBonus = 1000, kMostSpeedBonus = 40;
+
+/// Outside its range, the value that the skin had before.
+float FirstBonus(const std::vector<SkinBonusData>& bonuses, std::string_view id, float most, float before) {
     const auto found = std::ranges::find_if(bonuses, [&](auto& bonus) { return EqualsIgnoreCase(bonus.BonusID, id); });
-    return found == bonuses.end() ? 0 : found->BonusValue;
+    return found == bonuses.end() ? 0 : WithinOr(kBonusesKey, found->BonusValue, 0.f, most, before);
 }
 
 }  // namespace
@@ -97,7 +106,13 @@ bool SkinValue::IsPurchased() const { return Prefs::GetBool(saveKey + ShopPrefMa
 void SkinValue::Purchase() const { Prefs::SetBool(saveKey + ShopPrefManager::SKIN_PURCHASE_STATE, true); }
 
 void SkinValue::SetDatas(const ShopBallItemRemoteData& data) {
-    skills = data.Skills;
+    std::vector<BallSkill> bounded = data.Skills;
+    for (BallSkill& skill : bounded) {
+        const BallSkill before = GetSkillData(skill.SkillId);
+        skill.BaseValue = WithinOr(kSkillsKey, skill.BaseValue, 0, kMostSkillValue, before.BaseValue);
+        skill.IncreaseValue = WithinOr(kSkillsKey, skill.IncreaseValue, 0, kMostSkillValue, before.IncreaseValue);
+    }
+    skills = std::move(bounded);
     upgradableSkills = data.UpgradableSkills;
     tier = data.Tier;
     unlockLevel = data.UnlockLevel;
@@ -106,9 +121,9 @@ void SkinValue::SetDatas(const ShopBallItemRemoteData& data) {
 }
 
 void SkinValue::SetBonusDatas(const std::vector<SkinBonusData>& bonuses) {
-    bonusBallCount = TruncateToInt(FirstBonus(bonuses, "ballcount"));
-    bonusIncome = FirstBonus(bonuses, "income");
-    bonusSpeed = FirstBonus(bonuses, "speed");
+    bonusBallCount = TruncateToInt(FirstBonus(bonuses, "ballcount", kMostBallCountBonus, float(bonusBallCount)));
+    bonusIncome = FirstBonus(bonuses, "income", kMostIncomeBonus, bonusIncome);
+    bonusSpeed = FirstBonus(bonuses, "speed", kMostSpeedBonus, bonusSpeed);
     for (const SkinBonusData& bonus : bonuses) {
         if (bonus.BonusValue > 0) bonusText = bonus.BonusText();
     }

@@ -7,6 +7,14 @@
 #include "session/skins/SkinContainer.h"
 
 namespace vorrkal {
+namespace {
+
+/// With a skin's bonus, a power stays within its own sound range, where every level can be won.
+float WithBonus(const RemoteFloat& power, float bonus) {
+    return std::clamp(power() + bonus, power.bounds.least, power.bounds.most);
+}
+
+}  // namespace
 
 UpgradeConfigs& UpgradeConfigs::Instance() { return App().Service<UpgradeConfigs>(); }
 
@@ -30,7 +38,11 @@ IUpgradeItem& UpgradeConfigs::Item(UpgradeType type) {
 
 SkinValue& UpgradeConfigs::GetSkinValue() const { return SkinContainer::Instance().GetCurrentSkinValue(); }
 
-float UpgradeConfigs::GetPowerValue() const { return GetSkinValue().ExtraSpeed() + RemoteValues::GetThrowPower(); }
-float UpgradeConfigs::GetClonePowerValue() const { return GetSkinValue().ExtraSpeed() + RemoteValues::GetClonePower(); }
+float UpgradeConfigs::GetPowerValue() const {
+    return WithBonus(RemoteValues::GetThrowPower, GetSkinValue().ExtraSpeed());
+}
+float UpgradeConfigs::GetClonePowerValue() const {
+    return WithBonus(RemoteValues::GetClonePower, GetSkinValue().ExtraSpeed());
+}
 
 }  // namespace vorrkal

@@ -1,5 +1,6 @@
 #include "session/upgrades/UpgradeItems.h"
 
+#include "foundation/GameConstants.h"
 #include "foundation/events/GameEvents.h"
 #include "services/analytics/Quillbex.h"
 #include "services/remote/ConfigVars.h"
@@ -94,9 +95,11 @@ void CountUpgradeItem::OptimizeForReturningPlayer() const {
 }
 
 float IncomeUpgradeItem::GetValue() const {
-    if (IsNewEconomy()) return Skin().ExtraIncome() + Vars().IncomeEffect(EffectiveSteps());
-    return Skin().ExtraIncome() + RemoteKeywords::StartIncomeUpgradeValue() +
-           RemoteKeywords::IncreaseIncomeUpgradePerValue() * float(EffectiveSteps());
+    const float upgrade = IsNewEconomy()
+                              ? Vars().IncomeEffect(EffectiveSteps())
+                              : RemoteKeywords::StartIncomeUpgradeValue() +
+                                    RemoteKeywords::IncreaseIncomeUpgradePerValue() * float(EffectiveSteps());
+    return std::min(Skin().ExtraIncome() + upgrade, GameConstants::MOST_INCOME);
 }
 
 int IncomeUpgradeItem::GetMaxUpgrade() const {
