@@ -117,24 +117,28 @@ TEST_F(CurrencyTest, AChangeToANonFiniteBalanceIsRefusedAndTheBalanceIsStillSave
     EXPECT_EQ(log.Count("\"currency\""), 1);
 }
 
-/// A skin that has been upgraded ten times, with rubbish in what a skill level adds to the throw or to a pop.
-class SkinStatBoundsTest : public support::GameTest,
-                           public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+using SkinRemote = std::vector<std::pair<std::string, std::string>>;
+
+/// A skin that has been upgraded ten times, with rubbish in what a skill level adds to the throw or in its skills.
+class SkinStatBoundsTest : public support::GameTest, public testing::WithParamInterface<SkinRemote> {};
 
 TEST_P(SkinStatBoundsTest, AnUpgradedSkinStillWinsALevel) {
     Prefs::SetInt("_first_login", 1);
     ShopPrefManager::SetBallUpgradeLevel("classic", 10);
-    const auto& [key, value] = GetParam();
-    StartGame({{key, value}});
+    StartGame(GetParam());
     Play("play 1");
-    EXPECT_EQ(log.Count(std::string("\"") + key), 1);
+    for (const auto& [key, value] : GetParam()) EXPECT_EQ(log.Count("\"" + key), 1) << key;
 }
 
+const std::string kClassicSpeed =
+    R"({"Datas":[{"ItemId":"classic","Skills":[{"SkillId":"speed","BaseValue":%,"IncreaseValue":1}]}]})";
+
 INSTANTIATE_TEST_SUITE_P(Values, SkinStatBoundsTest,
-                         testing::Values(std::pair{"newShop_speed_base_value", "-1"},
-                                         std::pair{"newShop_speed_base_value", "2147483647"},
-                                         std::pair{"newShop_speed_base_value", "3e38"},
-                                         std::pair{"newShop_ball_count_base_value_v2", "-2147483648"}));
+                         testing::Values(SkinRemote{{"newShop_speed_base_value", "-1"}},
+                                         SkinRemote{{"newShop_speed_base_value", "2147483647"}},
+                                         SkinRemote{{"newShop_speed_base_value", "3e38"}},
+                                         SkinRemote{
+                                             {"newShop_ball_skin_data_list", Filled(kClassicSpeed, "2147483647")}}));
 
 }  // namespace
 }  // namespace vorrkal
