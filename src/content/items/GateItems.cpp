@@ -75,6 +75,7 @@ Transform& AddPane(GateController& gate, float width) {
     GameObject& fitted = sign.AddChild("Fitted");
     gate.gateImage = AddChild(fitted, "Icon", {.scale = Vec3{3}}).Add<SpriteRenderer>();
     gate.gateText = kit::AddWorldLabel(fitted, "", 3.3f);
+    gate.gateText->floats = false;
     return sign.transform;
 }
 

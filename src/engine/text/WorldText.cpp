@@ -51,7 +51,7 @@ struct WorldTexts {
 
     /// 1 where nothing of the screen's own covers the text, down to 0 behind a shield.
     float Unshielded(const WorldText& text, const CameraView& view, float depth) const {
-        if (!view.isScreen || depth < 1e-3f) return 1;
+        if (!text.floats || !view.isScreen || depth < 1e-3f) return 1;
         const Mat4& world = text.transform.LocalToWorld();
         const Vec4 clip = view.viewProjection * world[3];
         const Vec2 canvas = Screen::Instance().CanvasSize();

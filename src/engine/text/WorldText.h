@@ -18,6 +18,9 @@ public:
     Color color;
     Vec2 box;                  ///< Centred on the object. A side that is 0 does not limit the text.
     bool facesCamera = false;  ///< Ignores the object's rotation.
+    /// A floating label fades under the screen's shields and as it nears the camera. A sign painted on a model (false)
+    /// shows as the model does, so that its parts, such as a drawn icon beside it, never come apart.
+    bool floats = true;
 
 private:
     void OnEnable() override;

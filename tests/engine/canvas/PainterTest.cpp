@@ -96,6 +96,12 @@ TEST_F(PainterTest, WorldTextFadesBehindAShieldAndAsItNearsTheCamera) {
 
     text.transform.SetPosition({0, 0, 2});
     ExpectColors({{{0, 0}, kBlue}});
+
+    // A sign painted on a model stays whole, near the camera and behind a shield alike.
+    text.floats = false;
+    ExpectColors({{{0, 0}, kWhite}});
+    shield.rect.SetAnchoredPosition({});
+    ExpectColors({{{0, 0}, kWhite}});
 }
 
 TEST_F(PainterTest, AHeldButtonIsSquashedAndSpringsBack) {
