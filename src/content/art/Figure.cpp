@@ -26,21 +26,21 @@ Rigidbody& AddPart(Figure& figure, GameObject& part, Pieces pieces, const Materi
     return figure.ragdoll->AddPart(part, mass, limits);
 }
 
-Transform& AddLimb(Figure& figure, Transform& parent, std::string name, Vec3 joint, const Limb& limb, Color color,
+Transform& AddLimb(Figure& figure, Transform& parent, std::string name, Vec3 joint, const Limb& limb,
                    const MaterialPtr& look, Pieces extra = {}) {
     GameObject& part = AddChild(parent.gameObject, std::move(name), {joint});
     const Vec3 middle = limb.along * (limb.length - limb.radius) / 2.f;
     part.Add<CapsuleCollider>(limb.radius, limb.length, middle);
-    extra.push_back({mesh::Capsule(limb.radius, limb.length), color, middle});
+    extra.push_back({mesh::Capsule(limb.radius, limb.length), theme::kWhite, middle});
     AddPart(figure, part, std::move(extra), look, limb.mass, limb.limits);
     return part.transform;
 }
 
-void AddHead(Figure& figure, Color color, const MaterialPtr& look) {
+void AddHead(Figure& figure, const MaterialPtr& look) {
     constexpr float kRadius = 0.5f;
     GameObject& head = AddChild(figure.chest->gameObject, "Head", {kUp * 1.1f});
     head.Add<SphereCollider>(kRadius, kUp * kRadius);
-    Pieces pieces{{mesh::Sphere(kRadius), color, kUp * kRadius}};
+    Pieces pieces{{mesh::Sphere(kRadius), theme::kWhite, kUp * kRadius}};
     for (const float side : {-1.f, 1.f})
         pieces.push_back({mesh::Sphere(0.085f), theme::kInk, {side * 0.17f, 0.6f, 0.44f}, {}, {1, 1.3f, 0.6f}});
     pieces.push_back({mesh::RoundedBox({0.22f, 0.05f, 0.06f}, 0.02f), theme::kInk, {0, 0.34f, 0.47f}});
@@ -53,15 +53,17 @@ void AddHead(Figure& figure, Color color, const MaterialPtr& look) {
 Figure AddFigure(GameObject& parent, Color color) {
     Figure figure;
     figure.ragdoll = parent.Add<Ragdoll>();
-    const MaterialPtr look = MakeMaterial(look::Plastic(theme::kWhite));
+    // The body's colour is the material's, not the pieces', so that a colour set on a part replaces it and keeps its
+    // shading: a knocked figure is a dark figure, not a hole.
+    const MaterialPtr look = MakeMaterial(look::Plastic(color));
 
     GameObject& hips = AddChild(parent, "Hips", {kUp * kHipsHeight});
     hips.Add<BoxCollider>(Vec3{0.72f, 0.42f, 0.42f});
-    AddPart(figure, hips, {{mesh::RoundedBox({0.72f, 0.42f, 0.42f}, 0.18f), color}}, look, 3, {});
+    AddPart(figure, hips, {{mesh::RoundedBox({0.72f, 0.42f, 0.42f}, 0.18f), theme::kWhite}}, look, 3, {});
     figure.hips = hips.transform;
     figure.chest =
-        AddLimb(figure, hips.transform, "Chest", kUp * 0.15f, {0.32f, 1.2f, 3, {.swingDegrees = 25}, kUp}, color, look);
-    AddHead(figure, color, look);
+        AddLimb(figure, hips.transform, "Chest", kUp * 0.15f, {0.32f, 1.2f, 3, {.swingDegrees = 25}, kUp}, look);
+    AddHead(figure, look);
 
     const Limb upperArm{0.14f, 0.85f, 0.6f, {.swingDegrees = 80, .twistDegrees = 30}},
         forearm{0.13f, 0.78f, 0.5f, {.swingDegrees = 70}}, thigh{0.18f, 1.f, 1, {.swingDegrees = 50}},
@@ -70,13 +72,13 @@ Figure AddFigure(GameObject& parent, Color color) {
         const float x = side == 0 ? -1.f : 1.f;
         const std::string name = side == 0 ? ".L" : ".R";
         figure.upperArms[side] =
-            AddLimb(figure, *figure.chest, "UpperArm" + name, {x * 0.5f, 1.05f, 0}, upperArm, color, look);
-        figure.forearms[side] = AddLimb(figure, *figure.upperArms[side], "Forearm" + name, kUp * -0.78f, forearm, color,
-                                        look, {{mesh::Sphere(0.2f), color, kUp * -0.74f}});
-        figure.thighs[side] =
-            AddLimb(figure, hips.transform, "Thigh" + name, {x * 0.22f, -0.1f, 0}, thigh, color, look);
-        figure.shins[side] = AddLimb(figure, *figure.thighs[side], "Shin" + name, kUp * -0.95f, shin, color, look,
-                                     {{mesh::RoundedBox({0.3f, 0.2f, 0.52f}, 0.09f), color, {0, -0.9f, 0.12f}}});
+            AddLimb(figure, *figure.chest, "UpperArm" + name, {x * 0.5f, 1.05f, 0}, upperArm, look);
+        figure.forearms[side] = AddLimb(figure, *figure.upperArms[side], "Forearm" + name, kUp * -0.78f, forearm, look,
+                                        {{mesh::Sphere(0.2f), theme::kWhite, kUp * -0.74f}});
+        figure.thighs[side] = AddLimb(figure, hips.transform, "Thigh" + name, {x * 0.22f, -0.1f, 0}, thigh, look);
+        figure.shins[side] =
+            AddLimb(figure, *figure.thighs[side], "Shin" + name, kUp * -0.95f, shin, look,
+                    {{mesh::RoundedBox({0.3f, 0.2f, 0.52f}, 0.09f), theme::kWhite, {0, -0.9f, 0.12f}}});
     }
     return figure;
 }
