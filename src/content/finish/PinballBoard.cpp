@@ -103,9 +103,10 @@ void AddTapHint(PinballFinishManager& manager, GameObject& board) {
 void AddHighlights(PinballFinishManager& manager, GameObject& board) {
     manager.tutorialHighlightObj =
         AddModel(board, "Highlight", mesh::Torus(7, 0.5f), look::Flat(kYellow), {{0, 1, 30}}).transform;
-    manager.tutorialHighlightBG =
-        AddModel(board, "HighlightShade", mesh::Plane({kHalfWidth * 2, kLength}), look::Flat(kDim), {{0, 0.2f, 30}})
-            .gameObject;
+    // A veil, not a popup's backdrop: the lanes and the dome must still read through it while the first shot is shown.
+    manager.tutorialHighlightBG = AddModel(board, "HighlightShade", mesh::Plane({kHalfWidth * 2, kLength}),
+                                           look::Flat(kDim.WithAlpha(0.3f)), {{0, 0.2f, 30}})
+                                      .gameObject;
 }
 
 void AddBurstPoints(PinballFinishManager& manager, GameObject& board) {
