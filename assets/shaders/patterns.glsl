@@ -261,3 +261,43 @@ vec4 paintStreaks() {
 }
 
 vec4 paintFade() { return mix(colorA, colorB, clamp(uv.y, 0.0, 1.0)); }
+
+float smoothUnion(float a, float b, float k) {
+    float h = clamp(0.5 + 0.5 * (b - a) / k, 0.0, 1.0);
+    return mix(b, a, h) - k * h * (1.0 - h);
+}
+
+float capsule(vec2 p, vec2 a, vec2 b, float radius) {
+    vec2 pa = p - a, ba = b - a;
+    return length(pa - ba * clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0)) - radius;
+}
+
+// Negative inside the blot: a lobed body, runs that hang from it, and drops thrown clear of it.
+float splatField(vec2 p) {
+    float angle = atan(p.y, p.x);
+    float rim = 0.56 + 0.08 * sin(5.0 * angle + 1.3) + 0.05 * sin(8.0 * angle + 4.1) + 0.03 * sin(13.0 * angle + 0.7);
+    float field = length(p) - rim;
+    for (int i = 0; i < 3; ++i) {
+        float x = -0.34 + 0.31 * float(i), hangs = 0.2 + 0.13 * float((i * 2 + 1) % 3);
+        float run = capsule(p, vec2(x, -0.35), vec2(x, -0.45 - hangs), 0.07 - 0.012 * float(i));
+        field = smoothUnion(field, min(run, length(p - vec2(x, -0.5 - hangs)) - 0.085), 0.1);
+    }
+    for (int i = 0; i < 5; ++i) {
+        float turn = float(i) * 1.37 + 0.4;
+        vec2 at = vec2(cos(turn), sin(turn)) * (0.78 + 0.08 * sin(float(i) * 3.1));
+        field = min(field, length(p - at) - (0.05 + 0.02 * float(i % 3)));
+    }
+    return field;
+}
+
+vec4 paintSplat() {
+    vec2 p = uv * 2.0 - 1.0;
+    float field = splatField(p);
+    vec4 color = mix(colorB, colorA, smoothstep(0.0, 0.14, -field));
+    color = mix(color, colorB, 0.25 * smoothstep(0.2, 0.9, wobble(vec3(p * 5.0, 2.0))));
+    // A wet shine high on the body, and a thin one along the lower rim.
+    float shine = falling(0.0, 0.06, length((p - vec2(-0.2, 0.24)) * vec2(1.0, 1.7)) - 0.12);
+    shine = max(shine, 0.6 * falling(0.0, 0.02, abs(field + 0.05)) * smoothstep(0.1, -0.5, p.y));
+    color = mix(color, colorC, shine * colorC.a);
+    return vec4(color.rgb, colorA.a * inside(field));
+}

@@ -120,10 +120,14 @@ void BuildJackpot(GameObject& root) {
 /// Two splats of mud that cover the view for a while.
 void BuildMudOverlay(GameObject& root) {
     auto& overlay = root.Add<MudBallPlane>();
-    const Material mud = look::Decal(Color::Hex(0x6B4226, 0.92f));
-    overlay.plane1 = AddModel(root, "Splat1", mesh::Quad(Vec2{1.3f}), mud, {{-0.12f, 0.05f, 0}});
-    overlay.plane2 = AddModel(root, "Splat2", mesh::Quad(Vec2{1.1f}), mud, {{0.15f, -0.1f, 0.01f}});
-    for (const auto& plane : {overlay.plane1, overlay.plane2}) plane->materials[0]->depthTest = false;
+    // The view is about 0.4 wide and 0.7 tall here: the blots cover most of it, and the game peeks out between them.
+    Material mud = look::Decal(Color::Hex(0x6B4226, 0.94f), Pattern::Splat);
+    mud.patternColor = Color::Hex(0x3E2411);
+    mud.accentColor = Color::Hex(0xB58A5E, 0.8f);
+    mud.depthTest = false;
+    mud.order = Material::kOverWorld;
+    overlay.plane1 = AddModel(root, "Splat1", mesh::Quad(Vec2{0.78f}), mud, {{-0.06f, 0.14f, 0}});
+    overlay.plane2 = AddModel(root, "Splat2", mesh::Quad(Vec2{0.7f}), mud, {{0.07f, -0.16f, 0.01f}});
     overlay.cameraBillboards.emplace_back(root.Add<CameraBillboard>());
 }
 

@@ -52,6 +52,7 @@ enum class Pattern {
     Portal,   ///< A whirl of A and B, clear in the middle out to `progress` of its radius.
     Streaks,  ///< Lines of A that rush outwards and leave the middle clear: speed, a storm.
     Fade,     ///< From A at v = 0 to B at v = 1.
+    Splat,    ///< A ragged blot of A with drips and drops, a darker rim of B and a wet shine of C.
 };
 
 enum class Shading {
@@ -91,6 +92,10 @@ struct Material {
     bool fog = true;
     bool depthTest = true;  ///< Off, a material that is not opaque is drawn over everything.
     int order = 0;          ///< Of materials that are not opaque, lower ones are drawn first, whatever their distance.
+
+    /// From this order on, a material that is not opaque is drawn after the world's texts and particles too: mud on the
+    /// lens, which nothing of the world may show through crisply.
+    static constexpr int kOverWorld = 1000;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

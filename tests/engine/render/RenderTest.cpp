@@ -1,6 +1,7 @@
 #include "engine/render/Capture.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Showcase.h"
+#include "engine/text/WorldText.h"
 #include "support/Pictures.h"
 #include "support/TestApp.h"
 
@@ -63,7 +64,7 @@ TEST_F(RenderTest, EveryPatternBuildsAndLooksDifferent) {
     GameObject& sheet = GameObject::Create("Sheet");
     std::vector<Material> looks = showcase::BallLooks();
     const size_t balls = looks.size();
-    for (int i = int(Pattern::Checker); i <= int(Pattern::Fade); ++i) {
+    for (int i = int(Pattern::Checker); i <= int(Pattern::Splat); ++i) {
         looks.push_back(
             look::Surface(Color::Hex(0xFF9422), Pattern(i), Color::Hex(0x9D5CFF), i < int(Pattern::Blob) ? 0.4f : 1));
         looks.back().blend = Blend::Transparent;
@@ -169,6 +170,17 @@ TEST_F(RenderTest, GlassBlendsFromFarToNearAndFogEndsInTheSky) {
     RenderSettings::Instance().fogEnd = 40;
     AddPanel(kRed, {5, 0, 30});
     EXPECT_THAT(ColorAt({5, 0, 30}), IsColor(Color{0.5f, 0, 0.5f}));
+}
+
+TEST_F(RenderTest, GlassOverTheWorldCoversItsTextsToo) {
+    AddPlainCamera();
+    auto& text = GameObject::Create("Text").Add<WorldText>("I", 4.f);
+    text.transform.SetPosition({0, 0, 10});
+    text.floats = false;
+    MeshRenderer& lens = AddPanel(kRed.WithAlpha(0.5f), {0, 0, 2});
+    EXPECT_THAT(ColorAt(kForward), IsColor(Color{1, 1, 1}));
+    lens.OwnMaterial().order = Material::kOverWorld;
+    EXPECT_THAT(ColorAt(kForward), IsColor(Color{1, 0.5f, 0.5f}));
 }
 
 TEST_F(RenderTest, ATextureCameraFeedsSpritesAndMasks) {

@@ -8,11 +8,11 @@ namespace {
 
 /// The functions of patterns.glsl, in the order of Pattern.
 constexpr std::array kPatternNames{
-    "None",   "Stripes", "Dots",    "Wedges",  "Football", "Basketball", "Harlequin", "Stars",   "Swirl",
-    "Zigzag", "Flames",  "Melon",   "Eye",     "Face",     "Marble",     "Lava",      "Galaxy",  "Camo",
-    "Spots",  "Facets",  "Wood",    "Checker", "Bands",    "Lanes",      "Chevrons",  "Hazard",  "Tiles",
-    "Polka",  "Waves",   "Rainbow", "Blob",    "Ring",     "Rays",       "Portal",    "Streaks", "Fade"};
-static_assert(kPatternNames.size() == size_t(Pattern::Fade) + 1);
+    "None",   "Stripes", "Dots",  "Wedges", "Football", "Basketball", "Harlequin", "Stars", "Swirl", "Zigzag",
+    "Flames", "Melon",   "Eye",   "Face",   "Marble",   "Lava",       "Galaxy",    "Camo",  "Spots", "Facets",
+    "Wood",   "Checker", "Bands", "Lanes",  "Chevrons", "Hazard",     "Tiles",     "Polka", "Waves", "Rainbow",
+    "Blob",   "Ring",    "Rays",  "Portal", "Streaks",  "Fade",       "Splat"};
+static_assert(kPatternNames.size() == size_t(Pattern::Splat) + 1);
 
 void Enable(GLenum feature, bool isOn) { isOn ? glEnable(feature) : glDisable(feature); }
 
@@ -107,22 +107,27 @@ void gl::ResetState(bool depthTest) {
 void WorldPainter::Paint(const DrawList& list, std::optional<Color> background, float time) {
     gl::Clear(background.value_or(Color{}));
     UploadInstances(list);
-    size_t firstInstance = 0;
-    const auto paintBatches = [&](bool opaque) {
+    enum class Stage { Opaque, Transparent, OverWorld };
+    const auto stageOf = [](const Material& material) {
+        if (material.blend == Blend::Opaque) return Stage::Opaque;
+        return material.order >= Material::kOverWorld ? Stage::OverWorld : Stage::Transparent;
+    };
+    const auto paintBatches = [&](Stage stage) {
+        size_t firstInstance = 0;
         for (const DrawList::Batch& batch : list.Batches()) {
-            if ((batch.material->blend == Blend::Opaque) != opaque) continue;
-            PaintBatch(batch, firstInstance, list.View(), time);
+            if (stageOf(*batch.material) == stage) PaintBatch(batch, firstInstance, list.View(), time);
             firstInstance += batch.instances.size();
         }
     };
-    paintBatches(true);
+    paintBatches(Stage::Opaque);
     if (!background) PaintSky(list.View());
-    paintBatches(false);
+    paintBatches(Stage::Transparent);
     for (const auto& pass : RenderPasses::Instance().world) {
         gl::ResetState(true);
         pass(list.View());
     }
     PaintSprites(list);
+    paintBatches(Stage::OverWorld);
 }
 
 void WorldPainter::UploadInstances(const DrawList& list) {
