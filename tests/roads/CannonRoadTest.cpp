@@ -48,6 +48,7 @@ TEST_F(CannonRoadTest, ShootsItsBallOverTheWaterAndItBurstsOnTheLanding) {
     EXPECT_TRUE(InputIsHeld());
     ASSERT_TRUE(game->WaitFor([&] { return cannon.IsShowStarted(); }, 4));
     EXPECT_EQ(cannon.DisplayBallCount(), int(cannon.ballPoints.size()));
+    Photograph("cannon-loaded");
     ASSERT_TRUE(game->WaitFor([&] { return cannon.cannonBall->gameObject.IsActive(); }, 2));
     game->Wait(1.2);
     Photograph("cannon-flying");

@@ -134,7 +134,8 @@ void BuildCannonRoad(GameObject& root) {
     auto& trigger = root.Add<BoxCollider>(Vec3{kRoadWidth, 4, kHopperFront - 8}, Vec3{0, 2, (kHopperFront + 8) / 2});
     trigger.isTrigger = true;
     cannon.insidePoint = AddChild(root, "Inside", {{0, 1, kHopperFront + 1.5f}}).transform;
-    cannon.cameraPoint = AddChild(root, "CameraPoint", {{0, 2, kHopperFront - 4}}).transform;
+    // High and far enough on that the landing stands clear of the HUD's top band.
+    cannon.cameraPoint = AddChild(root, "CameraPoint", {{0, 8, kHopperFront + 2}}).transform;
     cannon.targetMovePoint = AddChild(root, "Target", {{0, 0, kLanding}}).transform;
     Material ring = look::Decal(kRed.WithAlpha(0.85f), Pattern::Ring);
     ring.order = -2;

@@ -129,7 +129,8 @@ void BuildFoosball(GameObject& root) {
     AddKeeper(root, room);
     room.ballEnterCollider = AddTriggerBox(root, "Entry", {kRoadWidth, 3, 1}, {{0, 1.5f, kPitchFrom}});
     room.playerBallPoint = AddChild(root, "KickOff", {{0, Ball::kRadius, kPitchFrom + 8}}).transform;
-    room.cameraPoint = AddChild(root, "CameraPoint", {{0, 0, kPitchFrom + 7}}).transform;
+    // Looking down steeply enough that the goal stands clear of the HUD's top band.
+    room.cameraPoint = AddChild(root, "CameraPoint", {{0, 0, kPitchFrom + 7}, {-12, 0, 0}}).transform;
     room.spawnBallCount = 20;
     Material spot = look::Decal(kWhite.WithAlpha(0.9f), Pattern::Ring);
     spot.order = -2;

@@ -128,7 +128,8 @@ void BuildArena(GameObject& root) {
     road.speedTrigger =
         AddModel(root, "Curtain", mesh::Quad({kRoadWidth, 3}), curtain, {{0, 1.5f, kEntryAt}}).gameObject;
     road.revivePoint = AddChild(root, "RevivePoint", {{0, Ball::kRadius, kParkAt}}).transform;
-    road.cameraPoint = AddChild(root, "CameraPoint", {{0, 5.5f, kParkAt}}).transform;
+    // Looking down steeply enough that the golem's bar and the arch beyond it stand clear of the HUD's top band.
+    road.cameraPoint = AddChild(root, "CameraPoint", {{0, 5.5f, kParkAt + 2}, {-12, 0, 0}}).transform;
     road.boxCollider = AddTriggerBox(root, "Outline", {kRoadWidth, 6, kArenaLength - kEntryAt - 2},
                                      {{0, 3, (kArenaLength + kEntryAt) / 2}});
     BuildGolem(root, road);
