@@ -261,7 +261,11 @@ void BuildSwamp(GameObject& root) {
                   .colors = {Lighter(kSlime, 0.2f)},
                   .sizeOverLife = {{0, 0}, {0.9f, 1}, {1, 0}}},
                  {kUp * 0.25f});
-    root.Add<SwampManager>().slipperySigns = {AddSign(root, "warning", kYellow, {3.2f, 0, -3})};
+    // Small, on the puddle's far bank: seen over the mud as the swarm comes, and never in the swarm's middle, on either
+    // side of the road.
+    Transform& sign = AddSign(root, "warning", kYellow, {0, 0, kSize.y / 2 + 0.2f});
+    sign.SetLocalScale(Vec3{0.7f});
+    root.Add<SwampManager>().slipperySigns = {sign};
     AddEntryCue(entry, root, &SFXPlayer::splashClip, {fx::Burst({kMud, kSlime})});
 }
 
