@@ -42,30 +42,49 @@ struct WorldTexts {
         Painter& painter = Painter::Instance();
         painter.Begin(view.viewProjection);
         for (const auto& [depth, text] : byDepth) {
-            const float clarity = (1 - InverseLerp(view.fogStart, view.fogEnd, depth)) * Unshielded(*text, view, depth);
-            painter.brush = {MatrixOf(*text, view), text->color.WithAlpha(text->color.a * clarity)};
+            const Seen seen = SeenOnScreen(*text, view, depth);
+            const float clarity = (1 - InverseLerp(view.fogStart, view.fogEnd, depth)) * seen.clarity;
+            Mat4 matrix = MatrixOf(*text, view);
+            matrix[0] *= seen.scale;
+            matrix[1] *= seen.scale;
+            painter.brush = {matrix, text->color.WithAlpha(text->color.a * clarity)};
             painter.PaintText(*text, Rect::Around({}, text->box));
         }
         painter.End();
     }
 
-    /// 1 where nothing of the screen's own covers the text, down to 0 behind a shield.
-    float Unshielded(const WorldText& text, const CameraView& view, float depth) const {
-        if (!text.floats || !view.isScreen || depth < 1e-3f) return 1;
+    struct Seen {
+        float clarity = 1;  ///< 0 is not drawn.
+        float scale = 1;    ///< On the text's own size.
+    };
+
+    /// How a floating label shows on the screen: shrunk where it would loom large, faded where it is too small to
+    /// read (far labels would only pile into one another), where it passes the camera, and behind a shield.
+    Seen SeenOnScreen(const WorldText& text, const CameraView& view, float depth) const {
+        if (!text.floats || !view.isScreen || depth < 1e-3f) return {};
         const Mat4& world = text.transform.LocalToWorld();
         const Vec4 clip = view.viewProjection * world[3];
         const Vec2 canvas = Screen::Instance().CanvasSize();
         const Vec2 point = (Vec2(clip) / clip.w * 0.5f + 0.5f) * canvas;
         const Vec2 scale{Length(world[0]), Length(world[1])};
-        const Vec2 half =
+        Vec2 half =
             text.LayoutIn(text.box).size * scale * view.pixelsPerUnit / depth / Screen::Instance().CanvasScale() / 2.f;
-        float clarity = view.isOrthographic ? 1 : 1 - InverseLerp(0.1f, 0.16f, 2 * half.y / canvas.y);
+        Seen seen;
+        if (!view.isOrthographic) {
+            const float share = 2 * half.y / canvas.y;
+            seen.clarity = InverseLerp(kUnreadable, kReadable, share) * (1 - InverseLerp(kPassing, kPassed, share));
+            seen.scale = std::min(1.f, kLargest / share);
+            half *= seen.scale;
+        }
         for (const WorldTextShield* shield : shields) {
             const Rect covered = shield->rect.WorldRect(), around{covered.min - half, covered.max + half};
-            clarity = std::min(clarity, Clamp01(DistanceOutside(around, point) / std::max(half.y, 20.f)));
+            seen.clarity = std::min(seen.clarity, Clamp01(DistanceOutside(around, point) / std::max(half.y, 20.f)));
         }
-        return clarity;
+        return seen;
     }
+
+    /// Shares of the screen's height that a label's line takes.
+    static constexpr float kUnreadable = 0.012f, kReadable = 0.02f, kLargest = 0.065f, kPassing = 0.1f, kPassed = 0.16f;
 
     std::vector<const WorldText*> enabled;
     std::vector<const WorldTextShield*> shields;

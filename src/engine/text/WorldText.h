@@ -27,8 +27,10 @@ private:
     void OnDisable() override;
 };
 
-/// World texts fade where they would fall on this rectangle of the screen, so that they never muddle the HUD. Texts
-/// that grow taller than a tenth of the screen fade too: they are passing the camera, and would hide what lies behind.
+/// Floating world texts fade where they would fall on this rectangle of the screen, so that they never muddle the HUD.
+/// Such texts also keep to a readable size: one that would loom larger is drawn smaller, one that grows taller than a
+/// tenth of the screen fades (it is passing the camera, and would hide what lies behind), and one too small to read
+/// fades too, so that far labels never pile into a smudge.
 class WorldTextShield : public UiComponent {
 private:
     void OnEnable() override;

@@ -85,6 +85,14 @@ TEST_F(PainterTest, WorldTextFadesBehindAShieldAndAsItNearsTheCamera) {
     auto& text = GameObject::Create("Text").Add<WorldText>("I", 1.f);
     text.transform.SetPosition({0, 0, 10});
     ExpectColors({{{0, 0}, kWhite}});
+    // Too far to read, it would only pile into the labels beside it; large, it keeps to the largest size a label takes.
+    text.transform.SetPosition({0, 0, 90});
+    ExpectColors({{{0, 0}, kBlue}});
+    text.transform.SetPosition({0, 0, 20});
+    ExpectColors({{{0, 24}, kWhite}});
+    text.transform.SetPosition({0, 0, 11});
+    ExpectColors({{{0, 0}, kWhite}, {{0, 50}, kBlue}});
+    text.transform.SetPosition({0, 0, 10});
 
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.Add<Canvas>();
