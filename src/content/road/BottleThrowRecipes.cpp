@@ -69,8 +69,10 @@ void AddSteps(BottleThrowRoad& road, GameObject& root) {
         AddModel(step, "Edge", mesh::RoundedBox({kRoadWidth, 0.12f, 0.5f}, 0.05f), kWhite,
                  {{0, 0.02f, size.z / 2 - 0.25f}});
         road.steps.emplace_back(step);
+        // The platform's count lies between its front edge and the bottle, clear of both.
+        const float labelAt = i == 0 ? (StepStart(0) + kBottleZ - kBottleRadius) / 2 - (back + end) / 2 : 0;
         WorldText& label = kit::AddWorldLabel(step, std::to_string(BottleThrowRoad::kBallCounts[size_t(i)]), 2.6f,
-                                              {0, 0.08f, i == 0 ? -3.5f : 0});
+                                              {0, 0.08f, labelAt});
         label.transform.SetLocalRotation(Euler(90, 0, 0));
         label.color = kYellow;
         road.texts.emplace_back(label);

@@ -56,7 +56,8 @@ void BuildPipe(GameObject& root) {
     AddModel(entry, "Hood",
              mesh::Sweep(mesh::CircleOutline(kMouthRadius), mesh::PathThrough({{0, 3, 0}, {0, 3, 1.2f}})), TubeGlass());
     pipe.vacuumObject = AddParticles(entry, "Vacuum", fx::Wind({kRoadWidth, 2, 3}, -8), {{0, 1.2f, -1.5f}}).gameObject;
-    pipe.multiplierText = kit::AddWorldLabel(entry, "x5", 2.2f, {0, kMouthRadius * 2 + 0.6f, 0});
+    // Above the mouth's ring, not across it.
+    pipe.multiplierText = kit::AddWorldLabel(entry, "x5", 2.2f, {0, kMouthRadius * 2 + 1.7f, 0});
 
     GameObject& exit = AddChild(root, "Exit", {{0, kPipeHeight, 10}});
     pipe.exitPiece =
