@@ -75,12 +75,14 @@ constexpr float kTread = (kStairLength - 2 * kLanding) / kSteps, kRise = kStairD
 const RoadCurve kStairCurve = RoadCurve::Hill(kStairLength, -kStairDrop);
 
 float StepEdge(int i) { return kLanding + kTread * float(i); }
+/// The height at the back of step i, counted from 1 at the top.
+float TreadTop(int i) { return i == 1 ? -kLean / 2 : -kRise * float(i - 1); }
 
 /// The side view of the steps, (along the road, height), from the foot up: swept across the road it faces up.
 std::vector<Vec2> StepOutline() {
     std::vector<Vec2> outline{{kStairLength + 0.2f, -kStairDrop}, {StepEdge(kSteps), -kStairDrop}};
     for (int i = kSteps; i > 0; --i) {
-        const float top = i == 1 ? -kLean / 2 : -kRise * float(i - 1);
+        const float top = TreadTop(i);
         outline.push_back({StepEdge(i), top - kLean});
         outline.push_back({StepEdge(i - 1), top});
     }
@@ -97,9 +99,23 @@ void AddSteps(FloorPiece& floor, GameObject& root) {
     auto& steps = AddModel(root, "Ground", surface, MaterialContainer::Instance().RoadGroundMaterial);
     AddFloorCollider(steps.gameObject, *surface);
     floor.roadGroundMeshes.push_back({steps});
-    for (int i = 1; i <= kSteps; ++i)
-        AddModel(root, "Nosing", mesh::RoundedBox({kRoadWidth, 0.12f, 0.5f}, 0.05f), theme::kWhite,
-                 {{0, -kRise * float(i - 1) - kLean + 0.03f, StepEdge(i) - 0.25f}});
+    // A bright nosing on each tread's edge and a shaded riser under it, so that the steps read from above.
+    constexpr Color kRiser = Color::Hex(0x7C83B0);
+    constexpr float kShadowLength = 1.6f;
+    Material shadow = look::Decal(theme::kInk.WithAlpha(0.3f), Pattern::Fade);
+    shadow.order = -2;
+    for (int i = 1; i <= kSteps; ++i) {
+        const float edge = TreadTop(i) - kLean, riser = edge + kRise * float(i);
+        AddModel(root, "Nosing", mesh::RoundedBox({kRoadWidth, 0.12f, 0.5f}, 0.05f), theme::kYellow,
+                 {{0, edge + 0.03f, StepEdge(i) - 0.25f}});
+        AddModel(root, "Riser", mesh::Box({kRoadWidth, riser, 0.04f}), look::Matte(kRiser),
+                 {{0, edge - riser / 2, StepEdge(i) + 0.03f}});
+        // The step's shadow on the tread below, darkest at the riser's foot.
+        const float below = edge - riser;
+        AddModel(root, "Shadow", mesh::Quad({kRoadWidth, kShadowLength}), shadow,
+                 {{0, below - kLean * kShadowLength / kTread / 2 + 0.03f, StepEdge(i) + kShadowLength / 2},
+                  {90 + glm::degrees(std::atan(kLean / kTread)), 0, 0}});
+    }
 }
 
 void BuildStair(GameObject& root) {
