@@ -42,7 +42,10 @@ FinishArch AddFinishArch(GameObject& parent) {
     }
     GameObject& arch = AddModel(parent, "Arch", posts).gameObject;
     GameObject& banner = AddModel(arch, "Banner", cloth, {kUp * kTop}).gameObject;
-    kit::AddWorldLabel(banner, "FINISH", 1.8f, {0, 0.05f, -0.4f}).box = {6.6f, 0};
+    // Painted on the banner: it shows as far as the arch does.
+    WorldText& title = kit::AddWorldLabel(banner, "FINISH", 1.8f, {0, 0.05f, -0.4f});
+    title.box = {6.6f, 0};
+    title.floats = false;
     const Material chequers = look::Surface(kWhite, Pattern::Checker, kInk, 2.5f);
     AddModel(arch, "Line", mesh::Plane({kRoadWidth, 2.5f}), chequers, {{0, 0.02f, -1.25f}});
     ParticleSettings confetti = fx::OnDemand(fx::Confetti(70));
@@ -86,7 +89,7 @@ GameObject& AddHighscoreFlag(GameObject& parent) {
         {{mesh::Cylinder(0.12f, 4), kWhite, {0, 2, 0}},
          {mesh::Sphere(0.3f), kGold, {0, 4.1f, 0}},
          {mesh::Extrude({{0, -0.9f}, {0, 0.9f}, {4.2f, 0.9f}, {3.5f, 0}, {4.2f, -0.9f}}, 0.12f), kRed, {0, 2.9f, 0}}});
-    kit::AddWorldLabel(flag, "BEST", 1.25f, {1.8f, 2.95f, -0.12f});
+    kit::AddWorldLabel(flag, "BEST", 1.25f, {1.8f, 2.95f, -0.12f}).floats = false;
     flag.SetActive(false);
     return flag;
 }
