@@ -45,6 +45,9 @@ TEST_F(SplitRoadTest, LampsFillInTheShareOfTheBallsCounted) {
             EXPECT_NEAR(LampGlow(i), lit * c.shares[i], 1e-4) << c.entered << "/" << c.target << " " << i;
         }
     }
+    Split().ResetLights();
+    Split().SetLights(5, 10);
+    Photograph("split-lamps");
 }
 
 TEST_F(SplitRoadTest, TheTenthBallTipsTheBarAndTheRoadTakesTheOtherLane) {

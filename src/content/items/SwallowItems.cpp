@@ -48,7 +48,10 @@ void BuildIgloo(GameObject& root) {
     for (int degrees = 0; degrees <= 90; degrees += 10)
         dome.push_back({4.2f * std::cos(Radians(float(degrees))), 3.6f * std::sin(Radians(float(degrees)))});
     dome.push_back({0, 3.6f});
-    Material snow = look::Surface(kWhite, Pattern::Tiles, Color::Hex(0xE4F2FF), 0.9f, Color::Hex(0xB9D6F2));
+    // The dome's texture coordinates run once around and once up, so a period of an eighth lays eight courses of
+    // blocks, with icy joints between them.
+    Material snow = look::Surface(kWhite, Pattern::Tiles, Color::Hex(0xDCEBFA), 1 / 8.f, Color::Hex(0x8DB4DC));
+    snow.gloss = 0.5f;
     AddModel(root, "Dome", mesh::Lathe(dome, 28), snow);
     AddModel(root, "Doorway",
              {{mesh::RoundedBox({3.2f, 2.6f, 2.4f}, 0.6f), kWhite, {0, 1.3f, 3.6f}},
@@ -79,19 +82,28 @@ void BuildJackpot(GameObject& root) {
     AddShadow(root, {9, 6}, kUp * 0.03f);
 
     // The reel: the nine prizes around a drum that turns about X, seen through a window in the front.
-    GameObject& reel = AddChild(root, "Reel", {{0, 4.2f, -0.7f}});
-    AddModel(reel, "Drum", mesh::Cylinder(1.5f, 4.6f), look::Plastic(kCream), {{}, {0, 0, 90}});
+    constexpr float kDrumRadius = 2;
+    GameObject& reel = AddChild(root, "Reel", {{0, 4.2f, -0.2f}});
+    AddModel(reel, "Drum", mesh::Cylinder(kDrumRadius, 4.6f), look::Plastic(kCream), {{}, {0, 0, 90}});
     const int values = int(jackpot.ballCountValues.size());
     for (int i = 0; i < values; ++i) {
         const float turn = 360.f * float(i) / float(values);
         const Quat around = Euler({-turn, 0, 0});
-        WorldText& prize = kit::AddWorldLabel(reel, fmt::format("{}", jackpot.ballCountValues[size_t(i)]), 0.8f);
-        prize.transform.SetLocalPosition(around * Vec3{0, 0, -1.55f});
+        WorldText& prize = kit::AddWorldLabel(reel, fmt::format("{}", jackpot.ballCountValues[size_t(i)]), 1.35f);
+        prize.floats = false;
+        prize.color = kRed;
+        prize.transform.SetLocalPosition(around * Vec3{0, 0, -kDrumRadius - 0.05f});
         prize.transform.SetLocalRotation(around);
         jackpot.valuesProgresses.push_back(float(i) / float(values));
     }
     jackpot.onReel.Subscribe(jackpot, [&reel](float turn) { reel.transform.SetLocalEulerAngles({turn * 360, 0, 0}); });
-    AddModel(root, "Window", mesh::RoundedBox({5, 1.6f, 0.2f}, 0.2f), look::Glass(kSky, 0.15f), {{0, 4.2f, -2.3f}});
+    AddModel(root, "Window", mesh::RoundedBox({5, 1.9f, 0.2f}, 0.2f), look::Glass(kSky, 0.12f), {{0, 4.2f, -2.3f}});
+    std::vector<mesh::Piece> frame;
+    for (const float side : {-1.f, 1.f}) {
+        frame.push_back({mesh::RoundedBox({5.6f, 0.25f, 0.3f}, 0.1f), kWhite, {0, side * 1.07f, 0}});
+        frame.push_back({mesh::RoundedBox({0.25f, 2.4f, 0.3f}, 0.1f), kWhite, {side * 2.67f, 0, 0}});
+    }
+    AddModel(root, "WindowFrame", mesh::Combine(frame), look::Metal(kGold), {{0, 4.2f, -2.25f}});
 
     // The mouth at the bottom front, with its drop door, and the lever at the side.
     jackpot.enterCollider = AddTriggerBox(root, "Mouth", {kRoadWidth, 2.4f, 1.2f}, {{0, 1.2f, -2.4f}});
@@ -110,8 +122,12 @@ void BuildJackpot(GameObject& root) {
     AddModel(lever, "Knob", mesh::Sphere(0.5f), kRed, {{0, 3.1f, 0}});
     jackpot.jackpotHandle = lever.transform;
 
-    MeshRenderer& lights =
-        AddModel(root, "Lights", mesh::Torus(2.2f, 0.18f), look::Glossy(kYellow), {{0, 4.2f, -2.35f}, {90, 0, 0}});
+    // A row of bulbs above and below the window, clear of the reel's numbers.
+    std::vector<mesh::Piece> bulbs;
+    for (int i = 0; i < 9; ++i)
+        for (const float y : {1.55f, -1.55f})
+            bulbs.push_back({mesh::Sphere(0.2f), kWhite, {float(i - 4) * 0.7f, y, 0}});
+    MeshRenderer& lights = AddModel(root, "Lights", mesh::Combine(bulbs), look::Glossy(kYellow), {{0, 4.2f, -2.3f}});
     jackpot.onGlow.Subscribe(jackpot, [&lights](bool glow) { lights.emission = glow ? kYellow : Color{0, 0, 0}; });
     jackpot.spawnPosition = AddChild(root, "SpawnPosition", {{0, 1, 3}}).transform;
     jackpot.cameraTarget = AddChild(root, "CameraTarget", {{0, 0, 4}}).transform;

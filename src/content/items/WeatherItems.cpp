@@ -38,15 +38,6 @@ StormManager& AddStorm(GameObject& parent, std::string name, float strength) {
     return manager;
 }
 
-/// A sign that stands at the roadside, with its icon towards the camera.
-void AddSign(GameObject& root, const std::string& icon, Vec3 at) {
-    GameObject& sign = AddChild(root, "Sign", {at});
-    AddModel(sign, "Pole", mesh::Cylinder(0.18f, 4), kGrey, {{0, 2, 0}});
-    GameObject& face = AddChild(sign, "Face", {kUp * 4.6f});
-    face.Add<SpriteRenderer>(Texture::FromSvg(icon), Vec2{2.4f}).facesCamera = true;
-    KeepBreathing(face, Vec3{1.15f}, 0.8f);
-}
-
 void BuildWindArea(GameObject& root) {
     // The area and its boxes live in a space stretched along the road; the storms undo the stretch.
     GameObject& area = AddChild(root, "Area", {{}, {}, {kRoadWidth, kAreaHeight, kAreaScale}});
@@ -68,19 +59,18 @@ void BuildWindArea(GameObject& root) {
     wind.stormCameraEffectMat = AddModel(overlay, "Blend", mesh::Quad(Vec2{1.6f}), storm, {{0, 0, 0.6f}});
     overlay.SetActive(false);
 
-    AddSign(root, "icons/wind.svg", {kRoadWidth / 2 + 1.5f, 0, -8});  // So that the storm is seen coming.
+    AddSign(root, "wind", kSky, {kRoadWidth / 2 + 1.5f, 0, -8});  // So that the storm is seen coming.
     wind.SetData(ToJsonText(WindAreaData{.WindAreaForces = {{.Force = 20, .YDirection = 90, .Duration = 1.5f},
                                                             {.Force = 25, .YDirection = -90, .Duration = 1.5f}},
                                          .WindComingColliderPos = {0, 0.5f, -0.2f}}));
 }
 
-/// A band across the road with a camera sign beside it: where the view changes.
+/// Where the view changes: a roadside sign like the road's others, and nothing on the road itself, which belongs to
+/// the play.
 template <class Trigger>
 void BuildCameraMark(GameObject& root, Color color) {
     root.Add<BoxCollider>(Vec3{kRoadWidth, 6, 1}, kUp * 2.f).isTrigger = true;
-    AddModel(root, "Strip", mesh::RoundedBox({kRoadWidth, 0.1f, 2.4f}, 0.05f),
-             look::Surface(color, Pattern::Chevrons, kWhite, 1.6f));
-    AddSign(root, "icons/camera.svg", {kRoadWidth / 2 + 1.5f, 0, 0});
+    AddSign(root, "camera", color, {kRoadWidth / 2 + 1.5f, 0, 0});
     root.Add<Trigger>();
 }
 

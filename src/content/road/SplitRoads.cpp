@@ -40,13 +40,22 @@ void AddTiltBar(SidewaysSplitRoad& split, GameObject& root) {
     split.leftOpenEuler = {0, -kBarYaw, 0};
 }
 
+/// The lamps stand in a row across a board on the divider's tip, facing the camera: along the divider they would hide
+/// one another. Each sits in a dark cup and rises out of it as it lights.
 void AddLamps(SidewaysSplitRoad& split, GameObject& root) {
-    split.lightInPoint = AddChild(root, "LightIn", {{0, kLampDown, 0}}).transform;
-    split.lightOutPoint = AddChild(root, "LightOut", {{0, kLampUp, 0}}).transform;
+    constexpr float kBoardAt = kDividerFrom + 1.6f, kBoardFoot = 3.1f, kSpacing = 1.3f;
+    constexpr Vec2 kBoard{kSpacing * kLampCount + 0.6f, 2.5f};
+    AddModel(root, "LampPost", mesh::Cylinder(0.25f, kBoardFoot), kSilver, {{0, kBoardFoot / 2, kBoardAt}});
+    AddModel(root, "LampBoard", mesh::RoundedBox({kBoard.x, kBoard.y, 0.4f}, 0.3f), kNavy,
+             {{0, kBoardFoot + kBoard.y / 2, kBoardAt + 0.3f}});
+    GameObject& row = AddChild(root, "Lamps", {{0, kBoardFoot, kBoardAt - 0.1f}});
+    split.lightInPoint = AddChild(row, "LightIn", {kUp * kLampDown}).transform;
+    split.lightOutPoint = AddChild(row, "LightOut", {kUp * kLampUp}).transform;
     for (int i = 0; i < kLampCount; ++i) {
-        const float z = Lerp(kDividerFrom + 3, kDividerTo - 3, float(i) / float(kLampCount - 1));
+        const float x = (float(i) - float(kLampCount - 1) / 2) * kSpacing;
+        AddModel(row, "Cup", mesh::Torus(0.5f, 0.12f), kSilver, {{x, kLampDown, -0.05f}, {90, 0, 0}});
         split.lights.emplace_back(
-            AddModel(root, "Lamp", mesh::Sphere(0.55f), look::Glossy(Darker(kYellow, 0.35f)), {{0, kLampDown, z}}));
+            AddModel(row, "Lamp", mesh::Sphere(0.45f), look::Glossy(Darker(kYellow, 0.45f)), {{x, kLampDown, 0}}));
     }
 }
 
@@ -88,6 +97,27 @@ void AddGears(CloseBridgeRoad& bridge, GameObject& root) {
     bridge.gearsFinalRotation = {360, 0, 0};
 }
 
+/// Planks across the road with gaps between them, on two dark beams, with iron bands at the ends: a deck that reads
+/// as a drawbridge whether it stands up or lies over the water.
+std::vector<mesh::Piece> DeckPieces() {
+    constexpr int kPlanks = 8;
+    constexpr float kGap = 0.12f, kDepth = kGapLength + 0.4f;
+    constexpr float kPlank = (kDepth - kGap * (kPlanks - 1)) / kPlanks;
+    constexpr Color kBeam = Color::Hex(0x7A4A2A), kIron = Color::Hex(0x4A4F6A);
+    const float width = kRoadWidth - 0.6f;
+    std::vector<mesh::Piece> parts;
+    for (int i = 0; i < kPlanks; ++i) {
+        const Color tone = i % 2 ? Darker(kOrange, 0.08f) : kOrange;
+        parts.push_back(
+            {mesh::RoundedBox({width, 0.3f, kPlank}, 0.1f), tone, {0, 0.2f, kPlank / 2 + float(i) * (kPlank + kGap)}});
+    }
+    for (const float x : {-width / 2 + 1.2f, width / 2 - 1.2f})
+        parts.push_back({mesh::RoundedBox({0.7f, 0.25f, kDepth}, 0.08f), kBeam, {x, 0.02f, kDepth / 2}});
+    for (const float z : {0.35f, kDepth - 0.35f})
+        parts.push_back({mesh::RoundedBox({width + 0.1f, 0.42f, 0.3f}, 0.08f), kIron, {0, 0.2f, z}});
+    return parts;
+}
+
 void BuildBridge(GameObject& root) {
     auto& bridge = root.Add<CloseBridgeRoad>();
     AddRoadFloor(root, RoadCurve::Straight({0, 0, kBridgeLength}));
@@ -95,8 +125,8 @@ void BuildBridge(GameObject& root) {
              {{0, 0.02f, kGapFrom + kGapLength / 2}, {90, 0, 0}});
     // The deck stands up across the road until it falls over the water.
     GameObject& deck = AddChild(root, "Deck", {{0, 0.05f, kGapFrom}, {-82, 0, 0}});
-    AddModel(deck, "Planks", mesh::RoundedBox({kRoadWidth - 0.6f, 0.3f, kGapLength + 0.4f}, 0.12f),
-             look::Glossy(kOrange, Pattern::Wood, Darker(kOrange)), {{0, 0.15f, kGapLength / 2}});
+    AddModel(deck, "Planks", mesh::Combine(DeckPieces()),
+             look::Glossy(kWhite, Pattern::Wood, Color::Hex(0xF3D2A8), {}, 0.35f));
     bridge.groundModel = deck.transform;
     bridge.groundFinalRotation = {};
     AddGears(bridge, root);
