@@ -26,9 +26,18 @@ std::vector<Vec2> ShellOutline() {
 
 void AddShell(GameObject& root) {
     const std::vector<Vec3> along = {{0, 0, 0.4f}, {0, 0, kLength - 0.4f}};
-    AddModel(root, "Shell", mesh::Sweep(ShellOutline(), mesh::PathThrough(along)), look::Glass(kSky, 0.22f));
-    for (const float z : {0.4f, kHalf, kLength - 0.4f})
-        AddModel(root, "Hoop", mesh::Torus(kShellRadius, 0.28f), kBlue, {{0, 0, z}, {0, 0, 0}, {1, kShellSquash, 1}});
+    AddModel(root, "Shell", mesh::Sweep(ShellOutline(), mesh::PathThrough(along)), look::Glass(kSky, 0.3f));
+    for (const float z : {0.4f, kHalf / 2, kHalf, kHalf * 1.5f, kLength - 0.4f})
+        AddModel(root, "Hoop", mesh::Torus(kShellRadius, 0.28f), kBlue, {{0, 0, z}, {90, 0, 0}, {1, 1, kShellSquash}});
+    // Glints along the glass, where the sky would catch it: they show that the tube is closed.
+    const Material glint = look::Flat(kWhite.WithAlpha(0.55f));
+    for (const float degrees : {112.f, 124.f}) {
+        const float turn = Radians(degrees);
+        const Vec3 at{kShellRadius * std::cos(turn) * 0.98f, kShellRadius * kShellSquash * std::sin(turn) * 0.98f,
+                      kHalf};
+        AddModel(root, "Glint", mesh::RoundedBox({0.28f, 0.06f, kLength - 3}, 0.03f), glint,
+                 {at, {0, 0, degrees - 90 - 12}});
+    }
 }
 
 /// The front half's ground, and its tiles, which fall apart when it breaks; a dark pit shows under it then.
@@ -36,6 +45,15 @@ void AddBreakingFloor(GameObject& root, CapsuleRoad& capsule) {
     GameObject& front = AddChild(root, "Front", {{0, 0, kHalf}});
     FloorPiece& ground = AddRoadFloor(front, RoadCurve::Straight({0, 0, kHalf}));
     capsule.floor = ground.roadGroundMeshes.at(0).Mesh->gameObject;
+    // Joints over the front half, and a striped edge where it meets the rear: a floor that can give way, and goes with
+    // the ground when it does.
+    Material joints = look::Surface(kWhite.WithAlpha(0), Pattern::Tiles, kWhite.WithAlpha(0), kRoadWidth / kTilesAcross,
+                                    kInk.WithAlpha(0.45f));
+    joints.blend = Blend::Transparent;
+    joints.order = -2;
+    AddModel(*capsule.floor, "Joints", mesh::Plane({kRoadWidth, kHalf}), joints, {{0, 0.04f, kHalf / 2}});
+    AddModel(*capsule.floor, "Edge", mesh::RoundedBox({kRoadWidth, 0.1f, 0.5f}, 0.04f),
+             look::Surface(kYellow, Pattern::Hazard, kInk, 1.2f), {{0, 0.03f, 0.25f}});
     AddModel(front, "Pit", mesh::Box({kRoadWidth, 0.1f, kHalf}), kInk, {{0, -3, kHalf / 2}});
     const Vec2 tile{kRoadWidth / kTilesAcross, kHalf / kTilesAlong};
     for (int i = 0; i < kTilesAcross; ++i) {
