@@ -40,6 +40,30 @@ void AddColumn(GameObject& root, Vec3 axis) {
     AddModel(root, "Knob", mesh::Sphere(1.6f), look::Glossy(theme::kPink), {{axis.x, kTop, axis.z}});
 }
 
+/// The tower stands on a round plinth, and its track on posts, so that it reads as a tower and not a loop in the air.
+/// No post stands where the track passes over itself, nor stands in a ball's way.
+void AddStand(GameObject& root, const Helix& helix, Vec3 axis) {
+    constexpr float kPlinthTop = -kHelixDrop - 1, kPlinthHeight = 1.6f;
+    constexpr size_t kPostEvery = 8;  ///< Samples, of five degrees or so.
+    AddModel(root, "Plinth",
+             {{mesh::Cylinder(kHelixRadius + 3, kPlinthHeight, 0.4f),
+               Color::Hex(0x8E97C4),
+               {axis.x, kPlinthTop - kPlinthHeight / 2, axis.z}},
+              {mesh::Torus(kHelixRadius + 3, 0.3f), theme::kWhite, {axis.x, kPlinthTop, axis.z}}});
+    const float turns = helix.repeat * 360;
+    const std::vector<Vec3> points = helix.Samples(int(turns / 5));
+    std::vector<mesh::Piece> posts;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const float degrees = turns * float(i) / float(points.size() - 1);
+        const bool overPassed = degrees < 360 && degrees + 360 <= turns + 10;
+        if (overPassed || i % kPostEvery != kPostEvery / 2) continue;
+        const Vec3 top = axis + points[i] - kUp * (Ball::kRadius + 0.3f);
+        const float height = top.y - kPlinthTop;
+        posts.push_back({mesh::Cylinder(0.3f, height), theme::kSilver, {top.x, kPlinthTop + height / 2, top.z}});
+    }
+    if (!posts.empty()) AddModel(root, "Posts", posts);
+}
+
 void BuildHelix(GameObject& root) {
     AddRoadFloor(root, RoadCurve::Straight({0, 0, kFunnelLength}), kRoadWidth, kTrackWidth);
     const Vec3 axis{-kHelixRadius, Ball::kRadius, kFunnelLength};
@@ -54,6 +78,7 @@ void BuildHelix(GameObject& root) {
     carrier.throwPoint = AddChild(root, "Throw", {kHelixCurve.end + kUp, {0, -90, 0}}).transform;
     AddRoadFloor(AddChild(root, "Track", {}), TrackPoses(carrier.helix, axis, 64), kTrackWidth);
     AddColumn(root, axis);
+    AddStand(root, carrier.helix, axis);
 }
 
 // The fan: a grate at the road's edge of a chasm blows the balls up in an arc and sets them down across it.
