@@ -1,5 +1,6 @@
 // The road pieces that carry the balls off the road and give them back: the helix tower and the fan.
 #include "content/art/Colliders.h"
+#include "content/art/Particles.h"
 #include "content/road/RoadPieces.h"
 #include "content/ui/Motion.h"
 #include "content/ui/Theme.h"
@@ -92,11 +93,15 @@ void AddFanLooks(FanZone& fan, GameObject& root) {
         AddModel(rotor, "Blades", mesh::Quad({5, 5}), look::Decal(theme::kWhite.WithAlpha(0.8f), Pattern::Rays));
     auto& spin = blades.gameObject.Add<kit::Spin>(360.f);
     spin.SetEnabled(false);
+    // The updraft as streaks that rush up off the grate and bend over the chasm, not as a sheet.
     GameObject& wind = AddChild(root, "Wind", {});
-    Material streaks = look::Surface(theme::kWhite.WithAlpha(0.45f), Pattern::Chevrons, theme::kSky, 2);
-    streaks.blend = Blend::Transparent;
-    streaks.scroll = {0, 2};
-    AddModel(wind, "Gust", mesh::Plane({kRoadWidth - 3, 9}), streaks, {{0, 4, kFanAt + 3}, {-60, 0, 0}});
+    for (const auto& [tilt, speed] : {std::pair{-80.f, 16.f}, {-55.f, 13.f}}) {
+        ParticleSettings gust = fx::Wind({kRoadWidth - 2.5f, 4, 0.5f}, speed);
+        gust.rate = 45;
+        gust.size = {0.16f, 0.28f};
+        gust.stretch = 0.22f;
+        AddParticles(wind, "Gust", gust, {{0, 0.6f, kFanAt}, {tilt, 0, 0}});
+    }
     wind.SetActive(false);
     fan.onShowElements.Subscribe(fan, [&wind, &spin] {
         wind.SetActive(true);
