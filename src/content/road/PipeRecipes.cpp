@@ -84,7 +84,18 @@ void BuildPipePiece(GameObject& root, float length) {
 void BuildGlassHole(GameObject& root) {
     constexpr Vec2 kPlate{8, 6};
     auto& hole = root.Add<BreakableGlassHole>();
-    AddModel(root, "Pit", mesh::RoundedBox({kPlate.x, 0.1f, kPlate.y}, 0.05f), kNavy, {{0, 0.02f, 0}});
+    // The shaft under the glass, painted in the frame: a lit far wall, shaded side walls and a dark floor, as a pit
+    // looks from above and behind.
+    constexpr float kWall = 1.1f;
+    AddModel(root, "Pit",
+             {{mesh::RoundedBox({kPlate.x, 0.1f, kPlate.y}, 0.05f), Color::Hex(0x10153A), {0, 0.02f, 0}},
+              {mesh::Box({kPlate.x, 0.02f, kWall}), Color::Hex(0x4A58A8), {0, 0.08f, (kPlate.y - kWall) / 2}},
+              {mesh::Box({kWall * 0.7f, 0.02f, kPlate.y - kWall}),
+               Color::Hex(0x2C3676),
+               {-(kPlate.x - kWall * 0.7f) / 2, 0.075f, -kWall / 2}},
+              {mesh::Box({kWall * 0.7f, 0.02f, kPlate.y - kWall}),
+               Color::Hex(0x2C3676),
+               {(kPlate.x - kWall * 0.7f) / 2, 0.075f, -kWall / 2}}});
     AddModel(root, "Frame",
              {{mesh::RoundedBox({kPlate.x + 0.6f, 0.2f, 0.3f}, 0.08f), kSilver, {0, 0.1f, -kPlate.y / 2}},
               {mesh::RoundedBox({kPlate.x + 0.6f, 0.2f, 0.3f}, 0.08f), kSilver, {0, 0.1f, kPlate.y / 2}},
