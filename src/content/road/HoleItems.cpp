@@ -20,10 +20,18 @@ void AddPitLooks(Hole& hole, GameObject& root) {
     for (const float z : {0.6f, kHoleLength - 0.6f})
         AddModel(root, "Lip", mesh::RoundedBox({kRoadWidth, 0.3f, 1.2f}, 0.1f),
                  look::Surface(theme::kYellow, Pattern::Hazard, theme::kInk, 1.2f), {{0, 0.05f, z}});
+    // The pit darkens towards its bottom, as a hole out of the sun does; its far wall, the chute, stays lit.
     Material shade = look::Decal(theme::kInk.WithAlpha(0.5f));
     shade.order = -2;
     AddModel(root, "Shade", mesh::Quad({kRoadWidth + 2, 16}), shade,
              {kPitCurve.PointAt(0.62f) + kUp * 0.05f, {90, 0, 0}});
+    Material depth = look::Decal(theme::kInk.WithAlpha(0), Pattern::Fade);
+    depth.patternColor = theme::kInk.WithAlpha(0.45f);
+    depth.order = -2;
+    const float from = 0.12f, to = kPitBottom;
+    const Vec3 start = kPitCurve.PointAt(from), end = kPitCurve.PointAt(to);
+    AddModel(root, "Depth", mesh::Quad({kRoadWidth, Distance(start, end)}), depth,
+             {(start + end) / 2.f + kUp * 0.06f, ToEuler(LookRotation(end - start)) + Vec3{90, 0, 0}});
     // The chute's arrows light up as the pit starts, and point the way out.
     GameObject& arrows = AddChild(root, "Arrows", {});
     Material chevrons = look::Surface(theme::kOrange, Pattern::Chevrons, theme::kYellow, 2.4f);
