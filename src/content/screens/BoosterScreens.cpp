@@ -31,9 +31,23 @@ GameObject& AddHiddenGroup(Parent parent, std::string name, const Place& place =
     return group;
 }
 
+float Radius(const Button& button) { return button.gameObject.Get<Image>().sprite.shape.radius; }
+
+/// An armed booster keeps its colour and icon, so that the three stay apart: a green ring, a check over its corner
+/// badge and an "ON" pill under it say that it waits for the throw.
+GameObject& AddArmedMark(Button& button) {
+    GameObject& armed = AddHiddenGroup(button, "Armed");
+    AddImage(armed, "Ring", Ring(kGreen, Radius(button) + 10, 12), Inside(-12)).gameObject.Add<Pulse>(0.06f);
+    AddIcon(AddImage(armed, "Check", Raised(kGreen, Shape::kRound), At(-2, -2, {80, 80}, anchor::kTopRight)), "check",
+            Inside(14));
+    AddTag(armed, "ON", At(0, -6, {110, 56}, anchor::kBottom), kGreen);
+    return armed;
+}
+
 BoosterButton& AddBoosterButton(Parent row, const BoosterLook& look) {
     const IconButton face = AddIconButton(row, look.buttonName, look.icon, Sized(176, 176), look.color);
     Button& button = face.button;
+    button.greysOut = false;  // Its locked and armed looks say why it does not press.
     auto& booster = button.gameObject.Add<BoosterButton>();
     booster.SetKind(look.kind);
     booster.button = button;
@@ -47,14 +61,10 @@ BoosterButton& AddBoosterButton(Parent row, const BoosterLook& look) {
     booster.adContent = AddHiddenGroup(button, "Ad", At(-6, -6, {76, 76}, anchor::kTopRight));
     AddIcon(AddImage(*booster.adContent, "Disc", Plate(kRewardedAd, Shape::kRound)), "video_ad", Inside(10));
     booster.lockContent = AddHiddenGroup(button, "Lock");
-    AddImage(*booster.lockContent, "Shade", Flat(kInk.WithAlpha(0.7f), Shape::kRound));
+    AddImage(*booster.lockContent, "Shade", Raised(Darker(kGrey, 0.25f), Radius(button)));
     AddIcon(*booster.lockContent, "lock", At(0, 16, {84, 84}));
     booster.unlockLevelText = AddLabel(*booster.lockContent, "LVL", At(0, -50, {170, 50}), kLabel.Size(40));
-
-    GameObject& disabled = AddHiddenGroup(button, "Armed");
-    AddImage(disabled, "Shade", Flat(kInk.WithAlpha(0.55f), Shape::kRound));
-    AddLabel(disabled, "ON", At(0, 0, {170, 70}), kHeading.Size(60).Tinted(kGreen));
-    booster.disabledEffects = {disabled};
+    booster.disabledEffects = {AddArmedMark(button)};
     button.gameObject.SetActive(false);  // Until it is known to be switched on.
     return booster;
 }
