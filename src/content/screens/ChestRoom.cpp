@@ -10,7 +10,7 @@ namespace {
 using namespace kit;
 using namespace theme;
 
-constexpr float kChestsY = -400, kButtonsY = -610, kSlotX = 310;
+constexpr float kChestsY = -400, kButtonsY = -610, kSlotX = 310, kAboveTheResultArt = 735;
 /// The shuffle springs to a quarter of its size, so its contents are drawn four times as large.
 constexpr float kShuffleZoom = 4;
 
@@ -104,18 +104,18 @@ void AddPrizePool(ChestPanel& room) {
     AddTag(costume, "PRIZE", At(0, -84, {130, 50}), kPink);
 }
 
-void AddCostumeGiven(const GameUi& ui, ChestPanel& room) {
-    GameObject& given = AddCard(room, At(0, -420, {860, 520}), kCream).gameObject;
+/// The won costume is worn by the ball in the result's own picture above, so this only heads that picture, clear of
+/// the prize pool and the chests.
+void AddCostumeGiven(ChestPanel& room) {
+    GameObject& given = AddGroup(room, "CostumeGiven", At(0, kAboveTheResultArt, {580, 116}));
     given.SetActive(false);
     room.costumeGivenPanel = given;
-    AddRibbon(given, "NEW COSTUME!", At(0, 250, {640, 120}), kPink);
-    AddRays(given, At(0, -20, {520, 520}), kYellow);
-    ui.AddStageView(given, At(0, -20, {400, 400}));
+    AddRibbon(given, "NEW COSTUME!", Inside(), kPink);
 }
 
 }  // namespace
 
-void AddChestRoom(const GameUi& ui, SuccessPanel& panel) {
+void AddChestRoom(SuccessPanel& panel) {
     GameObject& object = AddGroup(*panel.completeContent, "ChestRoom");
     object.SetActive(false);
     auto& room = object.Add<ChestPanel>();
@@ -125,7 +125,7 @@ void AddChestRoom(const GameUi& ui, SuccessPanel& panel) {
     AddShuffle(room);
     AddPrizes(room);
     AddButtons(room);
-    AddCostumeGiven(ui, room);
+    AddCostumeGiven(room);
     object.Add<ChestShuffleShow>().room = room;
 }
 

@@ -7,6 +7,6 @@ namespace vorrkal {
 class SuccessPanel;
 
 /// The chest room inside a success panel, hidden until a chest level opens it.
-void AddChestRoom(const GameUi& ui, SuccessPanel& panel);
+void AddChestRoom(SuccessPanel& panel);
 
 }  // namespace vorrkal

@@ -127,7 +127,7 @@ SuccessPanel& AddClassicPanel(const GameUi& ui, std::string name, float winnerSi
     AddSkinProgress(panel);
     AddButtons(panel);
     AddDomeCoins(panel);
-    AddChestRoom(ui, panel);
+    AddChestRoom(panel);
     AddLadderScreen(ui, panel);
     return panel;
 }
@@ -139,7 +139,7 @@ AllInOneSuccessPanel& AddAllInOnePanel(const GameUi& ui) {
     AddCoins(panel, At(-305, 90, {360, 130}));
     AddSkinProgress(panel);
     AddButtons(panel);
-    AddChestRoom(ui, panel);
+    AddChestRoom(panel);
     panel.leaderboard = AddRankLadder(*panel.main, {222, 245}, 0.6f);
     return panel;
 }
