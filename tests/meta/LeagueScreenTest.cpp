@@ -176,7 +176,7 @@ TEST_F(LeagueScreenTest, APromotionIsCelebratedAndPaidBeforeTheLevelGoesOn) {
     // A fall to a lower league plays the same, under another headline.
     LeaderboardLeagueAnimation& change = *Table().leaguePromoteAnimations;
     change.PlayAnimation(1, 0, {});
-    game->Wait(2);
+    game->Wait(2.8);  // The old emblem has gone and the new one has grown in.
     Photograph("league-change-down");
     EXPECT_TRUE(Shows("Bronze League") && Shows("NEW LEAGUE") && !Shows("RANK UP!"));
     change.Stop();

@@ -56,12 +56,17 @@ BossLevelFailPanel& AddFailPanel(const GameUi& ui, Parent parent) {
     return panel;
 }
 
-BossLevelSuccessPanel& AddSuccessPanel(const GameUi& ui, Parent parent) {
+BossLevelSuccessPanel& AddSuccessPanel(Parent parent) {
     auto& panel = AddGroup(parent, "BossLevelSuccessPanel").Add<BossLevelSuccessPanel>();
     panel.gameObject.SetActive(false);
     GameObject& content = AddHidden(panel, "Result");
     panel.completeContent = content;
-    panel.currencyText = AddWinHeader(ui, content, Lerp(kRed, kPurple, 0.5f), "BOSS DEFEATED!", kOrange, -20);
+    // No ball stands on the stage after a boss: a trophy takes its place.
+    const AddWinArt trophy = [](Parent at, const Place& place) {
+        AddIcon(at, "trophy", place).gameObject.Add<PopIn>();
+        AddIcon(at, "sparkle", At(place.position.x + 190, place.position.y + 170, {120, 120})).gameObject.Add<Pulse>();
+    };
+    panel.currencyText = AddWinHeader(content, trophy, Lerp(kRed, kPurple, 0.5f), "BOSS DEFEATED!", kOrange, -20);
     panel.claimButton = AddButton(content, "Claim", "CLAIM", At(0, -330, {540, 156})).button;
     panel.claimButton->gameObject.Add<Pulse>(0.04f);
     return panel;
@@ -71,7 +76,7 @@ BossLevelSuccessPanel& AddSuccessPanel(const GameUi& ui, Parent parent) {
 
 void AddBossScreens(GameUi& ui) {
     auto& controller = AddGroup(ui.panels, "BossLevels").Add<BossLevelPanelController>();
-    controller.panels = {AddInGamePanel(controller), AddSuccessPanel(ui, controller), AddFailPanel(ui, controller)};
+    controller.panels = {AddInGamePanel(controller), AddSuccessPanel(controller), AddFailPanel(ui, controller)};
     ui.manager.bossLevelPanelController = controller;
     AddInvitation(ui);
 }

@@ -40,8 +40,9 @@ void AddPicture(ChallengeLevelRow& row, Parent root, std::string badge) {
     Image& well = AddImage(*row._border, "Well", Sunken(kSky, 30), Inside(16));
     row._levelImage = AddImage(well, "Picture", {}, Inside(34));
     row._levelText = AddLabel(root, "", At(kFaceX, 118, {520, 70}), kHeading.Size(60));
-    row._redCorner =
-        AddTag(root, std::move(badge), At(-70, -40, {150, 60}, anchor::kTopRight), kRed).transform.Parent()->gameObject;
+    row._redCorner = AddTag(root, std::move(badge), At(-106, -54, {150, 60}, anchor::kTopRight), kRed)
+                         .transform.Parent()
+                         ->gameObject;
     row._redCorner->transform.SetLocalEulerAngles({0, 0, -8});
 }
 
@@ -308,7 +309,7 @@ ChallengeLevelSuccessPanel& AddSuccessPanel(const GameUi& ui, Parent parent) {
     panel.gameObject.SetActive(false);
     GameObject& content = AddHidden(panel, "Result");
     panel.completeContent = content;
-    panel.currencyText = AddWinHeader(ui, content, Lerp(kBlue, kPurple, 0.45f), "CHALLENGE WON!", kPink, 15);
+    panel.currencyText = AddWinHeader(content, StageArt(ui), Lerp(kBlue, kPurple, 0.45f), "CHALLENGE WON!", kPink, 15);
 
     auto& bar = AddMultiplierBar(content, {0, -215});
     panel.challengeLevelDynamicBar = bar;

@@ -78,14 +78,19 @@ MultiplierBadge AddMultiplierBadge(Parent claim, std::string text) {
     return {rect, image, AddLabel(rect, std::move(text), Inside({16, 16, 0, 10}), kHeading)};
 }
 
-Text& AddWinHeader(const GameUi& ui, Parent content, Color ground, std::string title, Color ribbon, float coinsY) {
+Text& AddWinHeader(Parent content, const AddWinArt& addArt, Color ground, std::string title, Color ribbon,
+                   float coinsY) {
     constexpr float kWinnerY = 320;
     AddResultBackdrop(content, ground);
     AddRays(content, At(0, kWinnerY, {1100, 1100}), kYellow);
-    ui.AddStageView(content, At(0, kWinnerY, {500, 500})).gameObject.Add<PopIn>();
+    addArt(content, At(0, kWinnerY, {500, 500}));
     AddHeadline(content, std::move(title), ribbon, 680);
     AddConfetti(content);
     return AddIconLabel(content, "coin", "", At(0, coinsY, {460, 160}), kPrize.Size(128)).label;
+}
+
+AddWinArt StageArt(const GameUi& ui) {
+    return [&ui](Parent content, const Place& place) { ui.AddStageView(content, place).gameObject.Add<PopIn>(); };
 }
 
 }  // namespace vorrkal

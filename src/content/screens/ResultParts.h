@@ -36,8 +36,13 @@ struct MultiplierBadge {
     Text& label;
 };
 MultiplierBadge AddMultiplierBadge(kit::Parent claim, std::string text);
-/// The top of a won level's result: its ground, the winner on the stage, a headline and the coins, which it returns.
-Text& AddWinHeader(const GameUi& ui, kit::Parent content, Color ground, std::string title, Color ribbon, float coinsY);
+/// Puts the picture of a won level's result, on its rays, at that place.
+using AddWinArt = std::function<void(kit::Parent content, const kit::Place& place)>;
+/// The top of a won level's result: its ground, its picture, a headline and the coins, which it returns.
+Text& AddWinHeader(kit::Parent content, const AddWinArt& addArt, Color ground, std::string title, Color ribbon,
+                   float coinsY);
+/// The winner on the stage.
+AddWinArt StageArt(const GameUi& ui);
 /// The colour of each of the bar's multipliers, from 1.
 inline constexpr Color kMultiplierColors[] = {theme::kBlue, theme::kYellow, theme::kPink};
 
