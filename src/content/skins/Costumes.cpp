@@ -112,7 +112,7 @@ CostumeValue MakeCostume(const Design& design) {
             .customOffset = {0, 0.55f, 0},
             .previewSprite = PictureOnBall(shape, material),
             .previewPosition = {0, 0.5f, 0},
-            .bonusText = "JUST FOR LOOKS"};
+            .bonusText = kNoBonusText};
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ void ReadBonuses(const Json& bonuses, SkinValue& skin) {
     bonuses.AllowOnly({"ballcount", "income", "speed"});
     std::vector<SkinBonusData> list;
     for (const Json& bonus : bonuses.Members()) list.push_back({bonus.Name(), bonus.As<float>()});
+    skin.bonusText = kNoBonusText;  // Until a bonus above zero names itself.
     skin.SetBonusDatas(list);
 }
 
