@@ -188,9 +188,9 @@ TEST_F(HudTest, TheStageShowsOneThingAtATime) {
     const SkinValue& skin = SkinContainer::Instance().GetCurrentSkinValue();
     Image& backdrop = kit::AddBackdrop(GameObject::Create("Frame").Add<Canvas>(1), theme::kNavy);
     kit::AddImage(backdrop, "Stage", stage.uiCamera->Get<Camera>().targetTexture, kit::Sized(1000, 1000));
-    const auto expectExhibits = [&](const std::string& name, size_t animated, size_t balls) {
+    const auto expectExhibits = [&](const std::string& name, size_t animated, size_t balls, bool photograph = true) {
         Play("wait 0.4");
-        Photograph("stage-" + name);
+        if (photograph) Photograph("stage-" + name);
         EXPECT_EQ(stage.GetComponentsInChildren<Animator>().size(), animated) << name;
         EXPECT_EQ(stage.GetComponentsInChildren<NewShopBall>().size(), balls) << name;
     };
@@ -200,9 +200,16 @@ TEST_F(HudTest, TheStageShowsOneThingAtATime) {
     expectExhibits("revive", 1, 0);
     stage.ShowLeaderboard();
     expectExhibits("leaderboard", 1, 0);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 8; ++i) {  // Drawn at random, so each face is photographed once below.
         preview.ShowNewShopSkinWinFail(i % 2, 1);
-        expectExhibits("face" + std::to_string(i), 1, 0);
+        expectExhibits("draw" + std::to_string(i), 1, 0, false);
+    }
+    for (const auto& [faces, kind] : {std::pair{&stage.successFaces, "win"}, std::pair{&stage.failFaces, "fail"}}) {
+        for (int i = 0; i < std::ssize(*faces); ++i) {
+            stage.DisableModels();
+            UICameraRenderer::SetActiveFaces(*faces, i);
+            expectExhibits(fmt::format("face-{}-{}", kind, i), 1, 0);
+        }
     }
     ConfigVars::Instance().is_level_end_skin_animations_active = true;
     preview.ShowNewShopSkinWinFail(true, 1);
