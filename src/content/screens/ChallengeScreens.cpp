@@ -24,6 +24,7 @@ constexpr int kMenuOrder = 1;  ///< Over the game's balance, since it shows its 
 constexpr Vec2 kRowSize{980, 330};
 constexpr float kFaceX = 150;  ///< The middle of a row's right-hand side, beside the picture.
 constexpr float kMenuTop = 640, kTabRowHeight = 130;
+constexpr float kSideWidgetsY = -350;  ///< From the top, under the ball counter.
 constexpr Color kDarkPicture{0.34f, 0.33f, 0.45f, 1};
 
 /// A picture for each pro level, by its id.
@@ -245,25 +246,27 @@ ChallengeLevelInGamePanel& AddInGamePanel(Parent parent) {
     auto& panel = AddGroup(parent, "ChallengeLevelInGamePanel").Add<ChallengeLevelInGamePanel>();
     panel.gameObject.SetActive(false);
     GameObject& top = AddGroup(panel, "Top", Strip(anchor::kTop, 0)).Add<UISafeArea>().gameObject;
-    const IconLabel lives = AddPill(top, "ball", "", At(0, -kHudTop - 60, {240, 84}, anchor::kTop));
+    // Beside the road, under the ball counter of either side: a short road's finish fills the middle of the top.
+    const IconLabel lives = AddPill(top, "ball", "", At(-kMargin - 130, kSideWidgetsY, {240, 84}, anchor::kTopRight));
     AddTag(lives.root, "LIVES", At(0, 56, {140, 50}), kPink);
     panel._livesText = lives.label;
 
-    // Under the lives, clear of the hint to aim, of the road and of the combo counter.
-    GameObject& moves = AddGroup(top, "Moves", At(-100, -kHudTop - 190, {560, 100}, anchor::kTop));
+    GameObject& moves =
+        AddCard(top, At(kMargin + 160, kSideWidgetsY - 20, {320, 150}, anchor::kTopLeft), kNavy).gameObject;
+    moves.name = "Moves";
     panel._inputPanel = moves;
     panel.aboveBoosters.reset();
-    AddLabel(moves, "MOVES", At(-210, 0, {120, 60}), kLabel.Size(40));
-    const Bar bar = AddBar(moves, At(20, 0, {320, 60}), kOrange);
+    AddLabel(moves, "MOVES", At(-50, 34, {180, 60}), kLabel.Size(44));
+    const Bar bar = AddBar(moves, At(0, -34, {272, 48}), kOrange);
     panel.fillImage = bar.fill;
     panel.fillImage->SetFillAmount(1);
     auto& lines = AddGroup(bar.fill, "Lines").Add<MoveCountPanelLineParent>();
     lines.lineTemplate = {"MoveLine", [](GameObject& root) {
-                              Put(root, At(0, 0, {6, 60}, anchor::kLeft));
+                              Put(root, At(0, 0, {6, 48}, anchor::kLeft));
                               AddImage(root, "Line", Flat(kInk));
                           }};
     panel.moveCountPanelLineParent = lines;
-    panel.moveCountText = AddLabel(moves, "", At(240, 0, {100, 90}), kTitle.Size(72));
+    panel.moveCountText = AddLabel(moves, "", At(96, 34, {100, 76}), kTitle.Size(68));
     return panel;
 }
 
