@@ -1,6 +1,7 @@
 #include "ScreenTest.h"
 #include "content/ui/Kit.h"
 #include "engine/render/Camera.h"
+#include "engine/text/WorldText.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "services/remote/ConfigVars.h"
@@ -43,7 +44,7 @@ TEST_F(HudTest, ANewPlayerSeesTheHintAndThenTheLevelsProgress) {
     const Image& bar = *Scene::Current().Find<LevelProgress>()->progressBar;
     Play("throw 0\nwait 1.5");
     Photograph("playing");
-    EXPECT_FALSE(Shows("DRAG TO AIM"));
+    EXPECT_FALSE(Shows("DRAG TO AIM") || Shows("FLICK THE BALL!"));
     EXPECT_THAT(bar.FillAmount(), testing::AllOf(testing::Gt(0), testing::Lt(1)));
     Play("play-level");
     Photograph("level-end");
@@ -54,6 +55,25 @@ TEST_F(HudTest, ANewPlayerSeesTheHintAndThenTheLevelsProgress) {
     StartAndWait();
     EXPECT_EQ(game->EventCount("OnFirstLogin"), 0);
     EXPECT_TRUE(CanTap("UpgradeCount"));
+}
+
+TEST_F(HudTest, TheIncomeTextsOfOnePopStandApart) {
+    StartAt(3, 0);
+    const Transform& pop = Scene::Current().Find<MainPanel>()->transform;
+    for (int ball = 0; ball < 12; ++ball) UIHudSpawner::Instance()->SpawnIncome(pop, 0.1f);
+    Play("wait 0.1");
+    std::vector<Rect> shown;  // In the plane that faces the camera, in which the texts stand side by side.
+    for (const IncomeTextInGame* income : Scene::Current().FindAll<IncomeTextInGame>()) {
+        if (!income->gameObject.IsActive()) continue;
+        const WorldText& text = *income->text;
+        shown.push_back(Rect::Around(Vec2(text.transform.LocalPosition()), text.LayoutIn(text.box).size));
+    }
+    ASSERT_EQ(std::ssize(shown), UIHudSpawner::Instance()->poolAmount);
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const Vec2 overlap = shown[i].Intersection(shown[j]).Size();
+            EXPECT_TRUE(overlap.x <= 0 || overlap.y <= 0) << i << " and " << j << " overlap";
+        }
 }
 
 TEST_F(HudTest, TheTogglesSwitchTheirOutputsWithoutStartingTheLevel) {

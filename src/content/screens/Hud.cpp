@@ -149,12 +149,23 @@ void AddMainPanel(GameUi& ui) {
     panel.marbleRaceMainPanel = AddMarbleRaceHud(panel);
 }
 
-void BuildIncomeText(GameObject& root) {
-    auto& text = root.Add<WorldText>();
-    kLabel.Size(0.8f).Tinted(Lighter(kYellow, 0.2f)).Apply(text);
-    text.outlineColor = Darker(kOrange, 0.55f);
-    root.Add<CameraBillboard>();
-    root.Add<IncomeTextInGame>();
+/// Where each text of the pool sits beside the point that it rises from, in its own units: the pool hands its texts
+/// out in turn, so the balls of one pop, which all start at one point, fan their texts out into an arch.
+constexpr std::array<Vec2, 3> kIncomeTextFan{{{0, 0.9f}, {-2.5f, 0}, {2.5f, 0}}};
+
+/// Each new text takes the next place of the fan.
+Recipe IncomeTextRecipe() {
+    return [next = size_t(0)](GameObject& root) mutable {
+        root.Add<CameraBillboard>();
+        GameObject& label = root.AddChild("Label");
+        label.transform.SetLocalPosition(Vec3(kIncomeTextFan[next++ % kIncomeTextFan.size()], 0));
+        auto& text = label.Add<WorldText>();
+        kPrize.Size(1.1f).Apply(text);
+        text.outlineColor = Darker(kOrange, 0.6f);
+        text.outlineWidth = 0.14f;  // Thick enough to read over a crowd of balls and sparks.
+        text.drawsOnTop = true;     // Else the balls of its own pop hide it.
+        root.Add<IncomeTextInGame>().text = text;
+    };
 }
 
 }  // namespace
@@ -170,8 +181,9 @@ void AddHud(GameUi& ui) {
     AddWindWarning(ui);
     AddMainPanel(ui);
     auto& incomeTexts = ui.root.AddChild("IncomeTexts").Add<UIHudSpawner>();
-    incomeTexts.incomeTextInGamePrefab = {"IncomeText", BuildIncomeText};
-    incomeTexts.poolAmount = 6;  // Every ball of a pop asks for one, and more would bury the pop.
+    incomeTexts.incomeTextInGamePrefab = {"IncomeText", IncomeTextRecipe()};
+    // Every ball of a pop asks for one: one for each place of the fan, and more would bury the pop.
+    incomeTexts.poolAmount = int(kIncomeTextFan.size());
 }
 
 }  // namespace vorrkal

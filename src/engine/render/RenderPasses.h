@@ -19,6 +19,8 @@ struct RenderPasses {
 
     /// Run for each camera, after its transparent meshes, with the depth test on.
     std::vector<std::function<void(const CameraView&)>> world;
+    /// Run for each camera after its particles, with no depth test, under the meshes drawn over the world.
+    std::vector<std::function<void(const CameraView&)>> overWorld;
     /// Run over the finished frame, lowest key first, with no depth test. The target is the size of the Screen, and is
     /// not multisampled.
     std::multimap<int, std::function<void()>> overlay;

@@ -29,13 +29,16 @@ float DistanceOutside(const Rect& rect, Vec2 point) {
 /// The enabled texts and shields, and the pass that draws them.
 struct WorldTexts {
     WorldTexts() {
-        RenderPasses::Instance().world.push_back([this](const CameraView& view) { Draw(view); });
+        RenderPasses::Instance().world.push_back([this](const CameraView& view) { Draw(view, false); });
+        RenderPasses::Instance().overWorld.push_back([this](const CameraView& view) { Draw(view, true); });
     }
 
-    void Draw(const CameraView& view) const {
+    /// Those of the texts that are or are not drawn on top, farthest first.
+    void Draw(const CameraView& view, bool onTop) const {
         std::vector<std::pair<float, const WorldText*>> byDepth;
         for (const WorldText* text : enabled)
-            if (IsInView(*text, view)) byDepth.emplace_back(view.Depth(text->transform.Position()), text);
+            if (text->drawsOnTop == onTop && IsInView(*text, view))
+                byDepth.emplace_back(view.Depth(text->transform.Position()), text);
         if (byDepth.empty()) return;
         std::ranges::stable_sort(byDepth, std::greater{}, [](const auto& entry) { return entry.first; });
 

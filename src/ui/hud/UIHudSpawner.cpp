@@ -16,9 +16,8 @@ void IncomeTextInGame::Initialize(UIHudSpawner& owner) {
 
 void IncomeTextInGame::ShowText(const Transform& target, Vec3 offset, std::string message) {
     constexpr float kSeconds = 0.75f, kFadeDelay = 0.4f, kRise = 4;
-    auto& text = gameObject.Get<WorldText>();
-    text.color.a = 1;
-    text.text = std::move(message);
+    text->color.a = 1;
+    text->text = std::move(message);
     gameObject.SetActive(true);
     transform.SetLocalScale(1);
     transform.SetPosition(target.Position() + offset);
@@ -26,7 +25,7 @@ void IncomeTextInGame::ShowText(const Transform& target, Vec3 offset, std::strin
     tween::NewSequence(this)
         .Append(tween::Move(this, transform, tween::Y, top, kSeconds).SetEase(Ease::OutSine))
         .Join(tween::Scale(this, transform, 0.3f, kSeconds).SetEase(Ease::Linear))
-        .Insert(kFadeDelay, tween::Fade(this, text, 0, kSeconds - kFadeDelay).SetEase(Ease::OutSine))
+        .Insert(kFadeDelay, tween::Fade(this, *text, 0, kSeconds - kFadeDelay).SetEase(Ease::OutSine))
         .OnComplete([this] { hudSpawner->ReturnQueue(*this); });
 }
 

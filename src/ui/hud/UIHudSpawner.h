@@ -5,13 +5,19 @@
 #include "engine/Core.h"
 #include "foundation/Engine.h"
 
+namespace engine {
+class WorldText;
+}  // namespace engine
+
 namespace vorrkal {
 
 class UIHudSpawner;
 
-/// One of the spawner's texts. Its object has a WorldText and a CameraBillboard.
+/// One of the spawner's texts. Its object has a CameraBillboard.
 class IncomeTextInGame : public Component {
 public:
+    Ref<WorldText> text;  ///< On its object or under it, so that a look may set it off from the object's place.
+
     void Initialize(UIHudSpawner& owner);
     void ShowText(const Transform& target, Vec3 offset, std::string message);
 

@@ -127,7 +127,11 @@ void WorldPainter::Paint(const DrawList& list, std::optional<Color> background, 
         pass(list.View());
     }
     PaintSprites(list);
-    paintBatches(Stage::OverWorld);
+    for (const auto& pass : RenderPasses::Instance().overWorld) {
+        gl::ResetState(false);
+        pass(list.View());
+    }
+    paintBatches(Stage::OverWorld);  // A splash over the screen covers even the texts drawn on top.
 }
 
 void WorldPainter::UploadInstances(const DrawList& list) {
