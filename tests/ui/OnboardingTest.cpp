@@ -51,7 +51,7 @@ TEST_F(OnboardingTest, EachFeatureIsShownOnceTheFirstInTheListFirstAndNothingWhi
     EXPECT_EQ(Popup(), "") << "the end of the clip closes it";
 
     Load({kMagnet}, {kJelly});
-    EXPECT_TRUE(Shows("The magnet pulls the balls that pass it to its side of the road."));
+    EXPECT_TRUE(Shows("Roll through the magnet and your ball pulls the other balls in behind it."));
     ASSERT_TRUE(TapButton("PopupBackground"));
     Load({kMagnet, kJelly});
     EXPECT_EQ(Popup(), "");

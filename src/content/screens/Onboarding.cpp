@@ -30,7 +30,7 @@ std::vector<FeaturePopUpData> OnboardingList() {
         {"jelly", 328, FeatureScene::Jelly, "Jelly", "Roll through the jelly and your ball splits into three.",
          kBooster},
         {"magnet", 301, FeatureScene::Magnet, "Magnet",
-         "The magnet pulls the balls that pass it to its side of the road.", kBooster},
+         "Roll through the magnet and your ball pulls the other balls in behind it.", kBooster},
         {"fish_trap", 323, FeatureScene::FishTrap, "Fish trap",
          "The trap snaps shut on any ball that rolls between its jaws.", kObstacle},
     };
