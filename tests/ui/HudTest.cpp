@@ -70,10 +70,7 @@ TEST_F(HudTest, TheIncomeTextsOfOnePopStandApart) {
     }
     ASSERT_EQ(std::ssize(shown), UIHudSpawner::Instance()->poolAmount);
     for (size_t i = 0; i < shown.size(); ++i)
-        for (size_t j = i + 1; j < shown.size(); ++j) {
-            const Vec2 overlap = shown[i].Intersection(shown[j]).Size();
-            EXPECT_TRUE(overlap.x <= 0 || overlap.y <= 0) << i << " and " << j << " overlap";
-        }
+        for (size_t j = i + 1; j < shown.size(); ++j) EXPECT_FALSE(Overlap(shown[i], shown[j])) << i << " and " << j;
 }
 
 TEST_F(HudTest, TheTogglesSwitchTheirOutputsWithoutStartingTheLevel) {

@@ -251,6 +251,10 @@ TEST_F(ResultsTest, TheChestRoomPaysTheFreeChestOnceThenMoneyThenTheCostume) {
     EXPECT_EQ(costumes.GetCurrentCostumeValue(), &offered);
     EXPECT_TRUE(Shows("NEW COSTUME!"));
     Photograph("chest-room-costume");
+    const ChestPanel& room = *Scene::Current().Find<ChestPanel>();
+    EXPECT_FALSE(Overlap(room.costumeGivenPanel->Get<RectTransform>(),
+                         room.pricePoolHeader->transform.Parent()->gameObject.Get<RectTransform>()))
+        << "the new costume's ribbon keeps clear of the prize pool";
 
     game->WaitFor([&] { return CanTap("NoThanks"); }, 5);
     Play("tap NoThanks\nuntil OnNextLevelLoaded 5");

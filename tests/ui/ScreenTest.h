@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/Engine.h"
 #include "foundation/prefs/SaveKeywords.h"
@@ -31,6 +32,14 @@ protected:
     }
     static bool Shows(const std::string& text) { return std::ranges::count(VisibleTexts(), text) > 0; }
     static bool CanTap(std::string_view label) { return FindReachableButton(label).has_value(); }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        const Vec2 shared = a.Intersection(b).Size();
+        return shared.x > 0 && shared.y > 0;
+    }
+    /// On the screen.
+    static bool Overlap(const RectTransform& a, const RectTransform& b) {
+        return Overlap(a.WorldRect(), b.WorldRect());
+    }
     std::string Popup() const { return game->State().Get("popup", ""); }
 };
 
