@@ -246,18 +246,21 @@ ChallengeLevelInGamePanel& AddInGamePanel(Parent parent) {
     auto& panel = AddGroup(parent, "ChallengeLevelInGamePanel").Add<ChallengeLevelInGamePanel>();
     panel.gameObject.SetActive(false);
     GameObject& top = AddGroup(panel, "Top", Strip(anchor::kTop, 0)).Add<UISafeArea>().gameObject;
-    // Beside the road, under the ball counter of either side: a short road's finish fills the middle of the top.
-    const IconLabel lives = AddPill(top, "ball", "", At(-kMargin - 130, kSideWidgetsY, {240, 84}, anchor::kTopRight));
+    // In the middle of the top row, which these levels leave free of the level's name: a short road's finish fills
+    // the top of the view below it, and the combo counter the right-hand side.
+    const IconLabel lives = AddPill(top, "ball", "", At(0, kHudTopRow, {240, 84}, anchor::kTop));
     AddTag(lives.root, "LIVES", At(0, 56, {140, 50}), kPink);
     panel._livesText = lives.label;
 
+    // Beside the road, under the ball counter of the left-hand side.
+
     GameObject& moves =
-        AddCard(top, At(kMargin + 160, kSideWidgetsY - 20, {320, 150}, anchor::kTopLeft), kNavy).gameObject;
+        AddCard(top, At(kMargin + 142, kSideWidgetsY - 20, {284, 150}, anchor::kTopLeft), kNavy).gameObject;
     moves.name = "Moves";
     panel._inputPanel = moves;
     panel.aboveBoosters.reset();
-    AddLabel(moves, "MOVES", At(-50, 34, {180, 60}), kLabel.Size(44));
-    const Bar bar = AddBar(moves, At(0, -34, {272, 48}), kOrange);
+    AddLabel(moves, "MOVES", At(-46, 34, {170, 60}), kLabel.Size(44));
+    const Bar bar = AddBar(moves, At(0, -34, {244, 48}), kOrange);
     panel.fillImage = bar.fill;
     panel.fillImage->SetFillAmount(1);
     auto& lines = AddGroup(bar.fill, "Lines").Add<MoveCountPanelLineParent>();
@@ -266,7 +269,7 @@ ChallengeLevelInGamePanel& AddInGamePanel(Parent parent) {
                               AddImage(root, "Line", Flat(kInk));
                           }};
     panel.moveCountPanelLineParent = lines;
-    panel.moveCountText = AddLabel(moves, "", At(96, 34, {100, 76}), kTitle.Size(68));
+    panel.moveCountText = AddLabel(moves, "", At(84, 34, {90, 76}), kTitle.Size(68));
     return panel;
 }
 

@@ -18,7 +18,7 @@ namespace {
 using namespace kit;
 using namespace theme;
 
-constexpr float kTopRow = -96;
+constexpr float kTopRow = kHudTopRow;
 constexpr Vec2 kSmallButton{112, 120};
 constexpr float kFirstButtonX = kMargin + kSmallButton.x / 2;
 constexpr Vec2 kPillSize{250, 80};

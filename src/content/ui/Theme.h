@@ -42,6 +42,8 @@ inline constexpr float kSmallText = 36;
 inline constexpr float kMargin = 36;  ///< Between a widget and the screen's edge.
 /// The top of the screen that the HUD's top row takes: the game's camera keeps the far end of the road below it.
 inline constexpr float kHudTop = 170;
+/// The middle of the HUD's top row, from the top of the screen.
+inline constexpr float kHudTopRow = -96;
 inline constexpr float kOutline = 6;
 inline constexpr float kLip = 14;
 inline constexpr Vec2 kButtonSize{480, 156};
