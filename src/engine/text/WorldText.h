@@ -21,7 +21,7 @@ public:
     /// A floating label fades under the screen's shields and as it nears the camera. A sign painted on a model (false)
     /// shows as the model does, so that its parts, such as a drawn icon beside it, never come apart.
     bool floats = true;
-    bool drawsOnTop = false;   ///< Over the world's meshes and particles, which would otherwise hide it.
+    bool drawsOnTop = false;  ///< Over the world's meshes and particles, which would otherwise hide it.
 
 private:
     void OnEnable() override;
