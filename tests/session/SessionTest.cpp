@@ -117,6 +117,21 @@ TEST_F(SessionTest, LossesAddBallsUntilARevivedLevelIsWon) {
     EXPECT_EQ(UpgradeConfigs::Instance().Count().GetValue(), 5);
 }
 
+TEST_F(SessionTest, ALossBonusOutOfRangeAddsNoBalls) {
+    const std::tuple<int, const char*, int> cases[] = {
+        {-1, "2", 7}, {std::numeric_limits<int>::min(), "2", 7}, {10001, "2", 7}, {0, "-1", 5}, {0, "2147483647", 5}};
+    for (const auto& [stored, perLoss, afterALoss] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", stored, perLoss));
+        SaveKeywords::TemporaryFailBonusForCountValue.Set(stored);
+        Start({{"temporary_fail_bonus_for_ballCount", perLoss}});
+        EXPECT_EQ(UpgradeConfigs::Instance().Count().GetValue(), 5);
+        Touch();
+        Hub().Outcome().MarkFinished();
+        Hub().LevelFail();
+        EXPECT_EQ(UpgradeConfigs::Instance().Count().GetValue(), afterALoss);
+    }
+}
+
 TEST_F(SessionTest, CountsBatchesSideBySide) {
     Start();
     for (const int count : {50, 50, -3}) Bus().Fire(E::OnBallCountUpdate{count, 0});

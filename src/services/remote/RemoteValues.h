@@ -32,7 +32,7 @@ struct RemoteValues {
     // Upgrades, prices and powers
     static constexpr RemoteBool DirectionUpgradeIsEnabledRemote{"directionUpgrade_enabled", false};
     static constexpr RemoteInt DirectionUpgradeMinLevel{"direction_min_level", 5};
-    static constexpr RemoteInt GetTemporaryFailBonusForBallCount{"temporary_fail_bonus_for_ballCount", 0};
+    static constexpr RemoteInt GetTemporaryFailBonusForBallCount{"temporary_fail_bonus_for_ballCount", 0, {0, 100}};
     static constexpr RemoteFloat GetThrowPower{"static_throwPower", 30, {10, 70}};
     static constexpr RemoteFloat GetClonePower{"static_clonePower", 15, {1, 50}};
     static constexpr RemoteBool DynamicUpgradeFXIsEnabled{"dynamicUpgradeFX_enabled", true};

@@ -1,5 +1,6 @@
 #include "session/upgrades/UpgradeItems.h"
 
+#include "foundation/BadValues.h"
 #include "foundation/GameConstants.h"
 #include "foundation/events/GameEvents.h"
 #include "services/analytics/Quillbex.h"
@@ -72,9 +73,17 @@ void CountUpgradeItem::IncreaseLevel() {
     Bus().Fire(GameEvents::OnTaskProgressed{TaskType::Upgrade_Ball_Count, 1});
 }
 
+/// Of the balls that losses add; a hundred losses at the greatest bonus of each.
+constexpr int kMostFailBonus = 10000;
+
+int CountUpgradeItem::GetTemporaryFailBonus() const {
+    const PrefInt& bonus = SaveKeywords::TemporaryFailBonusForCountValue;
+    return WithinOr(bonus.key, bonus.Get(), 0, kMostFailBonus, 0);
+}
+
 void CountUpgradeItem::IncreaseTemporaryFailBonus() const {
     SaveKeywords::TemporaryFailBonusForCountValue.Set(
-        TruncateToInt(double(GetTemporaryFailBonus()) + RemoteValues::GetTemporaryFailBonusForBallCount()));
+        std::min(GetTemporaryFailBonus() + RemoteValues::GetTemporaryFailBonusForBallCount(), kMostFailBonus));
 }
 
 int CountUpgradeItem::GetDeletedLevel() const { return std::max(kDeletedLevels.Get(), 0); }

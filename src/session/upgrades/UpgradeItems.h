@@ -56,7 +56,8 @@ public:
     void IncreaseLevel() override;
 
     /// Extra balls after lost levels, until the next win.
-    int GetTemporaryFailBonus() const { return SaveKeywords::TemporaryFailBonusForCountValue.Get(); }
+    /// Balls added after losses; a stored value out of range, which a ruined save holds, counts as none.
+    int GetTemporaryFailBonus() const;
     void IncreaseTemporaryFailBonus() const;
     void ResetTemporaryFailBonus() const { SaveKeywords::TemporaryFailBonusForCountValue.Set(0); }
 
