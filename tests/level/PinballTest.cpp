@@ -247,6 +247,13 @@ TEST_F(PinballTest, SettingsThatCannotBeUsedStillShootAndEndTheLevel) {
         EXPECT_GT(log.Count(fmt::format("\"{}\"", key)), 0) << key;
 }
 
+TEST_F(PinballTest, ABoardShootsNoMoreBallsThanItsCountdownHasTimeFor) {
+    for (const auto& [most, shots] : {std::pair{"300", 300}, {"301", 150}, {"2147483647", 150}}) {
+        StartGame({{"level_end_max_ball_spawn", most}});
+        EXPECT_EQ(PlanPinballShot(1000, RemoteValues::LevelEndMaxBallSpawn()).count, shots) << most;
+    }
+}
+
 TEST_F(PinballTest, WithNoBoardForTheOrderTheLevelStillEnds) {
     StartGame({{"level_end_mode", "1"}, {"level_end_order", "77"}});
     LoadRoad("");

@@ -250,8 +250,7 @@ void PinballFinishManager::StartCountdown() {
 
 int PinballFinishManager::CalculateBallCount() {
     startBallCount = Hub().GetCollectedBallCount();
-    const PinballShot shot =
-        PlanPinballShot(startBallCount, AtLeastOne("level_end_max_ball_spawn", RemoteValues::LevelEndMaxBallSpawn()));
+    const PinballShot shot = PlanPinballShot(startBallCount, RemoteValues::LevelEndMaxBallSpawn());
     currentBallDamage = shot.damage;
     Bus().Fire(GameEvents::OnBallDamageCalculated{currentBallDamage});
     return shot.count;

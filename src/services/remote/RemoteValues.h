@@ -98,7 +98,9 @@ struct RemoteValues {
     static constexpr RemoteFloat LevelEndGravityIncrease{"level_end_gravity_increase", 0.25f, {0, 100}};
     static constexpr RemoteFloat InputPinballStartCountdown{"input_pinball_start_countdown", 1, {0, 60}};
     static constexpr RemoteFloat InputWaitCountdown{"pinball_input_wait_countdown", 5, {0, 600}};
-    static constexpr RemoteInt LevelEndMaxBallSpawn{"level_end_max_ball_spawn", 150};
+    /// Shots go one a delay apart, so at the default delay 300 of them end within the board's default countdown; more
+    /// kept the board shooting for minutes after it.
+    static constexpr RemoteInt LevelEndMaxBallSpawn{"level_end_max_ball_spawn", 150, {1, 300}};
     static constexpr RemoteInt BurstPointsCount{"pinball_burst_points_count", 7};
 
     // Road items and mini-game roads
