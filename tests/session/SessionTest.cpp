@@ -132,6 +132,16 @@ TEST_F(SessionTest, ALossBonusOutOfRangeAddsNoBalls) {
     }
 }
 
+TEST_F(SessionTest, AStoredBalanceOutOfRangeMovesToItsNearestEnd) {
+    for (const auto& [stored, balance] : {std::pair{-1.f, 0.f}, {-1e38f, 0.f}, {1e38f, 1e12f}, {12.5f, 12.5f}}) {
+        SaveKeywords::Currency.Set(stored);
+        Start();
+        EXPECT_EQ(Currency::Instance().CurrentCurrency(), balance) << stored;
+        EXPECT_EQ(SaveKeywords::Currency.Get(), stored) << "kept until the balance changes";
+    }
+    EXPECT_EQ(log.Count("\"currency\" is unusable"), 3) << "a line for each ruined balance";
+}
+
 TEST_F(SessionTest, CountsBatchesSideBySide) {
     Start();
     for (const int count : {50, 50, -3}) Bus().Fire(E::OnBallCountUpdate{count, 0});

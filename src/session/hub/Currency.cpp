@@ -22,6 +22,13 @@ bool IsRefused(float value) {
 
 }  // namespace
 
+float Currency::StoredBalance() {
+    const float stored = SaveKeywords::Currency.Get();
+    if (stored >= 0 && stored <= kMostBalance) return stored;
+    ReportBadValue(SaveKeywords::Currency.key, fmt::format("a balance of {} is outside 0 to {}", stored, kMostBalance));
+    return stored > kMostBalance ? kMostBalance : 0;
+}
+
 void Currency::AddCurrency(float amount) {
     const float added = multiplier * amount;
     if (IsRefused(added) || IsRefused(currentCurrency + added)) return;
