@@ -68,7 +68,8 @@ struct Scenario {
     std::function<void(AppOptions&)> seed;  ///< More of the save, before the start.
     std::string visit;                      ///< Script lines before the level.
     Way way = Way::NextLevel;
-    const char* loaded = nullptr;  ///< The event of a special level's load, which the clean run must see.
+    /// What shows that the clean run used the feature: each a bus event, an analytics event or a stored key.
+    std::vector<std::string> signs;
     bool paysFee = false;
 };
 
@@ -110,7 +111,7 @@ const std::vector<Scenario>& Scenarios() {
          .balance = 1000,
          .visit = "tap ChallengeLevels\ntap Play",
          .way = Way::ProLevel,
-         .loaded = "OnChallangeLevelLoaded",
+         .signs = {"OnChallangeLevelLoaded"},
          .paysFee = true},
         {.name = "PuzzleLevel",
          .remote = {{"puzzle_levels_data", kPuzzlesOn}},
@@ -118,14 +119,14 @@ const std::vector<Scenario>& Scenarios() {
          .balance = 1000,
          .visit = "tap ChallengeLevels\ntap PUZZLETab\ntap Play",
          .way = Way::PuzzleLevel,
-         .loaded = "OnPuzzleLevelLoaded",
+         .signs = {"OnPuzzleLevelLoaded"},
          .paysFee = true},
         {.name = "BossLevel",
          .remote = {{"level_funnel_json_2", kBossesOn}},
          .level = 3,
          .seed = [](AppOptions&) { BossLevelsController::LastPlayedBossLevelIndex.Set(1); },
          .way = Way::BossLevel,
-         .loaded = "OnBossLevelLoaded"},
+         .signs = {"OnBossLevelLoaded"}},
         {.name = "ChestRoomOlderShopAndCreativePanel",
          .remote = {{"chest_panel_active", "true"}, {"newShop_active", "false"}, {"admin_panel_active", "true"}},
          .level = 14,
@@ -134,7 +135,8 @@ const std::vector<Scenario>& Scenarios() {
                               "tap Creative\ntap Creative\ntap Creative\ntap Creative\n"
                               "tap CreativeCode\ntype {}\ntap CheckCode\ntap CreativeTab1\ntap CreativeTab3\n"
                               "tap CloseCreative",
-                              kCreativeCode)},
+                              kCreativeCode),
+         .signs = {"chest_opened", "OnShopEnabled", "creative_login_proof"}},
     };
     return scenarios;
 }
@@ -218,8 +220,9 @@ protected:
     /// Plays the scenario clean, and notes the keys that it asked for, but for those that it sets itself.
     void Baseline(const Scenario& scenario, int slice) {
         ExpectWon(scenario, "nothing");
-        if (scenario.loaded) {
-            EXPECT_GE(game->EventCount(scenario.loaded), 1) << "the clean run plays its level";
+        for (const std::string& sign : scenario.signs) {
+            EXPECT_TRUE(game->EventCount(sign) > 0 || !Reported(sign).empty() || PreferenceStore::Instance().Find(sign))
+                << sign;
         }
         remoteKeysAsked = RemoteConfig::GetInstance().AskedKeys();
         const int slices = SlicesOf(scenario);
