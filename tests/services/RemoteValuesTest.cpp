@@ -79,6 +79,16 @@ TEST_F(RemoteValuesTest, BadListsGiveTheirDefaultsWithOneLineForEachKey) {
     }
 }
 
+TEST_F(RemoteValuesTest, ABallCountListWithAPieceThatDoesNotReadIsTheBuiltInOne) {
+    const std::vector<float> builtIn = ConfigVars().CountEffects();
+    for (const char* text : {"", "-1", "5-x-7", R"({"x":)"}) {
+        ConfigVars::Instance().count_upgrade_effects = text;
+        EXPECT_EQ(ConfigVars::Instance().CountEffects(), builtIn) << text;
+    }
+    ConfigVars::Instance().count_upgrade_effects = "5-7";
+    EXPECT_THAT(ConfigVars::Instance().CountEffects(), ElementsAre(5, 7));
+}
+
 TEST_F(RemoteValuesTest, NumbersBeyondWhatTheGameCanPlayWithGiveTheDefaultWithOneLine) {
     for (const auto& [text, power] : {std::pair{"0", 30.f}, {"-5", 30.f}, {"1e38", 30.f}, {"70", 70.f}}) {
         Store().Set("static_throwPower", text);

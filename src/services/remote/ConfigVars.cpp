@@ -145,8 +145,17 @@ std::vector<float> ConfigVars::IncomeEffects() const {
     return Effects("income_upgrade_effects", income_upgrade_effects, ConfigVars().income_upgrade_effects,
                    kIncomeEffects);
 }
+/// A piece that does not read makes the whole list the built-in one: read as 1, as in the other lists, it left pops
+/// that add no ball, and every level unwinnable.
 std::vector<float> ConfigVars::CountEffects() const {
-    return Effects("count_upgrade_effects", count_upgrade_effects, ConfigVars().count_upgrade_effects, kCountEffects);
+    constexpr std::string_view key = "count_upgrade_effects";
+    const std::string builtIn = ConfigVars().count_upgrade_effects;
+    const std::vector<float> pieces = Extensions::GetFloatSplit(count_upgrade_effects, '-', NAN);
+    if (std::ranges::any_of(pieces, [](float piece) { return std::isnan(piece); })) {
+        ReportBadValue(key, fmt::format("\"{}\" has a piece that is no number", count_upgrade_effects));
+        return Effects(key, builtIn, builtIn, kCountEffects);
+    }
+    return Effects(key, count_upgrade_effects, builtIn, kCountEffects);
 }
 float ConfigVars::IncomeEffect(int index) const {
     return NearestEntry("income_upgrade_effects", IncomeEffects(), index);
