@@ -96,6 +96,11 @@ void PlayerPrefsController::SetPuzzleLevelStatus(const ChallengeLevelStatusData&
 void PlayerPrefsController::SetPuzzleLevelUnlocked(int index) { kPuzzles.Unlock(index); }
 void PlayerPrefsController::SetPuzzleLevelLiveLeft(int index, int addValue) { kPuzzles.AddLives(index, addValue); }
 
+int PlayerPrefsController::GetPinballLevelEndCurrentIndex() {
+    constexpr int kMostPassedBoards = 1'000'000;  // one a level for a lifetime of play, and room to add one more
+    return WithinOr(LEVEL_END_CURRENT_INDEX.key, LEVEL_END_CURRENT_INDEX.Get(), 0, kMostPassedBoards, 0);
+}
+
 int PlayerPrefsController::GetPinballLevelEndItemsHP(int64_t itemUID, int levelEndID) {
     return Prefs::GetInt(HpKey(itemUID, levelEndID), -1);
 }

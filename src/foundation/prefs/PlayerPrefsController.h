@@ -82,7 +82,8 @@ struct PlayerPrefsController {
     static void FireFBTimeSpentEvent(const std::string& key) { Prefs::SetBool(FB_TIME_SPENT + key, true); }
 
     // Pinball level end
-    static int GetPinballLevelEndCurrentIndex() { return LEVEL_END_CURRENT_INDEX.Get(); }
+    /// A ruined save's index below 0 or past any count of boards a player can pass counts as the first.
+    static int GetPinballLevelEndCurrentIndex();
     static void SetPinballLevelEndCurrentIndex(int index) { LEVEL_END_CURRENT_INDEX.Set(index); }
     /// -1 when none is stored.
     static int GetPinballLevelEndItemsHP(int64_t itemUID, int levelEndID);
