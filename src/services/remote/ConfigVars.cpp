@@ -61,8 +61,9 @@ constexpr SoundValues kSoundValues[] = {
     {"max_count_upgrade_new", 0, 1000},
 };
 
-/// Each entry of the effect lists: coins per ball claimed, and balls per pop.
-constexpr SoundRange<float> kIncomeEffects{0, GameConstants::MOST_INCOME}, kCountEffects{0, 1000};
+/// Each entry of the effect lists: coins per ball claimed, and balls per pop. A pop of no balls would leave every
+/// level that needs its pops unwinnable.
+constexpr SoundRange<float> kIncomeEffects{0, GameConstants::MOST_INCOME}, kCountEffects{1, 1000};
 
 std::vector<float> Effects(std::string_view key, const std::string& text, const std::string& builtIn,
                            SoundRange<float> sound) {

@@ -241,7 +241,7 @@ TEST_F(BallsTest, ABatchWhoseBallsCannotBeMadeStillEnds) {
 }
 
 TEST_F(BallsTest, ASidePipeBallIsListedOnceAndHasOneShadow) {
-    Start({{"count_upgrade_effects", "0"}});
+    Start({{"count_upgrade_effects", "1"}});
     const size_t shadowsBefore = ShadowController::Instance()->Count();
     Factory().SpawnCloneBallsAtPosition(1, Ahead(6), kForward, 0, 0, 0);
     game->Wait(0.2);
@@ -250,8 +250,8 @@ TEST_F(BallsTest, ASidePipeBallIsListedOnceAndHasOneShadow) {
     Hit(piped);
     game->Wait(0.3);
     EXPECT_EQ(piped.type, BallType::Ball);
-    EXPECT_EQ(Listed(), 3);
-    EXPECT_EQ(ShadowController::Instance()->Count(), shadowsBefore + 2);
+    EXPECT_EQ(Listed(), 4);  // The player's ball, the piped one and its pop's one ball.
+    EXPECT_EQ(ShadowController::Instance()->Count(), shadowsBefore + 3);
 }
 
 TEST_F(BallsTest, AReusedBallIsCleanAndNothingOfItsLastUseReachesIt) {
