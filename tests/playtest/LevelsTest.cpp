@@ -56,11 +56,11 @@ TEST_F(LevelsTest, ANewPlayerWinsTwentyLevelsAndMeetsTheFirstShrineOnTheWay) {
 class EachLevelTest : public LevelsTest, public testing::WithParamInterface<int> {};
 
 TEST_P(EachLevelTest, TheBotWinsItFromAFittingSave) {
-    // A player buys about one ball-count upgrade a level.
-    const int id = GetParam(), level = std::min(id, kLastUpgradeLevel);
-    SaveKeywords::CountSaveKey.Set(level);
-    StartAt(level, 0,
-            {{"level_funnel_json_2", fmt::format(R"({{"LevelFunnel": [{0}], "LoopLevelFunnel": [{0}]}})", id)}});
+    // A player buys about one ball-count upgrade a level. The save stands at the level's own number, which its
+    // pictures show.
+    const int id = GetParam();
+    SaveKeywords::CountSaveKey.Set(std::min(id, kLastUpgradeLevel));
+    StartAt(id, 0, {{"level_funnel_json_2", fmt::format(R"({{"LevelFunnel": [{0}], "LoopLevelFunnel": [{0}]}})", id)}});
     playtest::Bot bot(*game);
     bot.ClearTheView();
     Photograph(fmt::format("level-{}-start", id));
