@@ -22,6 +22,13 @@ std::vector<int> LevelFileIds() {
     return ids;
 }
 
+/// The level number that a player sees at that level: its place in the funnel, or its id when the funnel lacks it.
+int PlaceOf(int id) {
+    const auto funnel = Json::Parse(ReadAsset("remote/level_funnel.json")).Get("LevelFunnel", std::vector{0});
+    const auto place = std::ranges::find(funnel, id);
+    return place == funnel.end() ? id : int(place - funnel.begin()) + 1;
+}
+
 /// The game's own levels, played by the bot.
 class LevelsTest : public ScreenTest {
 protected:
@@ -60,7 +67,8 @@ TEST_P(EachLevelTest, TheBotWinsItFromAFittingSave) {
     // pictures show.
     const int id = GetParam();
     SaveKeywords::CountSaveKey.Set(std::min(id, kLastUpgradeLevel));
-    StartAt(id, 0, {{"level_funnel_json_2", fmt::format(R"({{"LevelFunnel": [{0}], "LoopLevelFunnel": [{0}]}})", id)}});
+    StartAt(PlaceOf(id), 0,
+            {{"level_funnel_json_2", fmt::format(R"({{"LevelFunnel": [{0}], "LoopLevelFunnel": [{0}]}})", id)}});
     playtest::Bot bot(*game);
     bot.ClearTheView();
     Photograph(fmt::format("level-{}-start", id));
