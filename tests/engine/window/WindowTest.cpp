@@ -28,8 +28,11 @@ const std::filesystem::path kTests = support::Program("tests");
 const std::string kGame = support::Program("vorrkal");
 /// D-Bus and the GL driver leave memory behind when SDL unloads them.
 const std::string kIgnoringLeaks = "ASAN_OPTIONS=detect_leaks=0";
-const std::string kOnVirtualDisplay = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kIgnoringLeaks +
-                                      " timeout 200 xvfb-run -a -s '-screen 0 1280x800x24' ";
+/// `-a` takes the first free display from `-n` on; tests that start at once would all try the same one, and all but
+/// one fail, so each process starts its search at a number of its own.
+const std::string kOnVirtualDisplay = fmt::format(
+    "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} timeout 200 xvfb-run -a -n {} -s '-screen 0 1280x800x24' ",
+    kIgnoringLeaks, 100 + getpid() % 800);
 
 class WindowTest : public support::AppTest {
 protected:
