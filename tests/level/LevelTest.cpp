@@ -7,6 +7,7 @@
 #include "level/data/LevelFile.h"
 #include "level/floor/FloorPieceExtensions.h"
 #include "level/floor/MaterialContainer.h"
+#include "level/loader/LevelEditorItem.h"
 #include "level/loader/LevelPatternLoader.h"
 #include "session/GameMaths.h"
 #include "session/balls/BallContainer.h"

@@ -4,7 +4,7 @@
 #include "engine/text/Json.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/SaveKeywords.h"
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "roads/finish/EndlessFinishCreator.h"
 #include "roads/finish/Finish.h"
 #include "roads/finish/ReachableLevelEnd.h"

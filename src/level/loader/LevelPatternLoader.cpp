@@ -6,6 +6,7 @@
 #include "level/data/LevelPrefabList.h"
 #include "level/data/PatternData.h"
 #include "level/floor/RailLine.h"
+#include "level/loader/LevelEditorItem.h"
 #include "level/loader/LevelEditorPreset.h"
 #include "roads/finish/Finish.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
@@ -32,7 +33,8 @@ void WarmPoolsOncePerRun() {
     };
     if (std::exchange(App().Service<Warmth>().isPreloaded, true)) return;
     for (const LevelItemInfo& info : LevelPrefabList::Instance().levelItems) {
-        if (info.HasPreload()) info.Preload();
+        if (!info.HasPreload()) continue;
+        for (int i = 0; i < info.preloadAmount; ++i) GamePoolManager::Instance()->SpawnObj(info.prefab);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/prefs/SaveKeywords.h"
 #include "level/chain/ChainWall.h"
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "roads/finish/Finish.h"
 #include "roads/finish/ReachableLevelEnd.h"
 #include "services/remote/RemoteValues.h"

@@ -6,7 +6,7 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/SaveKeywords.h"
 #include "level/chain/ChainWall.h"
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "roads/finish/EndlessFinishCreator.h"
 #include "roads/finish/PinballFinishManager.h"
 #include "roads/finish/ReachableLevelEnd.h"

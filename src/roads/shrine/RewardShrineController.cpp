@@ -7,7 +7,7 @@
 #include "foundation/prefs/ShopPrefManager.h"
 #include "foundation/scheduling/Run.h"
 #include "foundation/util/ModelExtensions.h"
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "roads/finish/ReachableLevelEnd.h"
 #include "session/balls/GamePoolManager.h"
 #include "session/camera/CameraMovement.h"
