@@ -41,6 +41,15 @@ protected:
     ~IBehaviourStopper() = default;
 };
 
+/// The finish of a level: the items of its pinball board are placed under that.
+class IBoardFinish {
+public:
+    virtual Transform& BoardContent() const = 0;
+
+protected:
+    ~IBoardFinish() = default;
+};
+
 /// Marks an item that counts among the balls of its level, as spawn points do.
 class ILevelBall {
 protected:

@@ -8,7 +8,7 @@
 
 namespace vorrkal {
 
-class Finish;
+class IBoardFinish;
 class IResettableItem;
 class LevelEditorItem;
 class LevelEditorPreset;
@@ -47,8 +47,6 @@ public:
     /// Places that template at once, as the record with that `UID` says; a road piece is refused.
     void InstantiateLevelItemWithUID(int64_t prefabID, int64_t UID, const PatternData& patternData);
 
-    /// Whether the level that loads now ends on a pinball board.
-    static bool EndsOnABoard();
     /// The path along those road pieces, with the board's way in standing for the finish piece.
     std::vector<Vec3> BoardPathPointsOf(const std::vector<RoadPathData>& road) const;
 
@@ -76,7 +74,7 @@ private:
     const PatternData* currentPatternData = nullptr;
     std::vector<Lease<LevelEditorItem>> levelItems;
     std::vector<Ref<LevelEditorPreset>> levelEditorPresets;
-    Ref<Finish> finish;
+    Ref<IBoardFinish> finish;
     int levelBallsCount = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "session/road/RoadMeshCreator.h"
 
 #include "level/loader/LevelPatternLoader.h"
+#include "session/levels/LevelKind.h"
 #include "session/road/RoadPathHandler.h"
 
 namespace vorrkal {
@@ -9,9 +10,8 @@ RoadPathHandler& RoadMeshCreator::PathHandler() const { return gameObject.Get<Ro
 
 void RoadMeshCreator::UpdateManuel() {
     const LevelPatternLoader* loader = LevelPatternLoader::Instance();
-    std::vector<Vec3> localPositions = loader && LevelPatternLoader::EndsOnABoard()
-                                           ? loader->BoardPathPointsOf(currentRoadPaths)
-                                           : roadConfigs->ChainPoints(currentRoadPaths);
+    std::vector<Vec3> localPositions = loader && EndsOnABoard() ? loader->BoardPathPointsOf(currentRoadPaths)
+                                                                : roadConfigs->ChainPoints(currentRoadPaths);
     if (localPositions.size() < 2) return;
     RoadPathHandler& handler = PathHandler();
     handler.maxAngleError = 1;

@@ -1,4 +1,4 @@
-#include "level/chain/ChainWall.h"
+#include "roads/finish/ChainWall.h"
 
 #include "engine/render/Material.h"
 #include "engine/text/Json.h"
@@ -12,6 +12,7 @@
 #include "services/remote/RemoteValues.h"
 #include "session/balls/Ball.h"
 #include "session/hub/GameStatusHandler.h"
+#include "session/levels/LevelKind.h"
 #include "session/road/SpawnPoint.h"
 #include "session/throwing/MovementController.h"
 #include "session/upgrades/UpgradeConfigs.h"
@@ -65,7 +66,7 @@ void ChainWall::OnBallEntered(Ball& ball) {
     if (isNew) isLevelEnd ? ball.Body().SetUseGravity(false) : ball.StopChainMagnet();
     // A ball that only bounces off and comes back must not put off the level's end for ever.
     if (!isNew && Damage() == damage) return;
-    if (BallCount() == 1 && isLevelEnd && Finish::EndsInChainWalls()) StartWatchdog();
+    if (BallCount() == 1 && isLevelEnd && EndsInChainWalls()) StartWatchdog();
     damage = Damage();
     material->color = gradient.Evaluate(float(damage) / float(std::max(maxCount, 1)));
     ApplyDamage(damage);
