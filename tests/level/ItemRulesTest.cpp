@@ -1,6 +1,6 @@
 // The rules in which gates, walls, bursting items and triggers differ from one another.
 #include "engine/render/Renderer.h"
-#include "level/floor/MaterialContainer.h"
+#include "level/data/MaterialContainer.h"
 #include "level/items/WallMultiplier.h"
 #include "level/items/bursts/GiftBox.h"
 #include "level/items/bursts/MultiplierBall.h"

@@ -50,6 +50,15 @@ protected:
     ~IBoardFinish() = default;
 };
 
+/// A wall that adds balls where balls touch it; the aim line shows as many as one touch adds.
+class IMultiplierWall {
+public:
+    virtual int BallsPerTouch() const = 0;
+
+protected:
+    ~IMultiplierWall() = default;
+};
+
 /// Marks an item that counts among the balls of its level, as spawn points do.
 class ILevelBall {
 protected:

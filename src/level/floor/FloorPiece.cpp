@@ -2,8 +2,8 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/text/Json.h"
+#include "level/data/MaterialContainer.h"
 #include "level/data/PatternData.h"
-#include "level/floor/MaterialContainer.h"
 #include "level/loader/LevelEditorItem.h"
 #include "session/Layers.h"
 

@@ -109,7 +109,10 @@ void Finish::SetRoad() {
 }
 
 void Finish::OnBallExited(Ball& ball) {
-    if (!std::exchange(exitUsed, true)) Signals().onFinishEnded.Raise();
+    if (!std::exchange(exitUsed, true)) {
+        if (CameraMovement* camera = Hub().cameraMovement.Get()) camera->SettleOn(CameraPoint());
+        Signals().onFinishEnded.Raise();
+    }
     std::erase(balls, &ball);
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/physics/Queries.h"
 #include "foundation/BadValues.h"
+#include "level/data/EffectContainer.h"
 #include "level/data/ItemSettings.h"
-#include "level/items/explosions/EffectContainer.h"
 #include "level/triggers/BallTrigger.h"
 
 namespace vorrkal {
