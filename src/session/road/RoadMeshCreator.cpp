@@ -1,6 +1,6 @@
 #include "session/road/RoadMeshCreator.h"
 
-#include "level/loader/LevelPatternLoader.h"
+#include "session/levels/LevelBuilder.h"
 #include "session/levels/LevelKind.h"
 #include "session/road/RoadPathHandler.h"
 
@@ -9,7 +9,7 @@ namespace vorrkal {
 RoadPathHandler& RoadMeshCreator::PathHandler() const { return gameObject.Get<RoadPathHandler>(); }
 
 void RoadMeshCreator::UpdateManuel() {
-    const LevelPatternLoader* loader = LevelPatternLoader::Instance();
+    const ILevelBuilder* loader = ILevelBuilder::Instance();
     std::vector<Vec3> localPositions = loader && EndsOnABoard() ? loader->BoardPathPointsOf(currentRoadPaths)
                                                                 : roadConfigs->ChainPoints(currentRoadPaths);
     if (localPositions.size() < 2) return;
