@@ -11,6 +11,7 @@
 #include "content/ui/Theme.h"
 #include "engine/core/Assets.h"
 #include "level/data/MaterialContainer.h"
+#include "level/data/ReachableLevelEnd.h"
 #include "level/floor/FloorPiece.h"
 #include "level/floor/RailLine.h"
 #include "level/triggers/BallTrigger.h"
@@ -18,7 +19,6 @@
 #include "roads/finish/EndlessFinishCreator.h"
 #include "roads/finish/Finish.h"
 #include "roads/finish/PuzzleLevelFinish.h"
-#include "roads/finish/ReachableLevelEnd.h"
 #include "session/Layers.h"
 #include "session/road/SpawnPoint.h"
 

@@ -4,13 +4,14 @@
 #include "engine/text/Json.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/SaveKeywords.h"
+#include "level/data/ReachableLevelEnd.h"
 #include "level/triggers/BallTrigger.h"
 #include "roads/finish/EndlessFinishCreator.h"
 #include "roads/finish/Finish.h"
-#include "roads/finish/ReachableLevelEnd.h"
 #include "services/remote/ConfigVars.h"
 #include "services/remote/RemoteValues.h"
 #include "session/balls/Ball.h"
+#include "session/balls/Cloner.h"
 #include "session/hub/GameStatusHandler.h"
 #include "session/levels/LevelKind.h"
 #include "session/road/SpawnPoint.h"
@@ -137,7 +138,11 @@ void ChainWall::OpenBallSpawnPoint(const Template& spawnPoint) const {
 }
 
 void ChainWall::OpenReachableLevelEndBall(int ballCount) const {
-    Ball& ball = ReachableLevelEnd::Instance().GetLevelEndBall(LevelEndBallPosition(), finish->transform);
+    const ReachableLevelEnd& reachable = ReachableLevelEnd::Instance();
+    Transform& parent = finish->transform;
+    Ball& ball = reachable.LevelEndBall().Instantiate(LevelEndBallPosition(), parent.Rotation(), &parent).Get<Ball>();
+    Cloner::AttachTo(ball);
+    reachable.LevelEndBallFX.Instantiate(&ball.transform);
     ball.LevelEndBallCount = ballCount;
     ball.SetReachableLevelEndBall();
 }
