@@ -2,9 +2,9 @@
 // there at all.
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
+#include "level/data/EffectContainer.h"
 #include "level/items/bursts/MultiplierBall.h"
 #include "level/items/explosions/CloneBall.h"
-#include "level/items/explosions/EffectContainer.h"
 #include "level/items/explosions/ExplosionObject.h"
 #include "level/items/explosions/FinishBonusBall.h"
 #include "level/items/explosions/SecretBall.h"

@@ -1,7 +1,6 @@
 // The rules in which gates, walls, bursting items and triggers differ from one another.
 #include "engine/render/Renderer.h"
-#include "level/data/LevelEditorItem.h"
-#include "level/floor/MaterialContainer.h"
+#include "level/data/MaterialContainer.h"
 #include "level/items/WallMultiplier.h"
 #include "level/items/bursts/GiftBox.h"
 #include "level/items/bursts/MultiplierBall.h"
@@ -11,6 +10,7 @@
 #include "level/items/props/OptimizationColliderCustomData.h"
 #include "level/items/props/ResizableObstacle.h"
 #include "level/items/props/RoadWallObject.h"
+#include "level/loader/LevelEditorItem.h"
 #include "level/loader/LevelPatternLoader.h"
 #include "playtest/Bot.h"
 #include "session/GameConfigs.h"

@@ -4,7 +4,7 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/prefs/ShopPrefManager.h"
-#include "meta/rewards/RewardData.h"
+#include "level/data/RewardData.h"
 #include "session/hub/Currency.h"
 #include "session/hub/GameStatusHandler.h"
 #include "session/levels/ChallengeLevelController.h"

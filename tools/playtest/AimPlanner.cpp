@@ -1,9 +1,9 @@
 #include "playtest/AimPlanner.h"
 
 #include "engine/physics/Queries.h"
-#include "level/data/LevelEditorItem.h"
 #include "level/items/WallMultiplier.h"
 #include "level/items/gates/GateController.h"
+#include "level/loader/LevelEditorItem.h"
 #include "roads/rooms/BilliardsRoad.h"
 #include "roads/rooms/FoosballRoad.h"
 #include "session/GameConfigs.h"

@@ -1,7 +1,7 @@
 #include "content/art/Colliders.h"
 #include "content/items/Catalogue.h"
 #include "content/ui/Theme.h"
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/road/SpawnPoint.h"
 
 namespace vorrkal {

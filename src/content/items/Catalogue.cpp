@@ -2,6 +2,7 @@
 
 #include "level/behaviours/BehaviourController.h"
 #include "level/data/ItemContracts.h"
+#include "level/loader/LevelEditorItem.h"
 
 /// One line for each family: its function, and the ids that are its own.
 // clang-format off

@@ -2,10 +2,10 @@
 // placed waiting ball, the secret ball and the finish bonus ball.
 #include "content/items/BurstItems.h"
 #include "content/items/ItemKit.h"
+#include "level/data/EffectContainer.h"
 #include "level/items/bursts/MultiplierBall.h"
 #include "level/items/bursts/SpecialBall.h"
 #include "level/items/explosions/CloneBall.h"
-#include "level/items/explosions/EffectContainer.h"
 #include "level/items/explosions/ExplosionObject.h"
 #include "level/items/explosions/FinishBonusBall.h"
 #include "level/items/explosions/SecretBall.h"

@@ -1,5 +1,5 @@
 #include "content/items/ItemKit.h"
-#include "level/floor/MaterialContainer.h"
+#include "level/data/MaterialContainer.h"
 #include "level/items/props/DOAnimationSetter.h"
 #include "level/items/props/OptimizationColliderCustomData.h"
 #include "level/items/props/ResizableObstacle.h"

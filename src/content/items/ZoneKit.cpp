@@ -1,6 +1,6 @@
 #include "content/items/ZoneKit.h"
 
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/balls/Ball.h"
 #include "session/effects/PoolingSystem.h"
 

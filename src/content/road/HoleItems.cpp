@@ -2,8 +2,8 @@
 #include "content/art/Colliders.h"
 #include "content/road/RoadPieces.h"
 #include "content/ui/Theme.h"
+#include "level/data/MaterialContainer.h"
 #include "level/floor/FloorPiece.h"
-#include "level/floor/MaterialContainer.h"
 #include "roads/hole/HoleAndStair.h"
 #include "roads/spiral/SpiralCarriers.h"
 

@@ -6,7 +6,7 @@
 #include "content/ui/Theme.h"
 #include "content/zones/Scenery.h"
 #include "content/zones/Zones.h"
-#include "level/floor/MaterialContainer.h"
+#include "level/data/MaterialContainer.h"
 #include "level/loader/LevelPatternLoader.h"
 #include "session/road/RoadHandler.h"
 #include "session/zones/Zoning.h"

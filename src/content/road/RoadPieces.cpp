@@ -4,8 +4,8 @@
 
 #include "content/art/Colliders.h"
 #include "content/ui/Theme.h"
+#include "level/data/MaterialContainer.h"
 #include "level/floor/FloorPiece.h"
-#include "level/floor/MaterialContainer.h"
 #include "level/floor/RailLine.h"
 #include "session/Layers.h"
 

@@ -3,7 +3,7 @@
 #include "content/art/Colliders.h"
 #include "content/road/RoadPieces.h"
 #include "content/ui/Theme.h"
-#include "level/floor/MaterialContainer.h"
+#include "level/data/MaterialContainer.h"
 #include "level/floor/RailLine.h"
 #include "roads/split/SidewaysSplitRoad.h"
 

@@ -1,6 +1,7 @@
 #include "content/screens/GameUi.h"
 #include "foundation/events/EventAssets.h"
 #include "session/effects/CameraBillboard.h"
+#include "session/effects/UIHudSpawner.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/CollectedBallUI.h"
 #include "ui/hud/LevelProgress.h"
@@ -10,7 +11,6 @@
 #include "ui/hud/UICurrencyMovement.h"
 #include "ui/hud/UIEventHandler.h"
 #include "ui/hud/UIHandler.h"
-#include "ui/hud/UIHudSpawner.h"
 
 namespace vorrkal {
 namespace {

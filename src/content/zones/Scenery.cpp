@@ -5,7 +5,7 @@
 #include "content/zones/Props.h"
 #include "engine/physics/Queries.h"
 #include "foundation/events/EventAssets.h"
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "services/remote/RemoteValues.h"
 #include "session/Layers.h"
 #include "session/road/RoadPathHandler.h"

@@ -1,7 +1,7 @@
 #include "level/behaviours/BehaviourController.h"
 
 #include "level/data/ItemContracts.h"
-#include "level/data/LevelEditorItem.h"
+#include "level/loader/LevelEditorItem.h"
 #include "level/loader/LevelEditorPreset.h"
 
 namespace vorrkal {

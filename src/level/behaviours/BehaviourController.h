@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/Subject.h"
-#include "level/behaviours/BehaviourData.h"
+#include "level/data/BehaviourData.h"
 
 namespace vorrkal {
 

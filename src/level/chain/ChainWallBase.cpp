@@ -3,7 +3,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/WorldText.h"
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/HapticFeedback.h"
 #include "session/balls/Ball.h"
 #include "session/camera/CameraFeedback.h"

@@ -41,6 +41,24 @@ protected:
     ~IBehaviourStopper() = default;
 };
 
+/// The finish of a level: the items of its pinball board are placed under that.
+class IBoardFinish {
+public:
+    virtual Transform& BoardContent() const = 0;
+
+protected:
+    ~IBoardFinish() = default;
+};
+
+/// A wall that adds balls where balls touch it; the aim line shows as many as one touch adds.
+class IMultiplierWall {
+public:
+    virtual int BallsPerTouch() const = 0;
+
+protected:
+    ~IMultiplierWall() = default;
+};
+
 /// Marks an item that counts among the balls of its level, as spawn points do.
 class ILevelBall {
 protected:

@@ -2,13 +2,7 @@
 
 #include "engine/core/Application.h"
 
-#include "session/balls/GamePoolManager.h"
-
 namespace vorrkal {
-
-void LevelItemInfo::Preload() const {
-    for (int i = 0; i < preloadAmount; ++i) GamePoolManager::Instance()->SpawnObj(prefab);
-}
 
 LevelPrefabList& LevelPrefabList::Instance() { return App().Service<LevelPrefabList>(); }
 

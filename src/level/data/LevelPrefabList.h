@@ -3,9 +3,11 @@
 #include <deque>
 
 #include "engine/core/Template.h"
-#include "level/data/LevelEditorItem.h"
+#include "foundation/Engine.h"
 
 namespace vorrkal {
+
+enum class RunnerLevelItemType { None, Road, Obstacle, WalkableArea };
 
 /// A template of the catalogue, with what can be asked about it without building one.
 struct LevelItemInfo {
@@ -16,9 +18,8 @@ struct LevelItemInfo {
     int preloadAmount = 0;
     float heightOffset = 0;  ///< Above the road, at which a level file's items stand.
 
+    /// The loader takes that many from the pool at the first start, which keeps them once they are given back.
     bool HasPreload() const { return isPoolable && preloadAmount > 0; }
-    /// Takes that many from the pool, which keeps them once they are given back.
-    void Preload() const;
 };
 
 /// The catalogue of everything that a level can place.

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "level/behaviours/BehaviourData.h"
-#include "session/road/RoadConfigs.h"
+#include "level/data/BehaviourData.h"
+#include "level/data/RoadConfigs.h"
 
 namespace vorrkal {
 

@@ -2,9 +2,9 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/text/Json.h"
-#include "level/data/LevelEditorItem.h"
+#include "level/data/MaterialContainer.h"
 #include "level/data/PatternData.h"
-#include "level/floor/MaterialContainer.h"
+#include "level/loader/LevelEditorItem.h"
 #include "session/Layers.h"
 
 namespace vorrkal {

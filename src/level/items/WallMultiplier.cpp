@@ -1,8 +1,8 @@
 #include "level/items/WallMultiplier.h"
 
 #include "foundation/events/EventAssets.h"
-#include "level/data/BallTrigger.h"
 #include "level/data/ItemSettings.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/balls/BallPooling.h"
 #include "session/skins/SkinContainer.h"
 

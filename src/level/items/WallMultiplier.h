@@ -23,7 +23,11 @@ struct WallMultiplierData {
 };
 
 /// Pushes each of the first five balls that touch it, of whatever type, and adds balls where they did.
-class WallMultiplier : public Component, public ICustomData, public IPoolable, public WallMultiplierData {
+class WallMultiplier : public Component,
+                       public ICustomData,
+                       public IMultiplierWall,
+                       public IPoolable,
+                       public WallMultiplierData {
 public:
     Ref<WorldText> wallText;
     Ref<Transform> pushTransform;  ///< Looks the way of the push.
@@ -38,6 +42,7 @@ public:
     void SetData(const std::string& data) override;
     std::string GetData() const override;
     void SetValues();
+    int BallsPerTouch() const override { return spawnAmount; }
     size_t HitsLeft() const { return spawnAmount < 1 ? 0 : maxTriggerBallCount - triggeredBalls.size(); }
     void OnSpawn() override;
 

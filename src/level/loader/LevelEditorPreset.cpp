@@ -1,8 +1,8 @@
 #include "level/loader/LevelEditorPreset.h"
 
 #include "level/behaviours/BehaviourController.h"
-#include "level/data/LevelEditorItem.h"
 #include "level/data/PatternData.h"
+#include "level/loader/LevelEditorItem.h"
 
 namespace vorrkal {
 

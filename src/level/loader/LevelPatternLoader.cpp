@@ -2,19 +2,20 @@
 
 #include "foundation/Singleton.h"
 #include "foundation/events/GameEvents.h"
+#include "foundation/scheduling/Run.h"
 #include "level/data/ItemContracts.h"
 #include "level/data/LevelPrefabList.h"
 #include "level/data/PatternData.h"
 #include "level/floor/RailLine.h"
+#include "level/loader/LevelEditorItem.h"
 #include "level/loader/LevelEditorPreset.h"
-#include "roads/finish/Finish.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
 #include "services/remote/ConfigVars.h"
 #include "services/remote/RemoteValues.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/GamePoolManager.h"
 #include "session/hub/GameStatusHandler.h"
-#include "session/levels/ChallengeLevelController.h"
+#include "session/levels/LevelKind.h"
 #include "session/levels/LevelSystem.h"
 #include "session/road/RoadHandler.h"
 #include "session/road/SpawnPoint.h"
@@ -32,7 +33,8 @@ void WarmPoolsOncePerRun() {
     };
     if (std::exchange(App().Service<Warmth>().isPreloaded, true)) return;
     for (const LevelItemInfo& info : LevelPrefabList::Instance().levelItems) {
-        if (info.HasPreload()) info.Preload();
+        if (!info.HasPreload()) continue;
+        for (int i = 0; i < info.preloadAmount; ++i) GamePoolManager::Instance()->SpawnObj(info.prefab);
     }
 }
 
@@ -56,6 +58,7 @@ void LevelPatternLoader::OnCreate() {
     WarmPoolsOncePerRun();
     GamePoolManager::Instance()->DespawnAll();
     InstanceSlot<LevelPatternLoader>() = this;
+    InstanceSlot<ILevelBuilder>() = this;
 }
 
 int LevelPatternLoader::CurrentLevelID() const { return currentPatternData ? currentPatternData->LevelID : 0; }
@@ -109,7 +112,7 @@ void LevelPatternLoader::InstantiateLevelItem(const LevelObjectData& record) {
     if (!info) return;
 
     LevelEditorItem& item = Place(*info, record);
-    if (auto* zone = item.GetComponent<Finish>()) finish = zone;
+    if (auto* zone = item.GetComponent<IBoardFinish>()) finish = zone;
     if (info->type == RunnerLevelItemType::Road) roadHandler->roadPrefabs.emplace_back(item.transform);
 }
 
@@ -154,10 +157,6 @@ std::vector<Vec3> LevelPatternLoader::GetPathPoints() const {
     return EndsOnABoard() ? BoardPathPointsOf(currentPatternData->roadPaths) : currentPatternData->pathData.pathPoints;
 }
 
-bool LevelPatternLoader::EndsOnABoard() {
-    return RemoteValues::IsPinballLevelEndActive() && !ChallengeLevelController::Instance()->IsLoadingPuzzleLevel();
-}
-
 std::vector<Vec3> LevelPatternLoader::BoardPathPointsOf(const std::vector<RoadPathData>& road) const {
     std::vector<RoadPathData> pieces = road;
     const auto end = std::ranges::find_if(pieces, IsFinish, &RoadPathData::type);
@@ -178,7 +177,7 @@ void LevelPatternLoader::LoadPinballFinishData(const PinballFinishData& board) {
         const LevelItemInfo* info = LevelPrefabList::Instance().GetLevelEditorItem(record.PrefabID);
         if (!info) continue;
         LevelEditorItem& item = *boardItems.emplace_back(NewItem(*info));
-        item.transform.SetParent(finish->PinBallContent->transform);
+        item.transform.SetParent(finish->BoardContent());
         item.transform.SetLocalPosition(record.Position + kBoardLift);
         item.transform.SetLocalRotation(record.Rotation);
         item.transform.SetLocalScale(record.Scale);

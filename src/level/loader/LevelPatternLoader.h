@@ -5,10 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "foundation/Engine.h"
+#include "session/levels/LevelBuilder.h"
 
 namespace vorrkal {
 
-class Finish;
+class IBoardFinish;
 class IResettableItem;
 class LevelEditorItem;
 class LevelEditorPreset;
@@ -21,10 +22,8 @@ struct PinballFinishData;
 struct RoadPathData;
 
 /// Builds the level of this scene from its data, which must outlive the scene.
-class LevelPatternLoader : public Component {
+class LevelPatternLoader : public Component, public ILevelBuilder {
 public:
-    using OnCompleted = std::function<void(bool)>;
-
     static LevelPatternLoader* Instance();
 
     Ref<RoadPathHandler> roadPathHandler;  ///< Items become children of its object.
@@ -32,14 +31,13 @@ public:
     /// How the road path goes on over a pinball board: steps of 4 units, each from the one before.
     std::vector<Vec3> newLevelEndPathForwardPoints, newLevelEndPathRightPoints, newLevelEndPathLeftPoints;
 
-    /// Each builds the level, calls back, and then fires the loaded event of its kind.
     void LoadLevel(const PatternData& patternData, const OnCompleted& onCompleted,
-                   const PinballFinishData* finishData = nullptr);
+                   const PinballFinishData* finishData = nullptr) override;
     void LoadChallangeLevel(const PatternData& patternData, const OnCompleted& onCompleted,
-                            const PinballFinishData* finishData = nullptr);
-    void LoadPuzzleLevel(const PatternData& patternData, const OnCompleted& onCompleted);
+                            const PinballFinishData* finishData = nullptr) override;
+    void LoadPuzzleLevel(const PatternData& patternData, const OnCompleted& onCompleted) override;
     void LoadBossLevel(const PatternData& patternData, const OnCompleted& onCompleted,
-                       const PinballFinishData* finishData = nullptr);
+                       const PinballFinishData* finishData = nullptr) override;
 
     /// Removes those items, except road pieces, and places them anew five frames later.
     void ClearAndLoadLevelItems(const std::vector<int64_t>& UIDs);
@@ -47,13 +45,8 @@ public:
     /// Places that template at once, as the record with that `UID` says; a road piece is refused.
     void InstantiateLevelItemWithUID(int64_t prefabID, int64_t UID, const PatternData& patternData);
 
-    /// Whether the level that loads now ends on a pinball board.
-    static bool EndsOnABoard();
-    /// The path along those road pieces, with the board's way in standing for the finish piece.
-    std::vector<Vec3> BoardPathPointsOf(const std::vector<RoadPathData>& road) const;
-
-    /// 0 before a level has been loaded.
-    int CurrentLevelID() const;
+    std::vector<Vec3> BoardPathPointsOf(const std::vector<RoadPathData>& road) const override;
+    int CurrentLevelID() const override;
     /// The balls that the level places on the road.
     int LevelBallsCount() const { return levelBallsCount; }
 
@@ -76,7 +69,7 @@ private:
     const PatternData* currentPatternData = nullptr;
     std::vector<Lease<LevelEditorItem>> levelItems;
     std::vector<Ref<LevelEditorPreset>> levelEditorPresets;
-    Ref<Finish> finish;
+    Ref<IBoardFinish> finish;
     int levelBallsCount = 0;
 };
 

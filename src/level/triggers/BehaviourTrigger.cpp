@@ -2,7 +2,7 @@
 
 #include "level/behaviours/BehaviourController.h"
 #include "level/data/ItemSettings.h"
-#include "level/data/LevelEditorItem.h"
+#include "level/loader/LevelEditorItem.h"
 #include "level/loader/LevelEditorPreset.h"
 #include "session/balls/Ball.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/text/Json.h"
 #include "engine/tween/Ease.h"
-#include "level/data/BallTrigger.h"
 #include "level/data/ItemContracts.h"
 #include "level/data/ItemSettings.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/balls/Ball.h"
 
 namespace vorrkal {

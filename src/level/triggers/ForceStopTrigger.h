@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Subject.h"
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 
 namespace vorrkal {
 

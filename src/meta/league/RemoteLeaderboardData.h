@@ -2,7 +2,7 @@
 
 #include "engine/time/DateTime.h"
 #include "foundation/Engine.h"
-#include "meta/rewards/RewardData.h"
+#include "level/data/RewardData.h"
 
 namespace engine {
 class JsonFields;

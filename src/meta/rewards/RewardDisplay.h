@@ -4,7 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Template.h"
 #include "foundation/Engine.h"
-#include "meta/rewards/RewardData.h"
+#include "level/data/RewardData.h"
 
 namespace vorrkal {
 

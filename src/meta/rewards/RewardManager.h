@@ -3,7 +3,7 @@
 #include "engine/canvas/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "foundation/Engine.h"
-#include "meta/rewards/RewardData.h"
+#include "level/data/RewardData.h"
 
 namespace vorrkal {
 

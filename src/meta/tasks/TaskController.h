@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core.h"
-#include "meta/rewards/RewardData.h"
+#include "level/data/RewardData.h"
 #include "meta/tasks/TimedTaskGroup.h"
 
 namespace vorrkal {

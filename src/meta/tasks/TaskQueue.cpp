@@ -4,7 +4,7 @@
 #include "foundation/BadValues.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/util/Extensions.h"
-#include "roads/finish/ReachableLevelEnd.h"
+#include "level/data/ReachableLevelEnd.h"
 #include "services/remote/ConfigVars.h"
 #include "session/levels/ChallengeLevelController.h"
 #include "session/levels/LevelLoader.h"

@@ -5,11 +5,11 @@
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/SaveKeywords.h"
-#include "level/chain/ChainWall.h"
-#include "level/data/BallTrigger.h"
+#include "level/data/ReachableLevelEnd.h"
+#include "level/triggers/BallTrigger.h"
+#include "roads/finish/ChainWall.h"
 #include "roads/finish/EndlessFinishCreator.h"
 #include "roads/finish/PinballFinishManager.h"
-#include "roads/finish/ReachableLevelEnd.h"
 #include "services/remote/ConfigVars.h"
 #include "services/remote/RemoteValues.h"
 #include "session/balls/Ball.h"
@@ -18,8 +18,7 @@
 #include "session/camera/Follower.h"
 #include "session/effects/LevelOptimizer.h"
 #include "session/hub/GameStatusHandler.h"
-#include "session/levels/ChallengeLevelController.h"
-#include "session/levels/LevelSystem.h"
+#include "session/levels/LevelKind.h"
 #include "session/road/RoadPathHandler.h"
 
 namespace vorrkal {
@@ -33,15 +32,6 @@ constexpr int kFirstTallEndObject = 2;
 bool IsReachable() { return ReachableLevelEnd::Instance().IsReachableLevelEndActive(); }
 
 }  // namespace
-
-bool Finish::EndsInChainWalls() {
-    return !RemoteValues::IsPinballLevelEndActive() && !ChallengeLevelController::Instance()->IsLoadingPuzzleLevel();
-}
-
-bool Finish::HasEndlessRoad() {
-    return EndsInChainWalls() && RemoteValues::GetInfiniteModeActive() &&
-           LevelSystem::GetLevelIndex() >= RemoteValues::GetInfiniteModeMinLevel();
-}
 
 void Finish::OnCreate() {
     if (pinballFinishManager) pinballFinishManager->Initialize(*forceDirection, force);
@@ -119,7 +109,10 @@ void Finish::SetRoad() {
 }
 
 void Finish::OnBallExited(Ball& ball) {
-    if (!std::exchange(exitUsed, true)) Signals().onFinishEnded.Raise();
+    if (!std::exchange(exitUsed, true)) {
+        if (CameraMovement* camera = Hub().cameraMovement.Get()) camera->SettleOn(CameraPoint());
+        Signals().onFinishEnded.Raise();
+    }
     std::erase(balls, &ball);
 }
 

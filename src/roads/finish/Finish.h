@@ -4,6 +4,7 @@
 #include "engine/core/Subject.h"
 #include "foundation/Engine.h"
 #include "foundation/scheduling/Run.h"
+#include "level/data/ItemContracts.h"
 
 namespace vorrkal {
 
@@ -13,7 +14,7 @@ class EndlessFinishCreator;
 class PinballFinishManager;
 
 /// The zone at the end of a level: it takes over the balls that enter, and pulls them against the level-end walls.
-class Finish : public Component {
+class Finish : public Component, public IBoardFinish {
 public:
     using Objects = std::vector<Ref<GameObject>>;
 
@@ -34,11 +35,6 @@ public:
     Ref<Transform> finishObject;                     ///< Moved to the end of the built road.
     Ref<PinballFinishManager> pinballFinishManager;  ///< Runs the board in the pinball modes.
 
-    /// Whether the level ends in chain walls: neither on a pinball board nor as a puzzle.
-    static bool EndsInChainWalls();
-    /// Whether the level's finish builds the endless or reachable road, and so raises `endlessLoadedEvent`.
-    static bool HasEndlessRoad();
-
     void SubscribeChain(ChainWall& chain);
     void SetLastBrokenChain(ChainWall& chain);
     void StopBalls();
@@ -51,6 +47,7 @@ public:
     /// In order of arrival; an entry is empty once its ball has gone back to the pool.
     std::vector<Lease<Ball>>& Balls() { return balls; }
     Transform& CameraPoint() const { return *cameraPoint; }
+    Transform& BoardContent() const override { return PinBallContent->transform; }
     int CollectedFinishBallCount() const { return collectedFinishBallCount; }
     /// How many balls each one on the road stands for; 1 while there is none.
     float LevelEndBallPowerToChain() const;

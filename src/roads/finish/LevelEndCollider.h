@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
-#include "level/chain/ChainWall.h"
+#include "roads/finish/ChainWall.h"
 
 namespace vorrkal {
 

@@ -2,8 +2,8 @@
 
 #include "foundation/BadValues.h"
 #include "foundation/events/GameEvents.h"
-#include "level/chain/ChainWall.h"
 #include "level/floor/FloorPiece.h"
+#include "roads/finish/ChainWall.h"
 #include "session/hub/GameStatusHandler.h"
 
 namespace vorrkal {

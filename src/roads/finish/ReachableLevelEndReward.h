@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/rewards/RewardData.h"
+#include "level/data/RewardData.h"
 
 namespace vorrkal {
 

@@ -1,8 +1,8 @@
 #include "roads/glass/BreakableGlassHole.h"
 
 #include "foundation/events/GameEvents.h"
-#include "level/data/BallTrigger.h"
 #include "level/data/ItemSettings.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/Layers.h"
 #include "session/balls/BallContainer.h"
 

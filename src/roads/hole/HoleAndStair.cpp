@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "foundation/events/EventAssets.h"
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallController.h"
 #include "session/hub/GameStatusHandler.h"

@@ -4,7 +4,7 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/log/TamberLogger.h"
 #include "foundation/scheduling/Run.h"
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/HapticFeedback.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallPooling.h"

@@ -4,7 +4,7 @@
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/scheduling/Run.h"
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "services/remote/RemoteValues.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallPooling.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "services/remote/RemoteValues.h"
 #include "session/balls/BallContainer.h"
 #include "session/camera/CameraMovement.h"

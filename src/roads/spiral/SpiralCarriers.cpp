@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/HapticFeedback.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallController.h"

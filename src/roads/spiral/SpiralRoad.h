@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/balls/Ball.h"
 #include "session/balls/ISpiralRoad.h"
 

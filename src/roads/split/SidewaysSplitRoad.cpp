@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "foundation/BadValues.h"
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "services/remote/RemoteValues.h"
 #include "session/balls/Ball.h"
 #include "session/hub/GameStatusHandler.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Pools.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "level/items/MagnetAreaData.h"
+#include "level/data/MagnetAreaData.h"
 #include "session/Layers.h"
 
 namespace engine {

@@ -11,6 +11,7 @@
 #include "session/GameConfigs.h"
 #include "session/balls/BallPooling.h"
 #include "session/effects/ShadowController.h"
+#include "session/effects/UIHudSpawner.h"
 #include "session/hub/Currency.h"
 #include "session/hub/GameStatusHandler.h"
 #include "session/levels/LevelSystem.h"
@@ -19,7 +20,6 @@
 #include "session/skins/SkinContainer.h"
 #include "session/throwing/Thrower.h"
 #include "session/upgrades/UpgradeConfigs.h"
-#include "ui/hud/UIHudSpawner.h"
 
 namespace vorrkal {
 namespace {

@@ -5,12 +5,12 @@
 #include "foundation/Singleton.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
-#include "roads/finish/Finish.h"
 #include "session/GameConfigs.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallPooling.h"
 #include "session/balls/Cloner.h"
 #include "session/effects/PoolingSystem.h"
+#include "session/levels/LevelKind.h"
 #include "session/road/RoadPathHandler.h"
 #include "session/road/SpawnPoint.h"
 #include "session/skins/SkinContainer.h"
@@ -40,7 +40,7 @@ void BallController::OnCreate() {
         if (isFinished) StopJobs();  // A lost level can still be revived.
     });
     Signals().onTriggerFinish.Subscribe(this, [this] { isFinished = true; });
-    auto& built = Finish::HasEndlessRoad() ? Signals().endlessLoadedEvent : Signals().onNextLevelLoaded;
+    auto& built = HasEndlessRoad() ? Signals().endlessLoadedEvent : Signals().onNextLevelLoaded;
     built.Subscribe(this, [this] { Init(); });
 }
 

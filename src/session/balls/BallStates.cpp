@@ -1,7 +1,7 @@
 // The special states of a Ball: magnet, jelly, lava, explosion, power punch, level end and grass.
 #include "engine/physics/Queries.h"
 #include "engine/render/Renderer.h"
-#include "level/items/EffectData.h"
+#include "level/data/EffectData.h"
 #include "session/balls/BallContainer.h"
 #include "session/effects/ShadowController.h"
 #include "session/hub/GameStatusHandler.h"

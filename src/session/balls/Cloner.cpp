@@ -3,7 +3,7 @@
 #include "foundation/GameConstants.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
-#include "roads/finish/ReachableLevelEnd.h"
+#include "level/data/ReachableLevelEnd.h"
 #include "services/remote/RemoteValues.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallPooling.h"

@@ -1,12 +1,9 @@
 #include "session/balls/CustomBall.h"
 
-#include "shop/skins/CustomBallSkin.h"
-
 namespace vorrkal {
 
 void CustomBall::OnCreate() {
     Ball::OnCreate();
-    skin->gameObject.GetOrAdd<CustomBallSkin>().SetBall(*this);
     skinOriginalScale = skin->LocalScale();
 }
 

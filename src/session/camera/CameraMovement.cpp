@@ -3,7 +3,6 @@
 #include "engine/Core.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
-#include "roads/finish/Finish.h"
 #include "session/GameConfigs.h"
 #include "session/Layers.h"
 #include "session/hub/GameStatusHandler.h"
@@ -27,10 +26,6 @@ void CameraMovement::OnCreate() {
 void CameraMovement::Listen() {
     Signals().onShopEnabled.Subscribe(this, [this] { JumpIntoPlace(); });
     Signals().onShopPanelDisabled.Subscribe(this, [this] { JumpIntoPlace(); });
-    Signals().onFinishEnded.Subscribe(this, [this] {
-        speed = 0.5f;
-        if (const Finish* finish = GameStatusHandler::Instance()->Finish()) target = finish->CameraPoint();
-    });
     Bus().Subscribe<GameEvents::OnSpeedUp>(this, [this] { speedShader->SetActive(true); });
     Bus().Subscribe<GameEvents::OnSpeedDown>(this, [this] { speedShader->SetActive(false); });
     Bus().Subscribe<GameEvents::OnButtonPressed>(this, [this] {

@@ -16,6 +16,11 @@ public:
 
     Camera& MainCamera() const { return *camera; }
     void SetTarget(Transform& newTarget) { target = newTarget; }
+    /// Glides there slowly, and follows it from then on, as the finish asks once the balls leave through its exit.
+    void SettleOn(Transform& point) {
+        speed = 0.5f;
+        target = point;
+    }
 
     /// With no duration, at once.
     void SetFOV(float degrees, float duration, Ease ease);

@@ -14,6 +14,7 @@
 #include "session/camera/CameraMovement.h"
 #include "session/camera/Follower.h"
 #include "session/effects/PoolingSystem.h"
+#include "session/effects/UIHudSpawner.h"
 #include "session/hub/Currency.h"
 #include "session/hub/GameManager.h"
 #include "session/levels/BossLevelsController.h"
@@ -31,7 +32,6 @@
 #include "session/zones/Zoning.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UICurrencyMovement.h"
-#include "ui/hud/UIHudSpawner.h"
 
 namespace vorrkal {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/Subject.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Engine.h"
-#include "level/items/MagnetAreaData.h"
+#include "level/data/MagnetAreaData.h"
 #include "session/hub/BallHolders.h"
 #include "session/hub/Boosters.h"
 #include "session/hub/LevelCounters.h"

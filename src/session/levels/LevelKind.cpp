@@ -1,7 +1,9 @@
 #include "session/levels/LevelKind.h"
 
+#include "services/remote/RemoteValues.h"
 #include "session/levels/BossLevelsController.h"
 #include "session/levels/ChallengeLevelController.h"
+#include "session/levels/LevelSystem.h"
 
 namespace vorrkal {
 
@@ -12,6 +14,19 @@ LevelKind CurrentLevelKind() {
     if (challenges && challenges->IsLoadingChallangeLevel()) return LevelKind::Challenge;
     if (challenges && challenges->IsLoadingPuzzleLevel()) return LevelKind::Puzzle;
     return LevelKind::Normal;
+}
+
+bool EndsOnABoard() {
+    return RemoteValues::IsPinballLevelEndActive() && !ChallengeLevelController::Instance()->IsLoadingPuzzleLevel();
+}
+
+bool EndsInChainWalls() {
+    return !RemoteValues::IsPinballLevelEndActive() && !ChallengeLevelController::Instance()->IsLoadingPuzzleLevel();
+}
+
+bool HasEndlessRoad() {
+    return EndsInChainWalls() && RemoteValues::GetInfiniteModeActive() &&
+           LevelSystem::GetLevelIndex() >= RemoteValues::GetInfiniteModeMinLevel();
 }
 
 }  // namespace vorrkal

@@ -6,8 +6,8 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/log/TamberLogger.h"
 #include "foundation/prefs/PlayerPrefsController.h"
-#include "level/loader/LevelPatternLoader.h"
 #include "session/levels/ChallengeLevelController.h"
+#include "session/levels/LevelBuilder.h"
 #include "session/levels/LevelFunnelController.h"
 #include "session/levels/LevelSystem.h"
 #include "session/startup/LoadingManager.h"
@@ -42,15 +42,15 @@ void LevelLoader::StartLevel() {
 }
 
 void LevelLoader::LoadLevel(int levelID) {
-    LevelPatternLoader::Instance()->LoadLevel(GetLevelData(levelID), OnBuilt, GetFinishData());
+    ILevelBuilder::Instance()->LoadLevel(GetLevelData(levelID), OnBuilt, GetFinishData());
 }
 
 void LevelLoader::LoadChallangeLevel(int levelID) {
-    LevelPatternLoader::Instance()->LoadChallangeLevel(GetLevelData(levelID), OnBuilt, GetFinishData());
+    ILevelBuilder::Instance()->LoadChallangeLevel(GetLevelData(levelID), OnBuilt, GetFinishData());
 }
 
 void LevelLoader::LoadBossLevel(int levelID) {
-    LevelPatternLoader::Instance()->LoadBossLevel(GetLevelData(levelID), OnBuilt, GetFinishData());
+    ILevelBuilder::Instance()->LoadBossLevel(GetLevelData(levelID), OnBuilt, GetFinishData());
 }
 
 // An unknown puzzle is the first one; without any puzzle to build, the level becomes a normal one. A puzzle is no
@@ -62,7 +62,7 @@ void LevelLoader::LoadPuzzleLevel(int levelID) {
         ChallengeLevelController::Instance()->ClosePuzzleLevel();
         return StartLevel();
     }
-    LevelPatternLoader::Instance()->LoadPuzzleLevel(level ? *level : PuzzleLevels.front(), OnBuilt);
+    ILevelBuilder::Instance()->LoadPuzzleLevel(level ? *level : PuzzleLevels.front(), OnBuilt);
 }
 
 const PinballFinishData* LevelLoader::GetFinishData() const {

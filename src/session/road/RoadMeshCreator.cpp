@@ -1,6 +1,7 @@
 #include "session/road/RoadMeshCreator.h"
 
-#include "level/loader/LevelPatternLoader.h"
+#include "session/levels/LevelBuilder.h"
+#include "session/levels/LevelKind.h"
 #include "session/road/RoadPathHandler.h"
 
 namespace vorrkal {
@@ -8,10 +9,9 @@ namespace vorrkal {
 RoadPathHandler& RoadMeshCreator::PathHandler() const { return gameObject.Get<RoadPathHandler>(); }
 
 void RoadMeshCreator::UpdateManuel() {
-    const LevelPatternLoader* loader = LevelPatternLoader::Instance();
-    std::vector<Vec3> localPositions = loader && LevelPatternLoader::EndsOnABoard()
-                                           ? loader->BoardPathPointsOf(currentRoadPaths)
-                                           : roadConfigs->ChainPoints(currentRoadPaths);
+    const ILevelBuilder* loader = ILevelBuilder::Instance();
+    std::vector<Vec3> localPositions = loader && EndsOnABoard() ? loader->BoardPathPointsOf(currentRoadPaths)
+                                                                : roadConfigs->ChainPoints(currentRoadPaths);
     if (localPositions.size() < 2) return;
     RoadPathHandler& handler = PathHandler();
     handler.maxAngleError = 1;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "session/road/RoadConfigs.h"
+#include "level/data/RoadConfigs.h"
 
 namespace vorrkal {
 

@@ -11,8 +11,6 @@
 #include "session/balls/Ball.h"
 #include "session/hub/Currency.h"
 #include "session/levels/LevelSystem.h"
-#include "shop/unlock/ShopSkinUnlockPopupPanel.h"
-#include "ui/framework/UIManager.h"
 
 namespace vorrkal {
 namespace {
@@ -158,13 +156,13 @@ void SkinContainer::UnLockSkins() const {
     SetExp(GetMaxExp());
 }
 
-void SkinContainer::IncreaseExp() const { RemoteValues::NewShopActive() ? OfferNewShopSkin() : AdvanceOldShop(); }
+void SkinContainer::IncreaseExp() { RemoteValues::NewShopActive() ? OfferNewShopSkin() : AdvanceOldShop(); }
 
-void SkinContainer::OfferNewShopSkin() const {
+void SkinContainer::OfferNewShopSkin() {
     SkinValue& next = NewShopGetNextSkinValue();
     if (!IsNewSkinUnlocked() || IsOwned(&next)) return Signals().onNewSkinNotAvailable.Raise();
     Bus().Fire(GameEvents::OnNewSkinAvailable{.NewSkin = &next, .IsRewarded = true, .CallNotAvailable = true});
-    if (UIManager* ui = UIManager::Instance()) ui->ShowPopup<ShopSkinUnlockPopupPanel>(OpenType::self_open);
+    onNewSkinOffered.Emit();
 }
 
 void SkinContainer::AdvanceOldShop() const {

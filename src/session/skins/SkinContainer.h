@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subject.h"
 #include "session/skins/SkinValue.h"
 #include "session/skins/UnlockProgress.h"
 
@@ -20,6 +21,8 @@ public:
 
     std::vector<SkinValue> skinValues;  ///< Must hold the default skin, and stay as it is once it has been asked for.
     MaterialPtr jelloMat, jelloNoNoiseMat, lavaMat, magnetMat;  ///< For balls in those states.
+    /// After the bus has announced the tiered shop's offer of a skin for a won level; its popup opens on this.
+    Subject<> onNewSkinOffered;
 
     /// Applies the remote data, and makes the ball templates; once, at start-up.
     void Initialize();
@@ -46,7 +49,7 @@ public:
     void Purchase(int index, bool isEquipItem) const;
     void UnLockSkins() const;
     /// After a won level: announces the skin that it makes available, or that there is none.
-    void IncreaseExp() const;
+    void IncreaseExp();
 
     // The older shop
     SkinValue& GetNextSkinValue() const { return *SkinValues().at(size_t(NextIndex())); }
@@ -75,7 +78,7 @@ private:
     /// Within the older shop's list, which may leave out skins of the tiered one; -1 when it is not there.
     int OldShopIndexOf(const SkinValue& skin) const;
     void MakeBallPrefabs(SkinValue& skin);
-    void OfferNewShopSkin() const;
+    void OfferNewShopSkin();
     void AdvanceOldShop() const;
 
     mutable Skins initializedSkinValues;

@@ -3,7 +3,7 @@
 #include "foundation/Singleton.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
-#include "roads/finish/ReachableLevelEnd.h"
+#include "level/data/ReachableLevelEnd.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
 #include "services/remote/ConfigVars.h"
 #include "services/time/TamberTime.h"

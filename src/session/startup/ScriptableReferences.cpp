@@ -1,8 +1,8 @@
 #include "session/startup/ScriptableReferences.h"
 
 #include "foundation/Singleton.h"
-#include "level/floor/MaterialContainer.h"
-#include "level/items/explosions/EffectContainer.h"
+#include "level/data/EffectContainer.h"
+#include "level/data/MaterialContainer.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
 #include "session/GameConfigs.h"
 #include "session/HapticFeedback.h"

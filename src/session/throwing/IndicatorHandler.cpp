@@ -3,7 +3,7 @@
 #include "engine/physics/Queries.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
-#include "level/items/WallMultiplier.h"
+#include "level/data/ItemContracts.h"
 #include "services/remote/RemoteValues.h"
 #include "session/GameConfigs.h"
 #include "session/balls/BallContainer.h"
@@ -120,9 +120,9 @@ void IndicatorHandler::FindCorners(Vec3 start, Vec3 direction) {
 
 void IndicatorHandler::NoteWall(const RaycastHit& hit) {
     const bool isOnWallLayer = hit.collider->gameObject.Layer() == layer::kMultiplierWall;
-    const auto* wall = isOnWallLayer ? hit.collider->GetComponentInParent<WallMultiplier>() : nullptr;
+    const auto* wall = isOnWallLayer ? hit.collider->GetComponentInParent<IMultiplierWall>() : nullptr;
     isWallMultiplierShot = wall;
-    wall ? wallmultiplierBalls->OpenBalls(wall->spawnAmount) : wallmultiplierBalls->CloseBalls();
+    wall ? wallmultiplierBalls->OpenBalls(wall->BallsPerTouch()) : wallmultiplierBalls->CloseBalls();
 }
 
 float IndicatorHandler::LineLength() const {

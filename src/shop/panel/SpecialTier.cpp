@@ -2,7 +2,7 @@
 
 #include "engine/text/Strings.h"
 #include "foundation/prefs/ShopPrefManager.h"
-#include "roads/finish/ReachableLevelEnd.h"
+#include "level/data/ReachableLevelEnd.h"
 #include "session/skins/SkinContainer.h"
 
 namespace vorrkal {

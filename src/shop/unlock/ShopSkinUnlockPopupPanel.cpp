@@ -8,6 +8,7 @@
 #include "services/analytics/QuillbexAnalyticsReporter.h"
 #include "session/skins/SkinContainer.h"
 #include "ui/framework/PopupPanelController.h"
+#include "ui/framework/UIManager.h"
 #include "ui/preview/UICameraRenderer.h"
 #include "ui/preview/UIShopPreview.h"
 
@@ -24,6 +25,9 @@ void Grant(const SkinValue& skin) {
 void ShopSkinUnlockPopupPanel::Initialize(UIManager& manager, PopupPanelController& controller) {
     TamberPopupPanel::Initialize(manager, controller);
     Bus().Subscribe<GameEvents::OnNewSkinAvailable>(this, &ShopSkinUnlockPopupPanel::OnNewSkinAvailable);
+    SkinContainer::Instance().onNewSkinOffered.Subscribe(this, [] {
+        if (UIManager* ui = UIManager::Instance()) ui->ShowPopup<ShopSkinUnlockPopupPanel>(OpenType::self_open);
+    });
     claimButton->onClick.Subscribe(this, [this] { OnClaimButtonClicked(); });
     claimFreeButton->onClick.Subscribe(this, [this] { ClaimFree(); });
     close.button->onClick.Subscribe(this, [this] {

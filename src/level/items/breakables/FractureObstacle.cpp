@@ -1,6 +1,6 @@
 #include "level/items/breakables/FractureObstacle.h"
 
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "services/remote/ConfigVars.h"
 #include "session/HapticFeedback.h"
 #include "session/camera/CameraFeedback.h"

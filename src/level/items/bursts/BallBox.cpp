@@ -1,7 +1,7 @@
 #include "level/items/bursts/BallBox.h"
 
 #include "foundation/events/EventAssets.h"
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "services/analytics/Quillbex.h"
 #include "services/remote/RemoteValues.h"
 #include "session/HapticFeedback.h"

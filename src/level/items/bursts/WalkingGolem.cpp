@@ -1,8 +1,8 @@
 #include "level/items/bursts/WalkingGolem.h"
 
 #include "foundation/events/GameEvents.h"
-#include "level/data/BallTrigger.h"
 #include "level/data/ItemSettings.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/HapticFeedback.h"
 #include "session/balls/BallPooling.h"
 #include "session/sound/SFXPlayer.h"

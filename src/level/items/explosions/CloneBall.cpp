@@ -1,6 +1,6 @@
 #include "level/items/explosions/CloneBall.h"
 
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallPooling.h"
 #include "session/balls/Cloner.h"

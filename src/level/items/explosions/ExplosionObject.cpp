@@ -2,9 +2,9 @@
 
 #include "engine/physics/Queries.h"
 #include "foundation/BadValues.h"
-#include "level/data/BallTrigger.h"
+#include "level/data/EffectContainer.h"
 #include "level/data/ItemSettings.h"
-#include "level/items/explosions/EffectContainer.h"
+#include "level/triggers/BallTrigger.h"
 
 namespace vorrkal {
 namespace {

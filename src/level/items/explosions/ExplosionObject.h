@@ -2,9 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
+#include "level/data/EffectData.h"
 #include "level/data/ItemContracts.h"
 #include "level/data/ObstacleItem.h"
-#include "level/items/EffectData.h"
 #include "session/balls/Ball.h"
 
 namespace vorrkal {

@@ -4,7 +4,7 @@
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "services/remote/ConfigVars.h"
 #include "session/balls/BallBatch.h"
 #include "session/balls/BallPooling.h"

@@ -1,11 +1,11 @@
 #include "level/items/explosions/SecretBall.h"
 
 #include "foundation/BadValues.h"
-#include "level/data/BallTrigger.h"
 #include "level/data/ItemSettings.h"
 #include "level/items/bursts/MultiplierBall.h"
 #include "level/items/bursts/SpecialBall.h"
 #include "level/items/explosions/CloneBall.h"
+#include "level/triggers/BallTrigger.h"
 
 namespace vorrkal {
 

@@ -1,6 +1,6 @@
 #include "level/items/forces/ButtonTrigger.h"
 
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/balls/Ball.h"
 
 namespace vorrkal {

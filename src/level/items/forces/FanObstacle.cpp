@@ -1,7 +1,7 @@
 #include "level/items/forces/FanObstacle.h"
 
-#include "level/data/BallTrigger.h"
 #include "level/data/ItemSettings.h"
+#include "level/triggers/BallTrigger.h"
 
 namespace vorrkal {
 

@@ -1,6 +1,6 @@
 #include "level/items/forces/GrassArea.h"
 
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 
 namespace vorrkal {
 

@@ -1,8 +1,8 @@
 #include "level/items/forces/PusherObstacle.h"
 
 #include "engine/physics/Queries.h"
-#include "level/data/BallTrigger.h"
 #include "level/data/ItemSettings.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/balls/Ball.h"
 
 namespace vorrkal {

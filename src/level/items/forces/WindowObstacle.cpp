@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "services/analytics/Quillbex.h"
 #include "session/levels/LevelSystem.h"
 

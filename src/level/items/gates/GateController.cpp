@@ -1,9 +1,9 @@
 #include "level/items/gates/GateController.h"
 
 #include "foundation/events/EventAssets.h"
-#include "level/data/BallTrigger.h"
 #include "level/data/ItemSettings.h"
 #include "level/items/gates/GateEffect.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/balls/Ball.h"
 
 namespace vorrkal {

@@ -1,7 +1,7 @@
 #include "level/items/hazards/FeatureHiddenWall.h"
 
 #include "engine/text/Numbers.h"
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/balls/Ball.h"
 
 namespace vorrkal {

@@ -1,6 +1,6 @@
 #include "level/items/hazards/FishTrap.h"
 
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/balls/BallContainer.h"
 
 namespace vorrkal {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Template.h"
-#include "level/data/BallTrigger.h"
 #include "level/data/ItemContracts.h"
+#include "level/triggers/BallTrigger.h"
 
 namespace vorrkal {
 

@@ -1,7 +1,7 @@
 #include "level/items/hazards/Lava.h"
 
-#include "level/data/BallTrigger.h"
 #include "level/data/ItemSettings.h"
+#include "level/triggers/BallTrigger.h"
 #include "services/remote/RemoteValues.h"
 
 namespace vorrkal {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/data/BallTrigger.h"
 #include "level/data/ItemContracts.h"
+#include "level/triggers/BallTrigger.h"
 
 namespace vorrkal {
 

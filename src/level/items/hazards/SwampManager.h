@@ -1,8 +1,8 @@
 #pragma once
 
-#include "level/data/BallTrigger.h"
 #include "level/data/ItemContracts.h"
 #include "level/items/TransformData.h"
+#include "level/triggers/BallTrigger.h"
 
 namespace vorrkal {
 

@@ -2,8 +2,8 @@
 
 #include "engine/path/VertexPath.h"
 #include "foundation/BadValues.h"
-#include "level/data/BallTrigger.h"
 #include "level/data/ItemSettings.h"
+#include "level/triggers/BallTrigger.h"
 
 namespace vorrkal {
 namespace {

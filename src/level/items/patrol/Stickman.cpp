@@ -2,8 +2,8 @@
 
 #include "foundation/BadValues.h"
 #include "foundation/log/TamberLogger.h"
-#include "level/data/BallTrigger.h"
 #include "level/data/ItemSettings.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/HapticFeedback.h"
 #include "session/sound/SFXPlayer.h"
 

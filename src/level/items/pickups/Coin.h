@@ -3,8 +3,8 @@
 #include "engine/Core.h"
 #include "engine/core/Pools.h"
 #include "engine/particles/ParticleSystem.h"
-#include "level/data/BallTrigger.h"
 #include "level/data/ItemContracts.h"
+#include "level/triggers/BallTrigger.h"
 
 namespace vorrkal {
 

@@ -1,8 +1,8 @@
 #include "level/items/pickups/MagnetArea.h"
 
 #include "foundation/events/GameEvents.h"
-#include "level/data/BallTrigger.h"
 #include "level/data/ItemSettings.h"
+#include "level/triggers/BallTrigger.h"
 #include "services/remote/RemoteValues.h"
 #include "session/balls/GamePoolManager.h"
 #include "session/hub/GameStatusHandler.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "level/data/ItemContracts.h"
-#include "level/items/MagnetAreaData.h"
+#include "level/data/MagnetAreaData.h"
 #include "session/balls/Ball.h"
 #include "session/hub/BallHolder.h"
 

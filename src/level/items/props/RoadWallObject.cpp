@@ -1,7 +1,7 @@
 #include "level/items/props/RoadWallObject.h"
 
 #include "engine/text/Json.h"
-#include "level/floor/MaterialContainer.h"
+#include "level/data/MaterialContainer.h"
 
 namespace vorrkal {
 

@@ -1,7 +1,7 @@
 #include "level/items/swallow/Jackpot.h"
 
-#include "level/data/BallTrigger.h"
 #include "level/data/ItemSettings.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallPooling.h"
 #include "session/camera/CameraMovement.h"

@@ -4,7 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 #include "services/remote/RemoteValues.h"
 #include "session/balls/BallBatch.h"
 #include "session/balls/BallPooling.h"

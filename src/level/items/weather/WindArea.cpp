@@ -4,8 +4,8 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/log/TamberLogger.h"
 #include "foundation/scheduling/Run.h"
-#include "level/data/BallTrigger.h"
 #include "level/data/ItemSettings.h"
+#include "level/triggers/BallTrigger.h"
 #include "session/camera/CameraMovement.h"
 #include "session/hub/GameStatusHandler.h"
 

@@ -1,4 +1,4 @@
-#include "session/road/RoadConfigs.h"
+#include "level/data/RoadConfigs.h"
 
 #include "engine/core/Application.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/path/VertexPath.h"
 #include "foundation/Engine.h"
-#include "session/road/RoadTurnType.h"
+#include "level/data/RoadTurnType.h"
 
 namespace vorrkal {
 

@@ -1,4 +1,4 @@
-#include "ui/hud/UIHudSpawner.h"
+#include "session/effects/UIHudSpawner.h"
 
 #include "engine/text/Numbers.h"
 #include "engine/text/WorldText.h"

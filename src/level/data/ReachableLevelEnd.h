@@ -4,7 +4,7 @@
 
 #include "engine/core/Template.h"
 #include "foundation/Engine.h"
-#include "roads/finish/ReachableLevelEndReward.h"
+#include "level/data/RewardData.h"
 
 namespace engine {
 class JsonFields;
@@ -12,14 +12,12 @@ class JsonFields;
 
 namespace vorrkal {
 
-class Ball;
-
 /// One stage of the reachable finish. Walls are numbered from 1.
 struct ReachableLevelEndData {
     int FinishType = 1;  ///< 0 ends in a portal, anything else in a chest.
-    std::vector<ReachableLevelEndReward> Rewards;
-    std::optional<ReachableLevelEndReward> DefaultReward;  ///< In place of a skin that cannot be given.
-    int chain_count = 26;                                  ///< The wall behind which the stage ends.
+    std::vector<RewardData> Rewards;
+    std::optional<RewardData> DefaultReward;  ///< In place of a skin that cannot be given.
+    int chain_count = 26;                     ///< The wall behind which the stage ends.
     float count_multiplier = 2;
     std::vector<int> ball_placements{7, 15, 20};        ///< The walls that get a level-end ball,
     std::vector<int> ball_multiply_reward{10, 10, 10};  ///< and how many balls each pops into.
@@ -37,7 +35,7 @@ struct ReachableLevelEndDatas {
     void Fields(JsonFields& f);
 };
 
-/// The stages of the reachable finish, and its level-end balls.
+/// The stages of the reachable finish, and the looks of its level-end balls.
 class ReachableLevelEnd {
 public:
     static ReachableLevelEnd& Instance();
@@ -55,8 +53,6 @@ public:
     int LevelCount() const { return int(datas.LevelEndDatas.size()); }
     int LoopLevelCount() const { return datas.loop_levels_count; }
     const Template& LevelEndBall() const { return datas.use_rainbow ? Rainbow : NewRainbow; }
-    /// A new level-end ball that pops when it is hit.
-    Ball& GetLevelEndBall(Vec3 position, Transform& parent) const;
 
 private:
     ReachableLevelEndDatas datas;

@@ -1,4 +1,4 @@
-#include "level/data/BallTrigger.h"
+#include "level/triggers/BallTrigger.h"
 
 #include "foundation/GameConstants.h"
 #include "session/balls/Ball.h"

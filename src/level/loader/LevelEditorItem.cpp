@@ -1,4 +1,4 @@
-#include "level/data/LevelEditorItem.h"
+#include "level/loader/LevelEditorItem.h"
 
 #include "engine/particles/ParticleSystem.h"
 #include "level/behaviours/BehaviourController.h"

@@ -1,4 +1,4 @@
-#include "level/items/explosions/EffectContainer.h"
+#include "level/data/EffectContainer.h"
 
 #include "foundation/BadValues.h"
 

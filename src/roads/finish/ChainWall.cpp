@@ -1,17 +1,19 @@
-#include "level/chain/ChainWall.h"
+#include "roads/finish/ChainWall.h"
 
 #include "engine/render/Material.h"
 #include "engine/text/Json.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/SaveKeywords.h"
-#include "level/data/BallTrigger.h"
+#include "level/data/ReachableLevelEnd.h"
+#include "level/triggers/BallTrigger.h"
 #include "roads/finish/EndlessFinishCreator.h"
 #include "roads/finish/Finish.h"
-#include "roads/finish/ReachableLevelEnd.h"
 #include "services/remote/ConfigVars.h"
 #include "services/remote/RemoteValues.h"
 #include "session/balls/Ball.h"
+#include "session/balls/Cloner.h"
 #include "session/hub/GameStatusHandler.h"
+#include "session/levels/LevelKind.h"
 #include "session/road/SpawnPoint.h"
 #include "session/throwing/MovementController.h"
 #include "session/upgrades/UpgradeConfigs.h"
@@ -65,7 +67,7 @@ void ChainWall::OnBallEntered(Ball& ball) {
     if (isNew) isLevelEnd ? ball.Body().SetUseGravity(false) : ball.StopChainMagnet();
     // A ball that only bounces off and comes back must not put off the level's end for ever.
     if (!isNew && Damage() == damage) return;
-    if (BallCount() == 1 && isLevelEnd && Finish::EndsInChainWalls()) StartWatchdog();
+    if (BallCount() == 1 && isLevelEnd && EndsInChainWalls()) StartWatchdog();
     damage = Damage();
     material->color = gradient.Evaluate(float(damage) / float(std::max(maxCount, 1)));
     ApplyDamage(damage);
@@ -136,7 +138,11 @@ void ChainWall::OpenBallSpawnPoint(const Template& spawnPoint) const {
 }
 
 void ChainWall::OpenReachableLevelEndBall(int ballCount) const {
-    Ball& ball = ReachableLevelEnd::Instance().GetLevelEndBall(LevelEndBallPosition(), finish->transform);
+    const ReachableLevelEnd& reachable = ReachableLevelEnd::Instance();
+    Transform& parent = finish->transform;
+    Ball& ball = reachable.LevelEndBall().Instantiate(LevelEndBallPosition(), parent.Rotation(), &parent).Get<Ball>();
+    Cloner::AttachTo(ball);
+    reachable.LevelEndBallFX.Instantiate(&ball.transform);
     ball.LevelEndBallCount = ballCount;
     ball.SetReachableLevelEndBall();
 }

@@ -29,6 +29,7 @@ public:
     void SetMaxCountData(int count);
     /// Each puts a level-end ball just beyond the wall.
     void OpenBallSpawnPoint(const Template& spawnPoint) const;
+    /// One of the reachable finish, which pops into `ballCount` balls when it is hit.
     void OpenReachableLevelEndBall(int ballCount) const;
     void SetHighscoreFlag(GameObject* flag) const;
 

@@ -1,10 +1,9 @@
-#include "roads/finish/ReachableLevelEnd.h"
+#include "level/data/ReachableLevelEnd.h"
 
+#include "engine/core/Application.h"
 #include "foundation/BadValues.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "services/remote/ConfigVars.h"
-#include "session/balls/Ball.h"
-#include "session/balls/Cloner.h"
 
 namespace vorrkal {
 
@@ -32,13 +31,6 @@ const ReachableLevelEndData& ReachableLevelEnd::CurrentLevelEndData() const {
     const auto& stages = datas.LevelEndDatas;
     const auto& stored = PlayerPrefsController::REACHABLE_LEVEL_END_INDEX;
     return stages.empty() ? none : stages[NearestIndex(stored.key, stored.Get(), stages.size())];
-}
-
-Ball& ReachableLevelEnd::GetLevelEndBall(Vec3 position, Transform& parent) const {
-    Ball& ball = LevelEndBall().Instantiate(position, parent.Rotation(), &parent).Get<Ball>();
-    Cloner::AttachTo(ball);
-    LevelEndBallFX.Instantiate(&ball.transform);
-    return ball;
 }
 
 }  // namespace vorrkal

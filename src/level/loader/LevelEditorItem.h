@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "foundation/Engine.h"
+#include "level/data/LevelPrefabList.h"
 
 namespace engine {
 class ParticleSystem;
@@ -11,8 +12,6 @@ namespace vorrkal {
 
 class FloorPiece;
 struct LevelObjectData;
-
-enum class RunnerLevelItemType { None, Road, Obstacle, WalkableArea };
 
 /// The identity of a placed item; every template of the catalogue has one on its root.
 class LevelEditorItem : public Component {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "level/items/EffectData.h"
+#include "level/data/EffectData.h"
 
 namespace vorrkal {
 

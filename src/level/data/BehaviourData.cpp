@@ -1,4 +1,4 @@
-#include "level/behaviours/BehaviourData.h"
+#include "level/data/BehaviourData.h"
 
 namespace vorrkal {
 namespace {
