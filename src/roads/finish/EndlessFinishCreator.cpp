@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "foundation/BadValues.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/prefs/SaveKeywords.h"
 #include "level/chain/ChainWall.h"
@@ -98,7 +98,7 @@ void EndlessFinishCreator::SetReachableFinish(Transform& levelEnd) {
 void EndlessFinishCreator::FinishSetUp() {
     // The path first: balls are measured along it when the signal has them placed, the level-end balls too.
     SetFinishPath();
-    Signals().endlessLoadedEvent.Raise();
+    Bus().Fire<GameEvents::OnEndlessLoaded>();
 }
 
 void EndlessFinishCreator::SetRoad(int ballCount, Transform& levelEnd) {

@@ -1,9 +1,9 @@
 #include "session/camera/CameraMovement.h"
 
 #include "engine/Core.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "roads/finish/Finish.h"
+#include "services/remote/RemoteValues.h"
 #include "session/GameConfigs.h"
 #include "session/Layers.h"
 #include "session/hub/GameStatusHandler.h"
@@ -25,9 +25,12 @@ void CameraMovement::OnCreate() {
 }
 
 void CameraMovement::Listen() {
-    Signals().onShopEnabled.Subscribe(this, [this] { JumpIntoPlace(); });
-    Signals().onShopPanelDisabled.Subscribe(this, [this] { JumpIntoPlace(); });
-    Signals().onFinishEnded.Subscribe(this, [this] {
+    // The older shop shows its skins on the balls of the road.
+    Bus().Subscribe<GameEvents::OnShopEnabled>(this, [this] {
+        if (!RemoteValues::NewShopActive()) JumpIntoPlace();
+    });
+    Bus().Subscribe<GameEvents::OnShopPanelDisabled>(this, [this] { JumpIntoPlace(); });
+    Bus().Subscribe<GameEvents::OnFinishEnded>(this, [this] {
         speed = 0.5f;
         if (const Finish* finish = GameStatusHandler::Instance()->Finish()) target = finish->CameraPoint();
     });

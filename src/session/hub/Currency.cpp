@@ -4,7 +4,6 @@
 
 #include "engine/core/Application.h"
 #include "foundation/BadValues.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 
 namespace vorrkal {
@@ -32,23 +31,20 @@ float Currency::StoredBalance() {
 void Currency::AddCurrency(float amount) {
     const float added = multiplier * amount;
     if (IsRefused(added) || IsRefused(currentCurrency + added)) return;
-    Signals().onCurrencyChangedBy.Raise(added);
+    Bus().Fire(GameEvents::OnCurrencyChangedBy{added});
     SetCurrency(currentCurrency + added);
 }
 
 void Currency::SetCurrency(float value) {
     if (IsRefused(value)) return;
     const float old = std::exchange(currentCurrency, value);
-    RaiseCurrencyEvent();
     Bus().Fire(GameEvents::OnCurrencyChange{value - old, value});
     SaveKeywords::Currency.Set(currentCurrency);  // A listener may have changed it again.
 }
 
 void Currency::ResetCurrency() {
     SetCurrency(0);
-    Signals().onCurrencyReset.Raise();
+    Bus().Fire<GameEvents::OnCurrencyReset>();
 }
-
-void Currency::RaiseCurrencyEvent() const { Signals().onCurrencyChanged.Raise(float(currentCurrency)); }
 
 }  // namespace vorrkal

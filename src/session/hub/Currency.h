@@ -19,7 +19,6 @@ public:
     void AddCurrency(float amount);
     void SetCurrency(float value);
     void ResetCurrency();
-    void RaiseCurrencyEvent() const;
 
 private:
     /// A ruined save's balance outside its range is moved to the nearest end of it.
