@@ -38,13 +38,17 @@ void Currency::AddCurrency(float amount) {
 void Currency::SetCurrency(float value) {
     if (IsRefused(value)) return;
     const float old = std::exchange(currentCurrency, value);
-    Bus().Fire(GameEvents::OnCurrencyChange{value - old, value});
+    RaiseCurrencyEvent(value - old);
     SaveKeywords::Currency.Set(currentCurrency);  // A listener may have changed it again.
 }
 
 void Currency::ResetCurrency() {
     SetCurrency(0);
     Bus().Fire<GameEvents::OnCurrencyReset>();
+}
+
+void Currency::RaiseCurrencyEvent(float change) const {
+    Bus().Fire(GameEvents::OnCurrencyChange{change, currentCurrency});
 }
 
 }  // namespace vorrkal
