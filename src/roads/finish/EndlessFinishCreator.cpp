@@ -96,7 +96,7 @@ void EndlessFinishCreator::SetReachableFinish(Transform& levelEnd) {
 }
 
 void EndlessFinishCreator::FinishSetUp() {
-    // The path first: balls are measured along it when the signal has them placed, the level-end balls too.
+    // The path first: balls are measured along it when OnEndlessLoaded has them placed, the level-end balls too.
     SetFinishPath();
     Bus().Fire<GameEvents::OnEndlessLoaded>();
 }

@@ -166,7 +166,7 @@ void BossLevelFailPanel::OnReviveRewardedFinished() {
     Hub().Revive();
 }
 
-// Only the bus hears it: the normal levels' fail screen follows the signal.
+// The boss level's own fail screen follows, not the normal one.
 void BossLevelFailPanel::OnReplayRewardedSkippedOrFailed() {
     Bus().Fire<GameEvents::OnGameNotRevived>();
     OnContinueButtonClicked();

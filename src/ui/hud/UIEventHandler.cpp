@@ -2,7 +2,6 @@
 
 #include "engine/storage/Prefs.h"
 #include "foundation/events/GameEvents.h"
-#include "services/remote/RemoteValues.h"
 #include "session/levels/ChallengeLevelController.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/TutorialPanel.h"
