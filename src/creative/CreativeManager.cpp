@@ -9,7 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/text/Strings.h"
 #include "engine/window/Desktop.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "roads/finish/Finish.h"
 #include "session/GameConfigs.h"
 #include "session/hub/Currency.h"
@@ -109,7 +109,7 @@ int CreativeManager::GetCurrentZoneIndex() { return std::clamp(Prefs::GetInt("cr
 void CreativeManager::OnCreate() {
     ApplyStoredCamera();
     if (GetChainValues().empty()) WriteNumbers("creative_chain_values", {3, 6, 10, 15, 20});
-    Signals().onNextLevelLoaded.Subscribe(this, [this] { OnLevelLoaded(); });
+    Bus().Subscribe<GameEvents::OnLevelLoaded>(this, [this] { OnLevelLoaded(); });
     onPanelHide.Subscribe(this, [this] { showButton->SetActive(RemoteValues::AdminPanelActive()); });
 }
 
@@ -443,7 +443,7 @@ void CreativeManager::ChangeManuelPower() {
 void CreativeManager::UnlockSkins() {
     SkinContainer& skins = SkinContainer::Instance();
     skins.UnLockSkins();
-    if (skins.GetCurrentSkinIndex() != currentSkinIndex) Signals().onCurrentSkinChanged.Raise();
+    if (skins.GetCurrentSkinIndex() != currentSkinIndex) Bus().Fire<GameEvents::OnCurrentSkinChanged>();
 }
 
 void CreativeManager::RestartLevel() { LevelLoader::Instance().RestartLevel(); }

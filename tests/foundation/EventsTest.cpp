@@ -73,20 +73,21 @@ TEST_F(EventsTest, UnsubscribingRemovesOneEntryOfOneObjectAndForm) {
                 ElementsAre("EventBus: Unsubscribe failed, no event of type vorrkal::GameEvents::OnLevelStarted",
                             "Service vorrkal::EventBus is already registered."));
     ServiceLocator::Instance().Unregister<EventBus>();
-    EXPECT_THAT([] { Bus(); }, testing::ThrowsMessage<std::logic_error>("EventBusnot registered"));
+    EXPECT_THAT([] { Bus(); }, testing::ThrowsMessage<std::logic_error>("EventBus is not registered"));
 }
 
 TEST_F(EventsTest, AFailureEndsTheRaiseOfADataAssetEvent) {
-    Signals().onZoneSelected.SubscribeOnce(ear, Note("once"));
-    Signals().onZoneSelected.Subscribe(ear, [&](int zone) { zone == 2 ? ear.Fail() : ear.Plain(); });
-    Signals().onZoneSelected.Subscribe(ear, Note("last"));
-    Signals().onZoneSelected.Raise(1);
-    EXPECT_THROW(Signals().onZoneSelected.Raise(2), std::runtime_error);
+    IntGameEvent event;
+    event.SubscribeOnce(ear, Note("once"));
+    event.Subscribe(ear, [&](int zone) { zone == 2 ? ear.Fail() : ear.Plain(); });
+    event.Subscribe(ear, Note("last"));
+    event.Raise(1);
+    EXPECT_THROW(event.Raise(2), std::runtime_error);
     EXPECT_EQ(ear.heard, "onceplast");
 }
 
 TEST_F(EventsTest, ProxiesPassTheLatestValueOnLaterInRealTime) {
-    IntGameEvent& event = Signals().onLevelPassed;
+    IntGameEvent event;
     auto& once = GameObject::Create("Once").Add<IntGameEventProxy>(event);
     auto& late = GameObject::Create("Late").Add<IntGameEventProxy>(event);
     once.raiseOnce = true;

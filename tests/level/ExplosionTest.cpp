@@ -1,6 +1,5 @@
 // The special balls that explode or change: whom a blast reaches, when it comes, and when the finish bonus ball is
 // there at all.
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "level/data/EffectContainer.h"
 #include "level/items/bursts/MultiplierBall.h"

@@ -1,5 +1,5 @@
 // The billiards table, played on a short road: the board counts down, sunk balls go for good, and the gate opens once.
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "playtest/AimPlanner.h"
 #include "playtest/Bot.h"
 #include "roads/rooms/BilliardsRoad.h"

@@ -1,7 +1,7 @@
 // The pieces that carry the swarm off the road and give it back: the helix tower, the whirl and the fan.
 #include "content/items/Catalogue.h"
 #include "engine/physics/Collider.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "playtest/Bot.h"
 #include "roads/ramp/Ramp.h"
 #include "roads/spiral/SpiralCarriers.h"
@@ -24,7 +24,7 @@ protected:
     void StartOn(std::string_view road, const Remote& remote = {}) {
         StartLevel(road, "", remote);
         pops = 0;
-        Signals().onCloneRaised.Subscribe(Hub(), [this] { ++pops; });
+        Bus().Subscribe<GameEvents::OnCloneRaised>(Hub(), [this] { ++pops; });
         game->Wait(1);
     }
     /// Every ball in play is back on the road, at its height, past `line` along the road.

@@ -2,7 +2,7 @@
 // met by a ball at the road's speed cap.
 #include "content/items/Catalogue.h"
 #include "foundation/GameConstants.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "playtest/Bot.h"
 #include "roads/hole/HoleAndStair.h"
 #include "roads/spiral/SpiralCarriers.h"
@@ -32,7 +32,7 @@ class HoleAndStair : public ItemTest {
 protected:
     void StartOn(std::string_view piece) {
         StartLevel(fmt::format(R"("start", "{}", "straight", "straight", "finish")", piece), "");
-        Signals().onCloneRaised.Subscribe(*game, [this] { ++pops; });
+        Bus().Subscribe<GameEvents::OnCloneRaised>(*game, [this] { ++pops; });
         game->Wait(1);
     }
     /// Once the throw is over, the whole swarm is on the road past `line`.

@@ -1,5 +1,5 @@
 #include "engine/storage/Prefs.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "services/ads/AdvertisementHandler.h"
 #include "services/ads/LocalAdProvider.h"
@@ -28,8 +28,12 @@ protected:
         Prefs::SetInt("virtualLevel", levelsPassed);
         StartGame(remote);
         RunSeconds(3);
-        for (auto* signal : {&Signals().onInterstitialAdResultCallback, &Signals().onRewardedAdResultCallback})
-            signal->Subscribe(Owner::None(), [this](TBRewardedAdResult result) { results.push_back(result); });
+        Hear<GameEvents::OnInterstitialAdResult>();
+        Hear<GameEvents::OnRewardedAdResult>();
+    }
+    template <class Record>
+    void Hear() {
+        Bus().Subscribe<Record>(Owner::None(), [this](const Record& ad) { results.push_back(ad.Result); });
     }
     /// The results that follow from the request.
     std::vector<TBRewardedAdResult> Ask(void (AdvertisementHandler::*show)()) {

@@ -3,7 +3,6 @@
 #include "engine/render/Capture.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Numbers.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/ShopPrefManager.h"
 #include "services/remote/ConfigVars.h"
@@ -123,7 +122,7 @@ TEST_F(SkinTest, BadRemoteAndStoredValuesLeaveUsableSkins) {
 TEST_F(SkinTest, TheTieredShopOffersASkinAfterTheLevelBeforeItsOwn) {
     skins.Initialize();
     std::vector<std::string> notices;
-    Signals().onNewSkinNotAvailable.Subscribe(Owner::None(), [&] { notices.emplace_back("-"); });
+    Bus().Subscribe<GameEvents::OnSkinNotAvailable>(Owner::None(), [&] { notices.emplace_back("-"); });
     Bus().Subscribe<GameEvents::OnNewSkinAvailable>(
         Owner::None(), [&](const GameEvents::OnNewSkinAvailable& offer) { notices.push_back(offer.NewSkin->itemID); });
     skins.Purchase(*skins.GetSkin("marble"), false);
@@ -221,7 +220,7 @@ TEST_F(SkinTest, ABallWearsOneCostumeWhichFollowsIt) {
 
     costumes.Purchase(1);
     auto& controller = GameObject::Create("Costumes").Add<CostumeController>();
-    Signals().onNextLevelLoaded.Raise();
+    Bus().Fire<GameEvents::OnLevelLoaded>();
     controller.Add(ball);
     controller.Add(ball);
     ball.SetPose({1, 2, 3}, Euler(40, 0, 0));

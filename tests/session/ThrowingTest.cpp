@@ -1,6 +1,5 @@
 #include "engine/Render.h"
 #include "engine/path/VertexPath.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "playtest/Bot.h"
 #include "session/GameConfigs.h"
@@ -269,7 +268,7 @@ TEST_F(Throwing, ARestingAimedBallThatAnItemTakesGivesTheAimOn) {
 TEST_F(Throwing, APopDuringTheAimInterruptsItOnlyUntilTheBallsRest) {
     StartLevel(kLongRoad, kOneBall);
     Tap(kOnRoad);
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     EXPECT_FALSE(Controller().IsThrowable());
     EXPECT_TRUE(game->WaitFor(Bot::CanAim, 2));
 }

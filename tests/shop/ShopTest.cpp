@@ -1,7 +1,6 @@
 #include "../ui/ScreenTest.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Strings.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/prefs/ShopPrefManager.h"
@@ -220,7 +219,7 @@ TEST_F(ShopTest, ItTakesTurnsOnTheStageWithANewSkinsPopup) {
 TEST_F(ShopTest, AGrantedSkinTellsItsOpenerBeforeTheNoticeThatNoOtherFollows) {
     StartAt(4, 0);
     std::vector<std::string> heard;
-    Signals().onNewSkinNotAvailable.Subscribe(*game, [&] { heard.emplace_back("notice"); });
+    Bus().Subscribe<GameEvents::OnSkinNotAvailable>(*game, [&] { heard.emplace_back("notice"); });
     Bus().Fire(GameEvents::OnNewSkinAvailable{.NewSkin = SkinContainer::Instance().GetSkin("fruit"),
                                               .OnHide = [&] { heard.emplace_back("opener"); },
                                               .CallNotAvailable = true});

@@ -1,6 +1,5 @@
 #include "support/ItemTest.h"
 
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "level/loader/LevelPatternLoader.h"
 #include "playtest/Bot.h"
@@ -21,7 +20,7 @@ void ItemTest::Place(std::string_view items, const Remote& remote) {
     Bus().Subscribe<E::OnComboCounterUpdate>(
         *game, [this](const E::OnComboCounterUpdate& event) { heard.combos.push_back(event.Count); });
     Bus().Subscribe<E::OnBallSpawn>(*game, [this] { ++heard.spawns; });
-    Signals().onCloneRaised.Subscribe(*game, [this] { ++heard.pops; });
+    Bus().Subscribe<GameEvents::OnCloneRaised>(*game, [this] { ++heard.pops; });
 }
 
 Ball& ItemTest::Roll(Vec2 from, Vec2 velocity, BallType type) {

@@ -13,7 +13,7 @@ public:
         std::vector<int> bursts;  ///< The count of each OnBallCountUpdate,
         std::vector<int> combos;  ///< and of each OnComboCounterUpdate.
         int spawns = 0;           ///< OnBallSpawn.
-        int pops = 0;             ///< The clone-raised signal.
+        int pops = 0;             ///< OnCloneRaised.
     };
 
     /// Starts a level with these entries of an "items" list. The road is 80 long up to the finish.

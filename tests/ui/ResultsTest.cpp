@@ -1,6 +1,5 @@
 #include "ScreenTest.h"
 #include "engine/window/Desktop.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/prefs/ShopPrefManager.h"
@@ -428,11 +427,11 @@ TEST_F(ResultsTest, TheOlderShopsSkinScreenLeadsOnToTheResult) {
 
     Begin(2, {{"newShop_active", "false"}});
     SkinValue* prize = SkinContainer::Instance().SkinValues().back();
-    Bus().Fire(E::OnOldShopSkinAvailable{prize, false, [] {
-                                             Hub().Outcome().MarkFinished();
-                                             Hub().LevelCompleted();
-                                         }});
-    Signals().onNewSkinAvailable.Raise();
+    const auto win = [] {
+        Hub().Outcome().MarkFinished();
+        Hub().LevelCompleted();
+    };
+    Bus().Fire(E::OnOldShopSkinAvailable{prize, false, win, true});
     EXPECT_TRUE(prize->IsPurchased());
     Play("wait 0.5\ntap CONTINUE\nwait 0.5");
     EXPECT_TRUE(CanTap("ClaimBonus"));

@@ -1,5 +1,4 @@
 #include "ScreenTest.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "session/balls/Ball.h"
 #include "session/hub/Currency.h"
@@ -25,7 +24,7 @@ protected:
 
 TEST_F(UpgradeScreenTest, APressBuysOneLevelHoweverOftenThePanelWasSetUp) {
     StartAt(3, 500);
-    Signals().onTamberInitialized.Raise();
+    Bus().Fire<GameEvents::OnTamberInitialized>();
     Play("wait 0.2");
     Photograph("start");
     const float price = Price(Count);
@@ -142,7 +141,7 @@ TEST_F(UpgradeScreenTest, NothingIsForcedWhereTheButtonsAreHidden) {
     StartAt(9, 0);
     Currency::Instance().SetCurrency(500);
     Bus().Fire<GameEvents::OnBossLevelLoaded>();
-    Signals().onTamberInitialized.Raise();
+    Bus().Fire<GameEvents::OnTamberInitialized>();
     Play("wait 0.2");
     EXPECT_FALSE(IsForcing() || CanTap("UpgradeCount"));
 }

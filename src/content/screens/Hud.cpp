@@ -1,5 +1,4 @@
 #include "content/screens/GameUi.h"
-#include "foundation/events/EventAssets.h"
 #include "session/effects/CameraBillboard.h"
 #include "session/effects/UIHudSpawner.h"
 #include "ui/framework/UIManager.h"
@@ -108,7 +107,6 @@ void AddBallCounter(GameUi& ui) {
     counter.rightContent = addPill(At(-kPillX, kTopRow - 116, kPillSize, anchor::kTopRight));
     counter.finishTargetContent = AddGroup(counter, "FinishTarget", At(0, -300, {}, anchor::kTop)).Get<RectTransform>();
     ui.handler.collectedBallUI = counter;
-    Signals().onGameWon.Subscribe(counter, [&counter] { counter.gameObject.SetActive(false); });
 }
 
 void AddWindWarning(GameUi& ui) {

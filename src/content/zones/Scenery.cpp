@@ -4,7 +4,7 @@
 #include "content/items/Catalogue.h"
 #include "content/zones/Props.h"
 #include "engine/physics/Queries.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "level/triggers/BallTrigger.h"
 #include "services/remote/RemoteValues.h"
 #include "session/Layers.h"
@@ -45,7 +45,8 @@ void AddSheet(GameObject& parent, Vec3 edge, Vec3 direction) {
 }  // namespace
 
 void Scenery::OnCreate() {
-    Signals().onZoneSelected.Subscribe(this, [this](int zoneIndex) { Build(zoneIndex); });
+    Bus().Subscribe<GameEvents::OnZoneSelected>(
+        this, [this](const GameEvents::OnZoneSelected& selected) { Build(selected.ZoneIndex); });
 }
 
 void Scenery::Build(int zoneIndex) {

@@ -15,6 +15,7 @@ class Transform;
 namespace vorrkal {
 
 struct CollisionRecord;
+enum class TBRewardedAdResult;
 
 template <class... Value>
 class IEventListener {
@@ -91,5 +92,6 @@ using ColorGameEvent = GameEvent<Color>;
 using TransformGameEvent = GameEvent<Ref<Transform>>;
 using CollisionGameEvent = GameEvent<CollisionRecord>;
 using TriggerGameEvent = GameEvent<Ref<Collider>>;
+using AdResultGameEvent = GameEvent<TBRewardedAdResult>;
 
 }  // namespace vorrkal

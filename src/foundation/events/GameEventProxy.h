@@ -4,7 +4,7 @@
 
 #include "engine/tween/Tween.h"
 #include "foundation/events/CollisionRecord.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvent.h"
 
 namespace vorrkal {
 

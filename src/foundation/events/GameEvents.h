@@ -20,12 +20,21 @@ class SkinValue;
 struct CameraTriggerData;
 struct PatternData;
 struct RewardData;
+enum class TBRewardedAdResult;
 
 /// The records that travel on the event bus. Level numbers are the shown ones, from 1; any callback may be empty.
 struct GameEvents {
     // clang-format off
-    /// The ad-mediation SDK has finished initialising.
+    /// The ad-mediation SDK has finished initialising, or its start-up wait ran out; once.
     VORRKAL_EVENT(OnTamberAdsSdkInitialized);
+    /// The ad-mediation SDK starts to initialise.
+    VORRKAL_EVENT(OnAdvertisementInitStarted);
+    /// The ad SDK is ready, or its wait ran out; again on every level load after the first, for the new scene.
+    VORRKAL_EVENT(OnTamberInitialized);
+    /// The result of each rewarded advertisement, before its caller hears it.
+    VORRKAL_EVENT(OnRewardedAdResult, TBRewardedAdResult Result{};);
+    /// The result of each interstitial request: skipped when none was shown.
+    VORRKAL_EVENT(OnInterstitialAdResult, TBRewardedAdResult Result{};);
     /// A level is won, after OnGameWon.
     VORRKAL_EVENT(OnSuccessPanelLeaderboardSetup);
     /// A level is won (first of the win events).
@@ -34,14 +43,16 @@ struct GameEvents {
     VORRKAL_EVENT(OnFirstLogin);
     /// The first ball enters the level finish.
     VORRKAL_EVENT(OnReachedFinish, Ref<Ball> ball;);
+    /// The first touch starts the level, before it is reported and before OnLevelStarted.
+    VORRKAL_EVENT(OnGameStarted);
     /// The first touch starts the level.
     VORRKAL_EVENT(OnLevelStarted, int CurrentLevelIndex = 0; int LevelID = 0;);
     /// GameStatusHandler decides the level is won.
     VORRKAL_EVENT(OnLevelCompleted, int CurrentLevelIndex = 0; int LevelID = 0;);
     /// The player is revived after a fail.
     VORRKAL_EVENT(OnGameRevive);
-    /// The player declines or cannot get the revive.
-    VORRKAL_EVENT(OnGameNotRevived);
+    /// The player declines or cannot get the revive, or restarts; the normal fail screen follows only when it says so.
+    VORRKAL_EVENT(OnGameNotRevived, bool ShowsFailScreen = false;);
     /// A mini-game road takes over throwing (active false) or hands it back (active true).
     VORRKAL_EVENT(OnChangeThrowAction, bool active = false;);
     /// A level is lost (first of the loss events).
@@ -50,6 +61,8 @@ struct GameEvents {
     VORRKAL_EVENT(OnGameEnded);
     /// GameStatusHandler decides the level is failed.
     VORRKAL_EVENT(OnLevelFailed, int CurrentLevelIndex = 0; int LevelID = 0;);
+    /// A level of any kind has been built, just before the record of its kind (OnNextLevelLoaded, ...).
+    VORRKAL_EVENT(OnLevelLoaded);
     /// A normal level has been built from its level data.
     VORRKAL_EVENT(OnNextLevelLoaded, int CurrentLevel; int LevelID; const PatternData* patterndata;
                   OnNextLevelLoaded(int currentLevel, int levelID, const PatternData* patternData););
@@ -59,6 +72,22 @@ struct GameEvents {
     VORRKAL_EVENT(OnPuzzleLevelLoaded, int CurrentLevelIndex = 0; int LevelID = 0; const PatternData* patterndata = nullptr;);
     /// The puzzle finish is solved.
     VORRKAL_EVENT(OnPuzzleLevelCompleted, int CurrentLevelIndex = 0; int LevelID = 0;);
+    /// The funnel moves on, with its new level index.
+    VORRKAL_EVENT(OnLevelPassed, int LevelIndex = 0;);
+    /// The funnel starts again from its first level.
+    VORRKAL_EVENT(OnLevelsReset);
+    /// A zone's look is applied, with the zone's index.
+    VORRKAL_EVENT(OnZoneSelected, int ZoneIndex = 0;);
+    /// The hub counts one more ball.
+    VORRKAL_EVENT(OnBallSpawned);
+    /// The level is won: first of all, before the success sound and OnGameWon.
+    VORRKAL_EVENT(OnBallToTheHole);
+    /// The first ball leaves the finish by its exit.
+    VORRKAL_EVENT(OnFinishEnded);
+    /// The endless road behind the finish has been laid.
+    VORRKAL_EVENT(OnEndlessLoaded);
+    /// A pop or an item has raised clones of a ball (also a throw whose balls are to be watched as if it had).
+    VORRKAL_EVENT(OnCloneRaised);
     /// The player throws the aimed ball.
     VORRKAL_EVENT(OnBallThrowed);
     /// A ball becomes the ball to aim.
@@ -105,6 +134,12 @@ struct GameEvents {
     VORRKAL_EVENT(OnMagnetDeactivated);
     /// The currency balance is set.
     VORRKAL_EVENT(OnCurrencyChange, float ChangeAmount = 0; float CurrentAmount = 0;);
+    /// Currency is added, with the amount after its multiplier; before OnCurrencyChange.
+    VORRKAL_EVENT(OnCurrencyChangedBy, float Amount = 0;);
+    /// The balance is reset to nothing, after its OnCurrencyChange.
+    VORRKAL_EVENT(OnCurrencyReset);
+    /// The upgrade panel has set up its buttons.
+    VORRKAL_EVENT(OnUpgradeValuesLoaded);
     /// A ball enters the foosball road.
     VORRKAL_EVENT(OnFoosballEntered);
     /// A goal ends the foosball road.
@@ -169,7 +204,7 @@ struct GameEvents {
     VORRKAL_EVENT(OnBossLevelCompleted);
     /// A boss level is lost, after OnGameEnded.
     VORRKAL_EVENT(OnBossLevelFailed);
-    /// No new skin is available to offer.
+    /// A won level or a closed skin offer brings no new skin.
     VORRKAL_EVENT(OnSkinNotAvailable);
     /// A new-shop skin is unlocked or granted.
     VORRKAL_EVENT(OnNewSkinAvailable, SkinValue* NewSkin = nullptr; bool IsRewarded = false; std::function<void()> OnHide; std::string Title; bool CallNotAvailable = false;);
@@ -187,12 +222,22 @@ struct GameEvents {
     VORRKAL_EVENT(OnLeaderboardChangeDate, std::string DateStr;);
     /// The debug settings change the player average score.
     VORRKAL_EVENT(OnLeaderboardChangePlayerAvgScore, std::string AvgScore;);
-    /// An older-shop skin is unlocked or granted.
-    VORRKAL_EVENT(OnOldShopSkinAvailable, SkinValue* NewSkin = nullptr; bool IsRewarded = false; std::function<void()> OnHide;);
+    /// An older-shop skin is unlocked or granted; its panel opens when the record says so.
+    VORRKAL_EVENT(OnOldShopSkinAvailable, SkinValue* NewSkin = nullptr; bool IsRewarded = false; std::function<void()> OnHide; bool ShowsPanel = false;);
     /// The shop button opens the shop.
     VORRKAL_EVENT(OnShopEnabled);
     /// The shop closes.
     VORRKAL_EVENT(OnShopDisabled);
+    /// The older shop has put its panel away, after its OnShopDisabled, unless the closing restarts the level.
+    VORRKAL_EVENT(OnShopPanelDisabled);
+    /// The older shop closes with another skin equipped, or the creative panel changes the skin.
+    VORRKAL_EVENT(OnCurrentSkinChanged);
+    /// The older shop closes with another costume worn.
+    VORRKAL_EVENT(OnCurrentCostumeChanged);
+    /// A won level unlocks a costume.
+    VORRKAL_EVENT(OnNewCostumeAvailable);
+    /// A won level unlocks no costume.
+    VORRKAL_EVENT(OnNewCostumeNotAvailable);
     /// A skin upgrade is granted by a rewarded advertisement.
     VORRKAL_EVENT(OnShopUpdateInfos);
     /// A road item or a pop spawns balls and adds to the combo.

@@ -18,7 +18,7 @@ void ServiceLocator::Add(const std::type_info& type, std::shared_ptr<IGameServic
 
 IGameService& ServiceLocator::Find(const std::type_info& type) const {
     const auto found = services.find(type);
-    if (found == services.end()) throw std::logic_error(ShortTypeName(type) + "not registered");
+    if (found == services.end()) throw std::logic_error(ShortTypeName(type) + " is not registered");
     return *found->second;
 }
 

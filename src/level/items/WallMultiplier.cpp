@@ -1,6 +1,6 @@
 #include "level/items/WallMultiplier.h"
 
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "level/data/ItemSettings.h"
 #include "level/triggers/BallTrigger.h"
 #include "session/balls/BallPooling.h"
@@ -35,7 +35,7 @@ void WallMultiplier::OnTriggerEnter(Collider& other) {
 }
 
 void WallMultiplier::OnBallTriggered(Ball& ball) {
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     ball.body->AddForce(pushTransform->Forward() * ballThrowForce, ForceMode::Impulse);
     isDirectional ? SetDirectionalSpawn(ball) : SetNormalSpawn(ball);
     multiplyParticle->Play();

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "foundation/BadValues.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/prefs/SaveKeywords.h"
 #include "level/data/ReachableLevelEnd.h"
@@ -96,9 +96,9 @@ void EndlessFinishCreator::SetReachableFinish(Transform& levelEnd) {
 }
 
 void EndlessFinishCreator::FinishSetUp() {
-    // The path first: balls are measured along it when the signal has them placed, the level-end balls too.
+    // The path first: balls are measured along it when OnEndlessLoaded has them placed, the level-end balls too.
     SetFinishPath();
-    Signals().endlessLoadedEvent.Raise();
+    Bus().Fire<GameEvents::OnEndlessLoaded>();
 }
 
 void EndlessFinishCreator::SetRoad(int ballCount, Transform& levelEnd) {

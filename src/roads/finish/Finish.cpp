@@ -2,7 +2,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/SaveKeywords.h"
 #include "level/data/ReachableLevelEnd.h"
@@ -93,7 +92,6 @@ void Finish::OnBallEntered(Ball& ball) {
 }
 
 void Finish::OnFirstEntry(Ball& ball) {
-    Signals().onTriggerFinish.Raise();
     Bus().Fire(GameEvents::OnReachedFinish{ball});
     Hub().LevelOptimizer().DisableRoads();
     if (EndsInChainWalls() && RemoteValues::GetInfiniteModeActive()) {
@@ -111,7 +109,7 @@ void Finish::SetRoad() {
 void Finish::OnBallExited(Ball& ball) {
     if (!std::exchange(exitUsed, true)) {
         if (CameraMovement* camera = Hub().cameraMovement.Get()) camera->SettleOn(CameraPoint());
-        Signals().onFinishEnded.Raise();
+        Bus().Fire<GameEvents::OnFinishEnded>();
     }
     std::erase(balls, &ball);
 }

@@ -1,7 +1,7 @@
 #include "roads/hole/HoleAndStair.h"
 
 #include "engine/physics/Collider.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "level/triggers/BallTrigger.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallController.h"
@@ -40,7 +40,7 @@ void Hole::OnStart() {
 void Hole::OnEnter(Ball& ball) {
     if (!std::exchange(useEnter, true)) {
         Hub().MovementController().LockManuelInput();
-        Signals().onCloneRaised.Raise();
+        Bus().Fire<GameEvents::OnCloneRaised>();
         // The whole swarm may be down in the pit at once: an empty road is no loss until the first comes out.
         BallContainer::Instance().PromiseBalls(*this);
     }

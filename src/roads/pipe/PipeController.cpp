@@ -1,6 +1,5 @@
 #include "roads/pipe/PipeController.h"
 
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/log/TamberLogger.h"
 #include "level/data/ItemSettings.h"
@@ -184,7 +183,7 @@ void PipeController::StartCarrying() {
         if (i == 0) path.OnComplete([this] { Release(); });
     }
     tween::DelayedCall(this, kIntakeSeconds, [this] { CloseIntake(); });
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     GameStatusHandler& hub = Hub();
     hub.Hold(*this);
     hub.CameraMovement().SetFOV(kCarriedFov, kFovSeconds, Ease::InOutSine);

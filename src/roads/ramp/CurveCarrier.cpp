@@ -1,7 +1,7 @@
 #include "roads/ramp/CurveCarrier.h"
 
 #include "engine/physics/Collider.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "level/triggers/BallTrigger.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallController.h"
@@ -44,7 +44,7 @@ void CurveCarrier::TakeRigAndAim() {
     Hub().MovementController().LockManuelInput();
     Hub().Follower().Dispose();
     OnFirstCatch();
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     // Every ball may be in the air at once: an empty road is no loss until they land.
     BallContainer::Instance().PromiseBalls(*this);
 }

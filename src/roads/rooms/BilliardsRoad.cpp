@@ -1,7 +1,7 @@
 #include "roads/rooms/BilliardsRoad.h"
 
 #include "foundation/BadValues.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "foundation/scheduling/Run.h"
 #include "level/data/ItemSettings.h"
 #include "level/triggers/BallTrigger.h"
@@ -53,7 +53,7 @@ void BilliardsRoad::OnBallHit(Ball& ball, Vec3 holePosition) {
     ListOnce(sunk, ball);
     DropIntoHole(ball, holePosition);
     // A sunk ball is the table's progress, as a pop is the road's: the throw that sank it is judged after its rest.
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     currentScore = std::max(currentScore - 1, 0);
     UpdateScore();
     if (!isDoorOpen && currentScore == 0) {

@@ -1,6 +1,5 @@
 #include "roads/rooms/BottleThrowRoad.h"
 
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/log/TamberLogger.h"
 #include "foundation/scheduling/Run.h"
@@ -89,7 +88,7 @@ void BottleThrowRoad::OnEntered(Ball& ball) {
         Aim().DisableMovementInput();
         Hub().CameraMovement().SetSecondaryTarget(*cameraPoint, false, false, kCameraHandOverSeconds);
         Run::After(this, kCloseDelay, [this] { Close(); });
-        Signals().onCloneRaised.Raise();
+        Bus().Fire<GameEvents::OnCloneRaised>();
     }
     if (!canVacuumBalls) return ball.Sleep();
     ball.RemoveFromList(false);

@@ -1,7 +1,6 @@
 #include "roads/rooms/CannonRoad.h"
 
 #include "foundation/BadValues.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/scheduling/Run.h"
 #include "level/triggers/BallTrigger.h"
@@ -73,7 +72,7 @@ void CannonRoad::OnTriggerEnter(Collider& other) {
     if (std::exchange(isBallTouched, true)) return;
     isHolding = true;
     Hub().Hold(*this);
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     Aim().DisableMovementInput();
     Aim().LockManuelInput();
     Hub().CameraMovement().SetForceTarget(*cameraPoint, kCameraForceSeconds);
@@ -167,7 +166,7 @@ void CannonRoad::GiveInputBack() {
     hub.CameraMovement().SetSecondaryTargetNull();
     hub.CameraMovement().SetTarget(hub.Follower().CameraTarget());
     Bus().Fire(GameEvents::OnChangeThrowAction{true});
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     hub.Thrower().ResumeWatch();
 }
 

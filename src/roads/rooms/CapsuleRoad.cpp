@@ -1,6 +1,5 @@
 #include "roads/rooms/CapsuleRoad.h"
 
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "level/triggers/BallTrigger.h"
 #include "services/remote/RemoteValues.h"
@@ -46,7 +45,7 @@ void CapsuleRoad::OnBallEntered(Collider& other) {
         Hub().MovementController().DisableMovementInput();
         Hub().MovementController().LockManuelInput();
         Hub().CameraMovement().SetForceTarget(*cameraTarget, kCameraSeconds);
-        Signals().onCloneRaised.Raise();
+        Bus().Fire<GameEvents::OnCloneRaised>();
         Hub().Hold(*this);
         Bus().Fire(GameEvents::OnCapsuleRoadActivated{*this});
     }

@@ -1,7 +1,6 @@
 #include "roads/rooms/FoosballRoad.h"
 
 #include "foundation/BadValues.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/util/Extensions.h"
 #include "level/data/ItemSettings.h"
@@ -303,7 +302,7 @@ void FoosballRoad::OnBallEnter(Collider& other) {
     if (!ball || ball->IsCloneBall()) return;
     if (isActive) return Registry().SleepBalls(false);
 
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     isActive = true;
     Hub().Hold(*this);
     Registry().SleepBalls(false);
@@ -349,7 +348,7 @@ void FoosballRoad::OnGoal(Collider& other) {
     Bus().Fire<GameEvents::OnFoosballExited>();
     // The goal hands the throw back, and its balls are the throw's pop: their rest offers the next aim.
     foosballBar->ResumeThrowWatch();
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
 }
 
 void FoosballRoad::ResetItem() {

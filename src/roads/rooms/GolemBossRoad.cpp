@@ -3,7 +3,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Queries.h"
 #include "foundation/BadValues.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/util/ModelExtensions.h"
 #include "level/data/ItemSettings.h"
@@ -168,7 +167,7 @@ void GolemBoss::Die() {
     StopRoutines();
     if (road) road->OnBossDied();
     if (ballCount > 0) {
-        Signals().onCloneRaised.Raise();
+        Bus().Fire<GameEvents::OnCloneRaised>();
         BallPooling::Instance()->SpawnBallsAtPosition(ballCount, ballsForceDirection->Position(),
                                                       ballsForceDirection->Forward(), true, false);
     }
@@ -250,7 +249,7 @@ void GolemBossRoad::OnBallEnter(Ball& ball) {
 
 void GolemBossRoad::Enter(Ball& ball) {
     golemBoss->StartAnimations();
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     inputCount = 0;
     isActive = true;
     using E = GameEvents;

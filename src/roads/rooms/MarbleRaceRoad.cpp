@@ -3,7 +3,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/WorldText.h"
 #include "foundation/BadValues.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/log/TamberLogger.h"
 #include "foundation/util/Extensions.h"
@@ -203,7 +202,7 @@ void MarbleRaceRoad::OnEnter(Collider& other) {
         this, [this](const E::OnMarbleRaceThrowBall& thrown) { OnThrow(thrown.Speed); });
     Bus().Fire<E::OnMarbleRaceEntered>();
     WakeAiBalls();
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     exitedBallCount = 0;
     Hub().Hold(*this);
     TakeRacer(*ball);
@@ -332,7 +331,7 @@ void MarbleRaceRoad::OnExit(Collider& other) {
     ++exitedBallCount;
     crownTransform->gameObject.SetActive(false);
     Bus().Fire(E::OnChangeThrowAction{true});
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
 }
 
 void MarbleRaceRoad::FinishRacer(Ball& racer) {

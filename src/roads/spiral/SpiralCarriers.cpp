@@ -3,7 +3,6 @@
 #include <numbers>
 
 #include "engine/physics/Collider.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "level/triggers/BallTrigger.h"
 #include "session/HapticFeedback.h"
@@ -65,7 +64,7 @@ void SpiralMovement::TakeRigAndAim() {
     Hub().MovementController().LockManuelInput();
     Hub().Follower().Dispose();
     HapticFeedback::Haptic(HapticTypes::HeavyImpact);
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     // Every ball may be on the helix at once: an empty road is no loss until they are thrown out.
     BallContainer::Instance().PromiseBalls(*this);
 }

@@ -1,7 +1,6 @@
 #include "roads/spiral/SpiralRoad.h"
 
 #include "engine/core/Time.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "session/balls/Ball.h"
 #include "session/hub/GameStatusHandler.h"
@@ -28,7 +27,7 @@ Vec3 SpiralRoadController::GetForward() const {
 void SpiralRoadController::StartAction() {
     lastActivatedTime = engine::Time::Now();
     Hub().MovementController().LockManuelInput();
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     isActive = true;
     Hub().Hold(*this);
 }

@@ -4,7 +4,6 @@
 #include "engine/audio/Audio.h"
 #include "foundation/BadValues.h"
 #include "foundation/Singleton.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "services/ads/TBAdvertisementManager.h"
 #include "services/analytics/GameFacts.h"
@@ -45,21 +44,21 @@ void AdvertisementHandler::OnCreate() {
 }
 
 void AdvertisementHandler::Init() {
-    Signals().onAdvertisementInitStarted.Raise();
+    Bus().Fire<GameEvents::OnAdvertisementInitStarted>();
     facts::ShowLoadingScreen();
     ListenToWrapper();
     Wrapper().initLegacy();
     Wrapper().rewardedAdResultCallback.Subscribe(this, [this](Result result) { RewardedAdResultCallback(result); });
 
     // The objects of each new scene have to learn that the SDK is ready.
-    Signals().onNextLevelLoaded.Subscribe(this, [this] {
-        if (std::exchange(isFirstLoaded, true)) Signals().onTamberInitialized.Raise();
+    Bus().Subscribe<GameEvents::OnLevelLoaded>(this, [this] {
+        if (std::exchange(isFirstLoaded, true)) Bus().Fire<GameEvents::OnTamberInitialized>();
     });
     initSkipTween = tween::DelayedCall(this, facts::InitializeSkipDuration(), [this] { OnTamberAdsSdkInitialized(); });
 }
 
 void AdvertisementHandler::ListenToWrapper() {
-    const auto fail = [] { Signals().onInterstitialAdResultCallback.Raise(Result::Failed); };
+    const auto fail = [] { Bus().Fire(GameEvents::OnInterstitialAdResult{Result::Failed}); };
     TBAdvertisementManager& wrapper = Wrapper();
     wrapper.OnTamberAdsSdkInitializedEvent.Subscribe(this, [this] { OnTamberAdsSdkInitialized(); });
     wrapper.OnTamberAdsInterstitialDismissedEvent.Subscribe(this, [this] { OnTamberAdsInterstitialShown(); });
@@ -71,8 +70,7 @@ void AdvertisementHandler::ListenToWrapper() {
 void AdvertisementHandler::OnTamberAdsSdkInitialized() {
     if (!std::exchange(isTamberAdsInitialized, true)) {
         initSkipTween.Kill();
-        Signals().onTamberInitialized.Raise();
-        Signals().onAdvertisementInitCompleted.Raise();
+        Bus().Fire<GameEvents::OnTamberInitialized>();
         Bus().Fire<GameEvents::OnTamberAdsSdkInitialized>();
     }
     if (RemoteValues::BannerIsEnable() && AreAdsWanted()) Wrapper().loadBanner(true);
@@ -110,14 +108,14 @@ void AdvertisementHandler::DecideInterstitial(float interval, bool needsLevel, I
     if (isLevelReached && !isUsable && !facts::AreAdsRemoved()) Analytics::ReportAdNotShown(seconds, interval);
 
     if (!IsInterstitialReady() || !isUsable || (needsLevel && !isLevelReached))
-        return Signals().onInterstitialAdResultCallback.Raise(Result::Skipped);
+        return Bus().Fire(GameEvents::OnInterstitialAdResult{Result::Skipped});
     WriteStamp();
     ShowInterstitial(source);
 }
 
 void AdvertisementHandler::OnTamberAdsInterstitialShown() {
     WriteStamp();
-    Signals().onInterstitialAdResultCallback.Raise(Result::Finished);
+    Bus().Fire(GameEvents::OnInterstitialAdResult{Result::Finished});
     ++totalWatchedInterstitialCount;
     FacebookAnalyticsReporter::ReportAdsStatus(false);
 }
@@ -132,7 +130,7 @@ void AdvertisementHandler::ShowRewarded(RewardedAdCategory category, RewardedAdS
     if (CreativeManager::IsDisableAds()) {
         Call(callbacks.onFinished);
         Call(callbacks.hasRewarded, true);
-        return Signals().onRewardedAdResultCallback.Raise(Result::Finished);
+        return Bus().Fire(GameEvents::OnRewardedAdResult{Result::Finished});
     }
 
     rewardedCallbacks = {};
@@ -148,7 +146,7 @@ void AdvertisementHandler::ShowRewarded(RewardedAdCategory category, RewardedAdS
 void AdvertisementHandler::RewardedAdResultCallback(Result result) {
     RewardedCallbacks callbacks = std::exchange(rewardedCallbacks, {});
     if (!rewardedOwner.IsAlive()) callbacks = {};
-    Signals().onRewardedAdResultCallback.Raise(result);
+    Bus().Fire(GameEvents::OnRewardedAdResult{result});
     if (result == Result::Failed) return Call(callbacks.onFailed);
 
     WriteStamp(RemoteValues::RwNotResetInterIntervalActive() ? kInterRemainingTime.Get() : 0);

@@ -7,8 +7,8 @@
 
 namespace vorrkal {
 
-/// The game's single entry to advertising; it lives for the whole run. Every result is also raised on
-/// `Signals().onRewardedAdResultCallback` or `Signals().onInterstitialAdResultCallback`.
+/// The game's single entry to advertising; it lives for the whole run. Every result is also fired as
+/// `OnRewardedAdResult` or `OnInterstitialAdResult`.
 class AdvertisementHandler : public Component {
 public:
     /// Any may be empty.

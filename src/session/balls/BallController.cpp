@@ -3,7 +3,6 @@
 #include "engine/render/Camera.h"
 #include "foundation/GameConstants.h"
 #include "foundation/Singleton.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "session/GameConfigs.h"
 #include "session/balls/BallContainer.h"
@@ -39,9 +38,12 @@ void BallController::OnCreate() {
     Bus().Subscribe<GameEvents::OnGameEnded>(this, [this] {
         if (isFinished) StopJobs();  // A lost level can still be revived.
     });
-    Signals().onTriggerFinish.Subscribe(this, [this] { isFinished = true; });
-    auto& built = HasEndlessRoad() ? Signals().endlessLoadedEvent : Signals().onNextLevelLoaded;
-    built.Subscribe(this, [this] { Init(); });
+    Bus().Subscribe<GameEvents::OnReachedFinish>(this, [this] { isFinished = true; });
+    if (HasEndlessRoad()) {
+        Bus().Subscribe<GameEvents::OnEndlessLoaded>(this, [this] { Init(); });
+    } else {
+        Bus().Subscribe<GameEvents::OnLevelLoaded>(this, [this] { Init(); });
+    }
 }
 
 void BallController::Init() {

@@ -1,7 +1,6 @@
 #include "session/balls/Cloner.h"
 
 #include "foundation/GameConstants.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "level/data/ReachableLevelEnd.h"
 #include "services/remote/RemoteValues.h"
@@ -84,7 +83,7 @@ void Cloner::OnHit(const Collision& collision) {
     JoinPlay();
     ShowPop();
     Burst(*hitter, collision.point, isLevelEnd);
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     if (isLevelEnd && targetBall) targetBall->Remove(false);
 }
 

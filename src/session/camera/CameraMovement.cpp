@@ -1,8 +1,8 @@
 #include "session/camera/CameraMovement.h"
 
 #include "engine/Core.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
+#include "services/remote/RemoteValues.h"
 #include "session/GameConfigs.h"
 #include "session/Layers.h"
 #include "session/hub/GameStatusHandler.h"
@@ -24,8 +24,11 @@ void CameraMovement::OnCreate() {
 }
 
 void CameraMovement::Listen() {
-    Signals().onShopEnabled.Subscribe(this, [this] { JumpIntoPlace(); });
-    Signals().onShopPanelDisabled.Subscribe(this, [this] { JumpIntoPlace(); });
+    // The older shop shows its skins on the balls of the road.
+    Bus().Subscribe<GameEvents::OnShopEnabled>(this, [this] {
+        if (!RemoteValues::NewShopActive()) JumpIntoPlace();
+    });
+    Bus().Subscribe<GameEvents::OnShopPanelDisabled>(this, [this] { JumpIntoPlace(); });
     Bus().Subscribe<GameEvents::OnSpeedUp>(this, [this] { speedShader->SetActive(true); });
     Bus().Subscribe<GameEvents::OnSpeedDown>(this, [this] { speedShader->SetActive(false); });
     Bus().Subscribe<GameEvents::OnButtonPressed>(this, [this] {

@@ -1,6 +1,5 @@
 #include "session/camera/Follower.h"
 
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "session/GameConfigs.h"
 #include "session/balls/BallContainer.h"
@@ -28,8 +27,8 @@ void Follower::OnCreate() {
     Bus().Subscribe<GameEvents::OnGameNotRevived>(this, &Follower::Dispose);
     Bus().Subscribe<GameEvents::OnCameraTriggerEnter>(this, [this] { controlCameraTarget = false; });
     Bus().Subscribe<GameEvents::OnCameraResetTrigger>(this, [this] { controlCameraTarget = true; });
-    Signals().onTriggerFinish.Subscribe(this, [this] { isFinished = true; });
-    Signals().onFinishEnded.Subscribe(this, [this] { Dispose(); });
+    Bus().Subscribe<GameEvents::OnReachedFinish>(this, [this] { isFinished = true; });
+    Bus().Subscribe<GameEvents::OnFinishEnded>(this, [this] { Dispose(); });
 }
 
 void Follower::Init() {

@@ -1,6 +1,6 @@
 #include "session/effects/LevelOptimizer.h"
 
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "level/data/ObstacleItem.h"
 #include "services/remote/ConfigVars.h"
 #include "session/GameConfigs.h"
@@ -19,8 +19,8 @@ constexpr PhysicsMaterial kFrictionless{0, 0, Combine::Minimum, Combine::Minimum
 }  // namespace
 
 void LevelOptimizer::OnCreate() {
-    Signals().onNextLevelLoaded.Subscribe(this, [this] { MeasureItems(); });
-    Signals().onGameStarted.Subscribe(this, [this] { StartCulling(); });
+    Bus().Subscribe<GameEvents::OnLevelLoaded>(this, [this] { MeasureItems(); });
+    Bus().Subscribe<GameEvents::OnGameStarted>(this, [this] { StartCulling(); });
 }
 
 void LevelOptimizer::MeasureItems() {

@@ -1,7 +1,7 @@
 #include "session/effects/ShadowController.h"
 
 #include "foundation/Singleton.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "session/GameConfigs.h"
 #include "session/balls/GamePoolManager.h"
 #include "session/skins/SkinContainer.h"
@@ -35,7 +35,7 @@ void ShadowController::OnCreate() {
     InstanceSlot<ShadowController>() = this;
     turnsWithTarget = IsCarSkin();
     offset = (IsCarSkin() ? carShadowOffset : ballShadowOffset) * GameConfigs::Instance().ballSize;
-    Signals().onNextLevelLoaded.Subscribe(this, [this] { OnUpdateForBalls(); });
+    Bus().Subscribe<GameEvents::OnLevelLoaded>(this, [this] { OnUpdateForBalls(); });
 }
 
 // Late, so that a shadow is never a frame behind a ball that a tween moves.

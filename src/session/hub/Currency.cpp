@@ -4,7 +4,6 @@
 
 #include "engine/core/Application.h"
 #include "foundation/BadValues.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 
 namespace vorrkal {
@@ -32,23 +31,24 @@ float Currency::StoredBalance() {
 void Currency::AddCurrency(float amount) {
     const float added = multiplier * amount;
     if (IsRefused(added) || IsRefused(currentCurrency + added)) return;
-    Signals().onCurrencyChangedBy.Raise(added);
+    Bus().Fire(GameEvents::OnCurrencyChangedBy{added});
     SetCurrency(currentCurrency + added);
 }
 
 void Currency::SetCurrency(float value) {
     if (IsRefused(value)) return;
     const float old = std::exchange(currentCurrency, value);
-    RaiseCurrencyEvent();
-    Bus().Fire(GameEvents::OnCurrencyChange{value - old, value});
+    RaiseCurrencyEvent(value - old);
     SaveKeywords::Currency.Set(currentCurrency);  // A listener may have changed it again.
 }
 
 void Currency::ResetCurrency() {
     SetCurrency(0);
-    Signals().onCurrencyReset.Raise();
+    Bus().Fire<GameEvents::OnCurrencyReset>();
 }
 
-void Currency::RaiseCurrencyEvent() const { Signals().onCurrencyChanged.Raise(float(currentCurrency)); }
+void Currency::RaiseCurrencyEvent(float change) const {
+    Bus().Fire(GameEvents::OnCurrencyChange{change, currentCurrency});
+}
 
 }  // namespace vorrkal

@@ -19,7 +19,7 @@ public:
     void AddCurrency(float amount);
     void SetCurrency(float value);
     void ResetCurrency();
-    void RaiseCurrencyEvent() const;
+    void RaiseCurrencyEvent(float change) const;
 
 private:
     /// A ruined save's balance outside its range is moved to the nearest end of it.

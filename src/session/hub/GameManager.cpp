@@ -1,6 +1,5 @@
 #include "session/hub/GameManager.h"
 
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "services/analytics/MilestoneReporters.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
@@ -46,7 +45,7 @@ TaskType CompletionTask(LevelKind kind) {
 GameManager& GameManager::Instance() { return App().Service<GameManager>(); }
 
 void GameManager::StartGame() const {
-    Signals().onGameStarted.Raise();
+    Bus().Fire<GameEvents::OnGameStarted>();
     switch (CurrentLevelKind()) {
         case LevelKind::Boss: return Analytics::ReportBossLevelStarted();
         case LevelKind::Challenge: return Analytics::ReportChallengeLevelStarted();
@@ -60,7 +59,6 @@ void GameManager::WinGame() const {
     WonLevel::Keep(kind);
     CameraFeedback::Instance().Shake(ShakeTypes::Medium);
     Bus().Fire<GameEvents::OnGameWon>();
-    Signals().onGameWon.Raise();
     Bus().Fire<GameEvents::OnSuccessPanelLeaderboardSetup>();
     Bus().Fire<GameEvents::OnGameEnded>();
     ReportWin(kind);
@@ -72,7 +70,6 @@ void GameManager::LoseGame() const {
     CameraFeedback::Instance().Shake(ShakeTypes::Medium);
     Bus().Fire<GameEvents::OnGameLost>();
     Bus().Fire<GameEvents::OnGameEnded>();
-    Signals().onGameLost.Raise();
     switch (kind) {
         case LevelKind::Boss:
             Analytics::ReportBossLevelFailed(PlayerBallPosition());

@@ -2,9 +2,9 @@
 
 #include "engine/input/Input.h"
 #include "foundation/Singleton.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "level/loader/LevelPatternLoader.h"
+#include "services/ads/TBRewardedAdResult.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
 #include "services/remote/ConfigVars.h"
 #include "services/remote/RemoteValues.h"
@@ -94,18 +94,16 @@ void GameStatusHandler::FindRigAndRoad() {
 RoadMeshCreator& GameStatusHandler::RoadMeshCreator() const { return *roadHandler; }
 
 void GameStatusHandler::ListenToSignals() {
-    EventAssets& signals = Signals();
-    signals.onNextLevelLoaded.Subscribe(this, [this] { OnLevelLoaded(); });
-    signals.onGameStarted.Subscribe(this, [this] { firstTouch.End(); });
-    signals.onTriggerFinish.Subscribe(this, [this] { outcome.MarkFinished(); });
-    signals.onShopEnabled.Subscribe(this, [this] { isShopEnabled = true; });
-    signals.onShopPanelDisabled.Subscribe(this, [this] { isShopEnabled = false; });
-    signals.onGameWon.Subscribe(this, [] {
+    using E = GameEvents;
+    Bus().Subscribe<E::OnLevelLoaded>(this, [this] { OnLevelLoaded(); });
+    Bus().Subscribe<E::OnGameStarted>(this, [this] { firstTouch.End(); });
+    Bus().Subscribe<E::OnReachedFinish>(this, [this] { outcome.MarkFinished(); });
+    Bus().Subscribe<E::OnGameWon>(this, [] {
         Zoning::Instance().SelectNextZone();
         SkinContainer::Instance().IncreaseExp();
     });
-    signals.onRewardedAdResultCallback.Subscribe(this, [](TBRewardedAdResult result) {
-        if (result == TBRewardedAdResult::Finished) Bus().Fire(GameEvents::OnTaskProgressed{TaskType::Watch_X_Ads, 1});
+    Bus().Subscribe<E::OnRewardedAdResult>(this, [](const E::OnRewardedAdResult& ad) {
+        if (ad.Result == TBRewardedAdResult::Finished) Bus().Fire(E::OnTaskProgressed{TaskType::Watch_X_Ads, 1});
     });
 }
 
@@ -169,7 +167,7 @@ Routine GameStatusHandler::CountBalls(int count) {
 void GameStatusHandler::BallSpawned() {
     PlayHaptic(HapticTypes::HeavyImpact);
     counters.AddBalls(1);
-    Signals().onBallSpawned.Raise();
+    Bus().Fire<GameEvents::OnBallSpawned>();
 }
 
 int GameStatusHandler::GetCollectedBallCountOnLevelEndEnter() const {

@@ -1,6 +1,5 @@
 #include "session/hub/LevelOutcome.h"
 
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/scheduling/Run.h"
 #include "level/loader/LevelPatternLoader.h"
@@ -44,7 +43,7 @@ void LevelOutcome::Fail() {
 }
 
 void LevelOutcome::Win() {
-    Signals().onBallToTheHole.Raise();
+    Bus().Fire<GameEvents::OnBallToTheHole>();
     SFXPlayer::Instance()->PlaySuccess();
     UpgradeConfigs::Instance().Count().ResetTemporaryFailBonus();
     GameManager::Instance().WinGame();
@@ -68,7 +67,6 @@ void LevelOutcome::ReportFailPoint() const {
 void LevelOutcome::Revive() {
     BallController::Instance()->HideIndicators();
     isEnded = false;
-    Signals().onGameRevive.Raise();
     Bus().Fire<GameEvents::OnGameRevive>();
     Run::After(&hub, kReviveSeconds, [this] { hub.MovementController().Revive(); });
 }

@@ -2,7 +2,6 @@
 
 #include "engine/Core.h"
 #include "foundation/BadValues.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/log/TamberLogger.h"
 #include "foundation/prefs/PlayerPrefsController.h"
@@ -89,7 +88,7 @@ const PatternData& LevelLoader::GetLevelData(int levelID) {
 
 void LevelLoader::RaiseNextLevelLoaded() {
     onLoaded.Emit();
-    Signals().onNextLevelLoaded.Raise();
+    Bus().Fire<GameEvents::OnLevelLoaded>();
 }
 
 void LevelLoader::LoadNextLevel() {

@@ -1,7 +1,8 @@
 #include "session/levels/LevelSystem.h"
 
 #include "engine/core/Application.h"
-#include "foundation/events/EventAssets.h"
+#include "engine/core/Math.h"
+#include "foundation/events/GameEvents.h"
 #include "session/levels/LevelFunnelController.h"
 #include "session/levels/WonLevel.h"
 
@@ -16,7 +17,7 @@ int LevelSystem::GetLevelIndex() { return Funnel::VirtualLevelIndex() + 1; }
 void LevelSystem::ProceedToNextLevel() const {
     Funnel::ProceedToNextLevel();
     WonLevel::Forget();
-    Signals().onLevelPassed.Raise(Funnel::CurrentLevelIndex.Get());
+    Bus().Fire(GameEvents::OnLevelPassed{Funnel::CurrentLevelIndex.Get()});
 }
 
 void LevelSystem::ProceedToPreviousLevel() const {
@@ -41,7 +42,7 @@ void LevelSystem::SetLevel(int index) const {
 void LevelSystem::LevelReset() const {
     Funnel::CurrentLevelIndex.Set(0);
     Funnel::SetVirtualLevelIndex(0);
-    Signals().onLevelsReset.Raise();
+    Bus().Fire<GameEvents::OnLevelsReset>();
 }
 
 }  // namespace vorrkal

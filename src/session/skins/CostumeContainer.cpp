@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "foundation/BadValues.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 
 namespace vorrkal {
 namespace {
@@ -54,7 +54,8 @@ bool CostumeContainer::GetAllCostumesPurchased() const {
 }
 
 void CostumeContainer::IncreaseExp() const {
-    (CountWin() < 0 ? Signals().onNewCostumeNotAvailable : Signals().onNewCostumeAvailable).Raise();
+    CountWin() < 0 ? Bus().Fire<GameEvents::OnNewCostumeNotAvailable>()
+                   : Bus().Fire<GameEvents::OnNewCostumeAvailable>();
 }
 
 const CostumeValue& CostumeContainer::GetOfferCostumeValue() const {

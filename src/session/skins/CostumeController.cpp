@@ -1,7 +1,7 @@
 #include "session/skins/CostumeController.h"
 
 #include "foundation/Singleton.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "services/remote/RemoteValues.h"
 #include "session/skins/CostumeContainer.h"
 #include "session/skins/SkinContainer.h"
@@ -18,7 +18,7 @@ void CostumeController::OnCreate() {
     prefab = costume->costume;
     offset = SkinContainer::Instance().GetCurrentSkinValue().isCustom ? costume->customOffset : costume->offset;
     for (int i = 0; i < poolingAmount; ++i) Release(prefab.Instantiate(&transform).transform);
-    Signals().onNextLevelLoaded.Subscribe(this, [this] {
+    Bus().Subscribe<GameEvents::OnLevelLoaded>(this, [this] {
         following.End();
         following = EveryLateFrame().Subscribe(this, [this] { Follow(); });
     });

@@ -2,7 +2,6 @@
 
 #include "foundation/BadValues.h"
 #include "foundation/GameConstants.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/prefs/ShopPrefManager.h"
@@ -160,16 +159,16 @@ void SkinContainer::IncreaseExp() { RemoteValues::NewShopActive() ? OfferNewShop
 
 void SkinContainer::OfferNewShopSkin() {
     SkinValue& next = NewShopGetNextSkinValue();
-    if (!IsNewSkinUnlocked() || IsOwned(&next)) return Signals().onNewSkinNotAvailable.Raise();
+    if (!IsNewSkinUnlocked() || IsOwned(&next)) return Bus().Fire<GameEvents::OnSkinNotAvailable>();
     Bus().Fire(GameEvents::OnNewSkinAvailable{.NewSkin = &next, .IsRewarded = true, .CallNotAvailable = true});
     onNewSkinOffered.Emit();
 }
 
 void SkinContainer::AdvanceOldShop() const {
     const int unlocked = CountWin();
-    if (unlocked < 0) return Signals().onNewSkinNotAvailable.Raise();
-    Bus().Fire(GameEvents::OnOldShopSkinAvailable{.NewSkin = SkinValues()[size_t(unlocked)], .IsRewarded = true});
-    Signals().onNewSkinAvailable.Raise();
+    if (unlocked < 0) return Bus().Fire<GameEvents::OnSkinNotAvailable>();
+    Bus().Fire(GameEvents::OnOldShopSkinAvailable{
+        .NewSkin = SkinValues()[size_t(unlocked)], .IsRewarded = true, .ShowsPanel = true});
 }
 
 SkinValue& SkinContainer::NewShopGetNextSkinValue() const {

@@ -2,7 +2,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "foundation/Singleton.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 
 namespace vorrkal {
 namespace {
@@ -23,7 +23,7 @@ void SFXPlayer::SetActive(bool on) {
 void SFXPlayer::OnCreate() {
     InstanceSlot<SFXPlayer>() = this;
     SetActive(IsActive());
-    Signals().onNextLevelLoaded.Subscribe(this, [] { SetActive(IsActive()); });
+    Bus().Subscribe<GameEvents::OnLevelLoaded>(this, [] { SetActive(IsActive()); });
 }
 
 void SFXPlayer::OnUpdate() {

@@ -1,7 +1,6 @@
 #include "session/throwing/IndicatorHandler.h"
 
 #include "engine/physics/Queries.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "level/data/ItemContracts.h"
 #include "services/remote/RemoteValues.h"
@@ -35,7 +34,7 @@ RaycastHit WhereBallTouches(RaycastHit hit, Vec3 from, Vec3 direction) {
 void IndicatorHandler::OnCreate() {
     Hide();
     maxVertCount = RemoteValues::DirectionUpgradeIsEnabled() ? 6 : 3;
-    Signals().onTriggerFinish.Subscribe(this, [this] { Dispose(); });
+    Bus().Subscribe<GameEvents::OnReachedFinish>(this, [this] { Dispose(); });
     Bus().Subscribe<GameEvents::OnGameNotRevived>(this, &IndicatorHandler::Dispose);
 }
 

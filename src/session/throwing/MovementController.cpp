@@ -1,7 +1,6 @@
 #include "session/throwing/MovementController.h"
 
 #include "engine/input/Input.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
 #include "services/remote/RemoteValues.h"
@@ -47,10 +46,11 @@ void MovementController::OnCreate() {
 }
 
 void MovementController::ListenToSession() {
-    Signals().onNextLevelLoaded.Subscribe(this, [this] { OnLevelLoaded(); });
-    Signals().onGameStarted.Subscribe(this, [this] { OnGameStart(); });
-    Signals().onCloneRaised.Subscribe(this, [this] { OnCloneRaised(); });
-    if (!RemoteValues::IsInputPinBallActive()) Signals().onTriggerFinish.Subscribe(this, [this] { Dispose(); });
+    Bus().Subscribe<GameEvents::OnLevelLoaded>(this, [this] { OnLevelLoaded(); });
+    Bus().Subscribe<GameEvents::OnGameStarted>(this, [this] { OnGameStart(); });
+    Bus().Subscribe<GameEvents::OnCloneRaised>(this, [this] { OnCloneRaised(); });
+    if (!RemoteValues::IsInputPinBallActive())
+        Bus().Subscribe<GameEvents::OnReachedFinish>(this, [this] { Dispose(); });
     Bus().Subscribe<GameEvents::OnGameNotRevived>(this, &MovementController::Dispose);
     Bus().Subscribe<GameEvents::OnGameRevive>(this, [this] { isThrowable = false; });
 }

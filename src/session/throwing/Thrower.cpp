@@ -1,6 +1,5 @@
 #include "session/throwing/Thrower.h"
 
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "services/remote/RemoteValues.h"
 #include "session/GameConfigs.h"
@@ -150,8 +149,8 @@ void Thrower::CheckThrowAction() {
     Dispose();
     ResetTimers();
     isCloned = false;
-    Signals().onCloneRaised.Subscribe(watch, [this] { isCloned = true; });
-    if (!failOn) Signals().onCloneRaised.Raise();
+    Bus().Subscribe<GameEvents::OnCloneRaised>(watch, [this] { isCloned = true; });
+    if (!failOn) Bus().Fire<GameEvents::OnCloneRaised>();
     EveryFrame().Subscribe(watch, [this] {
         if (Time::FrameCount() % GameConfigs::Instance().updateInterval == 0) WatchStep();
     });

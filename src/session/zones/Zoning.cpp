@@ -2,7 +2,7 @@
 
 #include "engine/Core.h"
 #include "foundation/BadValues.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "services/remote/RemoteValues.h"
 #include "session/hub/GameStatusHandler.h"
 
@@ -38,7 +38,7 @@ void Zoning::ChangeZone() {
     Paint(*ground02Material, zone.otherGroundColor, zone.groundTexture);
     Paint(*outSideMaterial, zone.outSideColor, zone.outSideTexture);
     usesCartoonSet ? SetCartoonSkybox(zone) : GameStatusHandler::Instance()->UnloadCartoonSkyboxAssets();
-    Signals().onZoneSelected.Raise(ZoningIndex());
+    Bus().Fire(GameEvents::OnZoneSelected{ZoningIndex()});
 }
 
 void Zoning::SetCartoonSkybox(const Zone& zone) const { GameStatusHandler::Instance()->SetCartoonSkybox(zone); }

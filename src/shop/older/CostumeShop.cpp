@@ -1,6 +1,6 @@
 #include "shop/older/CostumeShop.h"
 
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "services/analytics/Quillbex.h"
 #include "services/remote/RemoteValues.h"
 #include "session/levels/LevelSystem.h"
@@ -77,6 +77,6 @@ void CostumeShop::OnAdResult(TBRewardedAdResult result) {
     UpdateState();
 }
 
-void CostumeShop::RaiseChanged() { Signals().onCurrentCostumeChanged.Raise(); }
+void CostumeShop::RaiseChanged() { Bus().Fire<GameEvents::OnCurrentCostumeChanged>(); }
 
 }  // namespace vorrkal::older

@@ -1,6 +1,5 @@
 #include "shop/older/ShopPanel.h"
 
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "services/analytics/Quillbex.h"
 #include "services/remote/RemoteValues.h"
@@ -58,7 +57,7 @@ void ShopPanel::Hide() {
     costumeShop->Hide();
     if (UIShopPreview* preview = UIShopPreview::Instance()) preview->HidePreview(true);
     if (UICameraRenderer* renderer = UICameraRenderer::Instance()) renderer->ShowShopIcon();
-    Signals().onShopPanelDisabled.Raise();
+    Bus().Fire<GameEvents::OnShopPanelDisabled>();
 }
 
 }  // namespace vorrkal::older

@@ -1,6 +1,6 @@
 #include "shop/older/SkinShop.h"
 
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
 #include "services/remote/RemoteValues.h"
 #include "session/skins/SkinContainer.h"
@@ -61,6 +61,6 @@ void SkinShop::OnAdResult(TBRewardedAdResult result) {
     UpdateState();
 }
 
-void SkinShop::RaiseChanged() { Signals().onCurrentSkinChanged.Raise(); }
+void SkinShop::RaiseChanged() { Bus().Fire<GameEvents::OnCurrentSkinChanged>(); }
 
 }  // namespace vorrkal::older

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include "engine/text/Strings.h"
 #include "foundation/BadValues.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "foundation/prefs/ShopPrefManager.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
 #include "session/skins/SkinContainer.h"
@@ -103,7 +103,7 @@ void ShopSkinUnlockPopupPanel::OnClaimButtonClicked() {
 // The skin was granted already. Unlike the other ways out, this one tells its opener first, and then the notice.
 void ShopSkinUnlockPopupPanel::ClaimFree() {
     if (callNotAvailable && !SkinContainer::Instance().IsNewSkinUnlocked())
-        Owe([] { Signals().onNewSkinNotAvailable.Raise(); });
+        Owe([] { Bus().Fire<GameEvents::OnSkinNotAvailable>(); });
     EquipAndHide(false);
 }
 
@@ -118,7 +118,7 @@ void ShopSkinUnlockPopupPanel::OnHide() {
     // Before the notice, since the screen that follows puts its own model on the stage.
     UIShopPreview::Instance()->HidePreview(false);
     UICameraRenderer::Instance()->GiveBack();
-    if (owesNotice) Signals().onNewSkinNotAvailable.Raise();
+    if (owesNotice) Bus().Fire<GameEvents::OnSkinNotAvailable>();
 }
 
 }  // namespace vorrkal

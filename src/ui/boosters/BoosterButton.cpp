@@ -1,6 +1,6 @@
 #include "ui/boosters/BoosterButton.h"
 
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "foundation/scheduling/Run.h"
 #include "foundation/util/UiExtensions.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"

@@ -1,7 +1,7 @@
 #include "ui/boosters/BoosterKind.h"
 
 #include "foundation/BadValues.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "services/remote/ConfigVars.h"
 #include "session/levels/LevelSystem.h"

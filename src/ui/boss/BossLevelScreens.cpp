@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/text/Strings.h"
 #include "foundation/BadValues.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/scheduling/Run.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
@@ -51,7 +50,7 @@ void BossLevelPopupPanel::Initialize(UIManager& manager, PopupPanelController& c
     acceptButton->onClick.Subscribe(this, [this] { OnAcceptButtonClicked(); });
     rejectButton->onClick.Subscribe(this, [this] { OnRejectButtonClicked(); });
     Bus().Subscribe<GameEvents::OnNextLevelLoaded>(this, [this] { OnNextLevelLoaded(); });
-    Signals().onTamberInitialized.Subscribe(this, [this] { OnNextLevelLoaded(); });
+    Bus().Subscribe<GameEvents::OnTamberInitialized>(this, [this] { OnNextLevelLoaded(); });
 }
 
 void BossLevelPopupPanel::OnNextLevelLoaded() {
@@ -167,7 +166,7 @@ void BossLevelFailPanel::OnReviveRewardedFinished() {
     Hub().Revive();
 }
 
-// Only the bus hears it: the normal levels' fail screen follows the signal.
+// The boss level's own fail screen follows, not the normal one.
 void BossLevelFailPanel::OnReplayRewardedSkippedOrFailed() {
     Bus().Fire<GameEvents::OnGameNotRevived>();
     OnContinueButtonClicked();

@@ -1,6 +1,6 @@
 #include "ui/common/AdFlow.h"
 
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "services/ads/AdvertisementHandler.h"
 
 namespace vorrkal {
@@ -27,7 +27,7 @@ void AdFlow::ShowRewarded(const RewardedAd& ad, OnResult onResult, const Action&
         if (onNotReady) onNotReady();
         return;
     }
-    pending = Signals().onRewardedAdResultCallback.SubscribeOnce(screen, std::move(onResult));
+    AwaitOnce<GameEvents::OnRewardedAdResult>(std::move(onResult));
     Ads().ShowRewarded(ad.category, ad.source, ad.placement);
 }
 
@@ -38,11 +38,20 @@ void AdFlow::LeaveThrough(Interstitial kind, Action leave, OnResult onResult) {
         Ads().ReportAdIsNotReady(true);
         return leave();
     }
-    pending = Signals().onInterstitialAdResultCallback.SubscribeOnce(screen, [=](TBRewardedAdResult result) {
+    AwaitOnce<GameEvents::OnInterstitialAdResult>([=](TBRewardedAdResult result) {
         if (onResult) onResult(result);
         leave();
     });
     Show(kind);
+}
+
+template <class Record>
+void AdFlow::AwaitOnce(OnResult onResult) {
+    pending = Bus().Subscribe<Record>(screen, [this, onResult = std::move(onResult)](const Record& ad) {
+        if (!pending.IsActive()) return;  // Reset by an earlier listener of this very result.
+        pending.End();
+        onResult(ad.Result);
+    });
 }
 
 void AdFlow::Reset() {

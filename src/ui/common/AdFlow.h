@@ -44,6 +44,10 @@ public:
     void Reset();
 
 private:
+    /// Hears only the next result.
+    template <class Record>
+    void AwaitOnce(OnResult onResult);
+
     Owner screen;
     Subscription pending;
     bool isLeaving = false;

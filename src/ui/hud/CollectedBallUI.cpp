@@ -9,6 +9,7 @@ namespace vorrkal {
 
 void CollectedBallUI::Initialize() {
     Bus().Subscribe<GameEvents::OnLevelStarted>(this, &CollectedBallUI::OnLevelStarted);
+    Bus().Subscribe<GameEvents::OnGameWon>(this, [this] { gameObject.SetActive(false); });
     GameStatusHandler::Instance()->onBallsCounted.Subscribe(this, [this] { UpdateBallCountText(); });
 }
 

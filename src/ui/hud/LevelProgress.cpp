@@ -1,6 +1,6 @@
 #include "ui/hud/LevelProgress.h"
 
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "roads/finish/Finish.h"
 #include "session/GameConfigs.h"
 #include "session/camera/Follower.h"
@@ -20,8 +20,8 @@ float DistanceAlongRoad(const Component& thing) {
 
 void LevelProgress::OnCreate() {
     progressBar->SetFillAmount(0);
-    Signals().onGameStarted.Subscribe(this, [this] { StartProgressTimer(); });
-    Signals().onTriggerFinish.Subscribe(this, [this] {
+    Bus().Subscribe<GameEvents::OnGameStarted>(this, [this] { StartProgressTimer(); });
+    Bus().Subscribe<GameEvents::OnReachedFinish>(this, [this] {
         StopProgressTimer();
         progressBar->SetFillAmount(1);
     });

@@ -1,6 +1,5 @@
 #include "ui/hud/TutorialPanel.h"
 
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/util/UiExtensions.h"
 #include "services/remote/ConfigVars.h"
@@ -23,7 +22,7 @@ void TutorialPanel::OnCreate() {
     Bus().Subscribe<GameEvents::OnFirstLogin>(this, [this] { PlaceOldInput(kFirstLoginY, true); });
     Bus().Subscribe<GameEvents::OnPuzzleLevelLoaded>(this, &TutorialPanel::OnPuzzleLevelLoaded);
     inputContent = RemoteValues::DirectionUpgradeIsEnabled() ? newInputContent : oldInputContent;
-    Signals().onGameStarted.Subscribe(this, [this] { HideInput(); });
+    Bus().Subscribe<GameEvents::OnGameStarted>(this, [this] { HideInput(); });
     if (ConfigVars::Instance().CollectableBoostersActive()) PlaceOldInput(kWithBoostersY, false);
 }
 

@@ -2,7 +2,7 @@
 
 #include "creative/CreativeManager.h"
 #include "foundation/Singleton.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "foundation/util/UiExtensions.h"
 #include "meta/rewards/RewardManager.h"
 
@@ -11,7 +11,8 @@ namespace vorrkal {
 UIBannerManager* UIBannerManager::Instance() { return InstanceSlot<UIBannerManager>().Get(); }
 
 void UIBannerManager::OnCreate() {
-    if (KeepFirstInstance(*this)) Signals().onTamberInitialized.Subscribe(this, [this] { ActivateBannerBackground(); });
+    if (KeepFirstInstance(*this))
+        Bus().Subscribe<GameEvents::OnTamberInitialized>(this, [this] { ActivateBannerBackground(); });
 }
 
 void UIBannerManager::ActivateBannerBackground() {
@@ -27,7 +28,7 @@ float UIBannerManager::GetBannerHeight() const {
 }
 
 void BannerBackground::OnCreate() {
-    Signals().onTamberInitialized.Subscribe(this, [this] { Show(); });
+    Bus().Subscribe<GameEvents::OnTamberInitialized>(this, [this] { Show(); });
 }
 
 void BannerBackground::Show() { gameObject.Get<Image>().SetEnabled(!RewardManager::NoAdsIsAvailable()); }

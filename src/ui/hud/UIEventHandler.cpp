@@ -1,9 +1,7 @@
 #include "ui/hud/UIEventHandler.h"
 
 #include "engine/storage/Prefs.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
-#include "services/remote/RemoteValues.h"
 #include "session/levels/ChallengeLevelController.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/TutorialPanel.h"
@@ -16,25 +14,31 @@ void UIEventHandler::OnCreate() {
     onAwake.Emit();
     ShowUpgradeElements();
 
-    EventAssets& signals = Signals();
-    const std::pair<VoidGameEvent*, Subject<>*> relays[] = {{&signals.onNextLevelLoaded, &onLevelLoaded},
-                                                            {&signals.onGameStarted, &onStart},
-                                                            {&signals.onGameLost, &onLost},
-                                                            {&signals.onGameRevive, &onRevive},
-                                                            {&signals.onGameNotRevived, &onNotRevive},
-                                                            {&signals.onShopEnabled, &onShopPanelEnabled},
-                                                            {&signals.onTamberInitialized, &onTamberInit}};
-    for (const auto& relay : relays) relay.first->Subscribe(this, [notice = relay.second] { notice->Emit(); });
-
-    signals.onNewSkinAvailable.Subscribe(this, [this] {
-        if (!RemoteValues::NewShopActive()) onSkinAvailable.Emit();
+    using E = GameEvents;
+    Relay<E::OnLevelLoaded>(onLevelLoaded);
+    Relay<E::OnGameStarted>(onStart);
+    Relay<E::OnGameLost>(onLost);
+    Relay<E::OnGameRevive>(onRevive);
+    Bus().Subscribe<E::OnGameNotRevived>(this, [this](const E::OnGameNotRevived& loss) {
+        if (loss.ShowsFailScreen) onNotRevive.Emit();
     });
-    signals.onNewSkinNotAvailable.Subscribe(this, [this] { OnNewSkinNotAvailable(); });
-    signals.onShopPanelDisabled.Subscribe(this, [this] {
+    Relay<E::OnShopEnabled>(onShopPanelEnabled);
+    Relay<E::OnTamberInitialized>(onTamberInit);
+
+    Bus().Subscribe<E::OnOldShopSkinAvailable>(this, [this](const E::OnOldShopSkinAvailable& offer) {
+        if (offer.ShowsPanel) onSkinAvailable.Emit();
+    });
+    Relay<E::OnSkinNotAvailable>(onSkinNotAvailable);
+    Bus().Subscribe<E::OnShopPanelDisabled>(this, [this] {
         ShowUpgradeElements();
         onShopPanelDisabled.Emit();
     });
-    signals.onUpgradeValuesLoaded.Subscribe(this, [this] { ChoosePrompt(); });
+    Bus().Subscribe<E::OnUpgradeValuesLoaded>(this, [this] { ChoosePrompt(); });
+}
+
+template <class Record>
+void UIEventHandler::Relay(Subject<>& notice) {
+    Bus().Subscribe<Record>(this, [&notice] { notice.Emit(); });
 }
 
 void UIEventHandler::HandleLogin() {
@@ -51,11 +55,6 @@ void UIEventHandler::HandleLogin() {
 
 void UIEventHandler::ShowUpgradeElements() {
     if (!ChallengeLevelController::Instance()->IsLoadingPuzzleLevel()) upgradeElements->SetActive(true);
-}
-
-void UIEventHandler::OnNewSkinNotAvailable() {
-    Bus().Fire<GameEvents::OnSkinNotAvailable>();
-    onSkinNotAvailable.Emit();
 }
 
 void UIEventHandler::ChoosePrompt() {

@@ -9,7 +9,7 @@ class ForceUpgradeViewer;
 class TutorialPanel;
 class UpgradeRewardPanel;
 
-/// Turns the game's signals into the notices that the scene wires to its screens, and picks the prompt with which a
+/// Turns the game's bus records into the notices that the scene wires to its screens, and picks the prompt with which a
 /// level begins.
 class UIEventHandler : public Component {
 public:
@@ -28,7 +28,9 @@ public:
 private:
     void OnCreate() override;
     void ShowUpgradeElements();
-    void OnNewSkinNotAvailable();
+    /// Passes the record on as the notice.
+    template <class Record>
+    void Relay(Subject<>& notice);
     void ChoosePrompt();
 };
 

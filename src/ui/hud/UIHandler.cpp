@@ -1,7 +1,6 @@
 #include "ui/hud/UIHandler.h"
 
 #include "engine/text/Numbers.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "services/analytics/Quillbex.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
@@ -58,7 +57,7 @@ void UIHandler::ListenToGame() {
     });
     bus.Subscribe<Events::OnWindComingTriggered>(this,
                                                  [this] { PopUpMessage(*this, *windMessage, 1.5f, windMessageTween); });
-    Signals().onNextLevelLoaded.Subscribe(this, [this] {
+    Bus().Subscribe<GameEvents::OnLevelLoaded>(this, [this] {
         RaiseHapticEvent();
         RaiseSoundEvent();
         collectedBallUI->UpdateBallCountText();
@@ -142,8 +141,7 @@ void UIHandler::RestartThroughInterstitial() {
 void UIHandler::OnShopButtonClicked() {
     Analytics::ReportShopButton();
     Bus().Fire<GameEvents::OnShopEnabled>();
-    if (RemoteValues::NewShopActive()) return UIManager::Instance()->ShowShopPanel();
-    Signals().onShopEnabled.Raise();
+    if (RemoteValues::NewShopActive()) UIManager::Instance()->ShowShopPanel();
 }
 
 void UIHandler::OnChallengeLevelButtonClicked() {

@@ -1,7 +1,7 @@
 #include "ui/preview/UICameraRenderer.h"
 
 #include "foundation/Singleton.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 
 namespace vorrkal {
 
@@ -10,8 +10,8 @@ UICameraRenderer* UICameraRenderer::Instance() { return InstanceSlot<UICameraRen
 void UICameraRenderer::OnCreate() {
     InstanceSlot<UICameraRenderer>() = this;
     SwitchOff();
-    Signals().onNextLevelLoaded.Subscribe(this, [this] { ShowShopIcon(); });
-    Signals().onGameStarted.Subscribe(this, [this] { SwitchOff(); });
+    Bus().Subscribe<GameEvents::OnLevelLoaded>(this, [this] { ShowShopIcon(); });
+    Bus().Subscribe<GameEvents::OnGameStarted>(this, [this] { SwitchOff(); });
 }
 
 void UICameraRenderer::SwitchOff() {

@@ -1,7 +1,6 @@
 #include "ui/results/RevivePanel.h"
 
 #include "engine/text/Strings.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
@@ -19,10 +18,7 @@ namespace vorrkal {
 
 namespace {
 
-void MakeLossFinal() {
-    Signals().onGameNotRevived.Raise();
-    Bus().Fire<GameEvents::OnGameNotRevived>();
-}
+void MakeLossFinal() { Bus().Fire(GameEvents::OnGameNotRevived{.ShowsFailScreen = true}); }
 
 /// A level whose prize has been claimed stays won.
 ChallengeLevelStatusData AfterLoss(ChallengeLevelStatusData status) {

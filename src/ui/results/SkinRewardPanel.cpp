@@ -1,6 +1,6 @@
 #include "ui/results/SkinRewardPanel.h"
 
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
 #include "session/skins/SkinContainer.h"
 #include "ui/preview/UICameraRenderer.h"
@@ -12,7 +12,7 @@ namespace {
 
 void Leave() {
     UICameraRenderer::Instance()->DisableModels();
-    Signals().onNewSkinNotAvailable.Raise();
+    Bus().Fire<GameEvents::OnSkinNotAvailable>();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "ui/upgrades/ForceUpgradeViewer.h"
 
 #include "engine/storage/Prefs.h"
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "services/remote/RemoteHandler.h"
 #include "services/remote/RemoteValues.h"
 #include "session/levels/LevelSystem.h"
@@ -26,7 +26,7 @@ std::vector<UpgradeType> AffordableTypes() {
 void ForceUpgradeViewer::UpdateLastUpgradePurchasedLevel() { kLastUpgradeLevel.Set(LevelSystem::GetLevelIndex()); }
 
 void ForceUpgradeViewer::OnCreate() {
-    Signals().onGameStarted.Subscribe(this, [this] { Hide(); });
+    Bus().Subscribe<GameEvents::OnGameStarted>(this, [this] { Hide(); });
 }
 
 bool ForceUpgradeViewer::ForceUpgradeIsUsable() const {

@@ -1,6 +1,5 @@
 #include "ui/upgrades/UpgradePanel.h"
 
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/scheduling/Run.h"
 #include "services/ads/AdvertisementHandler.h"
@@ -76,8 +75,8 @@ void UpgradePanel::OnCreate() {
         CheckUpgradeTweens();
     });
     ChooseButtons();
-    Signals().onTamberInitialized.Subscribe(this, [this] { Run::After(this, 0.02f, [this] { SetUp(); }); });
-    Signals().onGameStarted.Subscribe(this, [this] {
+    Bus().Subscribe<GameEvents::OnTamberInitialized>(this, [this] { Run::After(this, 0.02f, [this] { SetUp(); }); });
+    Bus().Subscribe<GameEvents::OnGameStarted>(this, [this] {
         for (const UpgradeType type : EnabledTypes()) ButtonOf(type).Dispose();
     });
 }
@@ -97,7 +96,7 @@ void UpgradePanel::SetUp() {
     UpgradeConfigs::Instance().Init();
     ChooseFreeUpgrade();
     CheckUpgradeTweens();
-    Signals().onUpgradeValuesLoaded.Raise();
+    Bus().Fire<GameEvents::OnUpgradeValuesLoaded>();
 }
 
 void UpgradePanel::ChooseFreeUpgrade() {

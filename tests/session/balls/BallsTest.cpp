@@ -3,7 +3,6 @@
 
 #include "engine/core/Pools.h"
 #include "engine/render/Renderer.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "level/data/EffectData.h"
 #include "level/data/LevelFile.h"
@@ -400,7 +399,7 @@ TEST_F(BallsTest, OnlyTheLeadingMagnetBallPullsWaitingBalls) {
 TEST_F(BallsTest, ItemsFarBehindAreSwitchedOff) {
     Start();
     auto &far = GameObject::Create("Far").Add<ObstacleItem>(), &near = GameObject::Create("Near").Add<ObstacleItem>();
-    Signals().onNextLevelLoaded.Raise();
+    Bus().Fire<GameEvents::OnLevelLoaded>();
     far.percent = Player().distance - 51;
     near.percent = Player().distance - 49;
     GameStatusHandler::Instance()->LevelOptimizer().CheckOutSideObjects();

@@ -1,6 +1,6 @@
 #include "level/items/breakables/VaseObstacle.h"
 
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "level/data/ItemSettings.h"
 #include "level/triggers/BallTrigger.h"
 #include "session/balls/BallPooling.h"
@@ -48,7 +48,7 @@ void VaseObstacle::OpenBrokenPieces(Vec3 point) const {
 
 void VaseObstacle::SpawnBalls(Ball& targetBall) {
     CloseInsideBalls();
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     spawnAmount = BurstSize(spawnAmount).Punched().balls;
     const Vec3 position = WithY(transform.Position(), targetBall.GetDownPosition());
     BallPooling::Instance()->Burst(spawnAmount, {position, launch::AlongRoad(targetBall), true});

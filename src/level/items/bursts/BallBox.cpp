@@ -1,6 +1,6 @@
 #include "level/items/bursts/BallBox.h"
 
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "level/triggers/BallTrigger.h"
 #include "services/analytics/Quillbex.h"
 #include "services/remote/RemoteValues.h"
@@ -48,7 +48,7 @@ void BallBox::Open(Ball& ball, const std::string& analyticsEvent, float delay) {
 
 void BallBox::Release() {
     confetti->Play();
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     SpawnBalls();
     tween::DelayedCall(this, kShowSeconds, [] {
         if (RemoteValues::GetChestAndGiftBoxDelayActive()) Hub().CameraMovement().SetSecondaryTargetNull();

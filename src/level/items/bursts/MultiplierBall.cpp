@@ -1,6 +1,5 @@
 #include "level/items/bursts/MultiplierBall.h"
 
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "level/data/ItemSettings.h"
 #include "services/analytics/Quillbex.h"
@@ -80,7 +79,7 @@ void MultiplierBall::OnCollisionEnter(const Collision& collision) {
 void MultiplierBall::SpawnBalls(Ball& targetBall) {
     Bus().Fire(GameEvents::OnTaskProgressed{TaskType::Hit_X_Speacial_Ball, 1});
     changeSequence.Kill();
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     ShowBurst();
     BallPooling::Instance()->Burst(BurstSize(CeilToInt(multiplierValue * float(ballCount))).Punched(),
                                    {.position = WithY(transform.Position(), targetBall.GetDownPosition()),

@@ -1,6 +1,5 @@
 #include "level/items/bursts/SpecialBall.h"
 
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "level/data/ItemSettings.h"
 #include "session/balls/BallContainer.h"
@@ -38,7 +37,7 @@ void SpecialBall::OnCollisionEnter(const Collision& collision) {
 void SpecialBall::SpawnBalls(Ball& targetBall) {
     Bus().Fire(GameEvents::OnTaskProgressed{TaskType::Hit_X_Speacial_Ball, 1});
     patrol->Stop();
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     BallPooling::Instance()->Burst(Size().Punched(), BatchFor(targetBall));
     onBurst.Emit();
     gameObject.SetActive(false);

@@ -1,7 +1,6 @@
 #include "level/items/explosions/FinishBonusBall.h"
 
 #include "foundation/BadValues.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "level/triggers/BallTrigger.h"

@@ -1,6 +1,5 @@
 #include "level/items/forces/RoadBumpObstacle.h"
 
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "level/data/ItemSettings.h"
 #include "session/HapticFeedback.h"
@@ -20,7 +19,7 @@ void RoadBumpPiece::OnTriggerBall(Ball& ball) {
         GameStatusHandler::Instance()->PlayCameraShake(ShakeTypes::Soft);
     }
     ball.SetRigidbodyConstraints(Constraints::None);
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     ball.ChangeSpeed(percentage, 1);
     ball.EnableGroundRay();
     ball.Body().SetUseGravity(false);

@@ -1,6 +1,6 @@
 #include "level/items/gates/GateController.h"
 
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "level/data/ItemSettings.h"
 #include "level/items/gates/GateEffect.h"
 #include "level/triggers/BallTrigger.h"
@@ -36,7 +36,7 @@ void GateController::OnTriggerEnter(Collider& other) {
 
 void GateController::HandleGateTrigger(Ball& ball) {
     GetGateEffect(gateType, gateValue, ball, *this)->Apply();
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     gateParticle->Play();
     if (std::exchange(isTriggered, true)) return;
     tween::DelayedCall(this, GetGateCloseDelay(gateType), [this] { GateCloseBehaviour(); });

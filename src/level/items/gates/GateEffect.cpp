@@ -1,6 +1,6 @@
 #include "level/items/gates/GateEffect.h"
 
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "level/items/gates/GateController.h"
 #include "session/balls/BallPooling.h"
 #include "session/hub/GameStatusHandler.h"
@@ -27,7 +27,7 @@ struct Source {
 
 // A gate that adds nothing spawns nothing and fires none of the ball events.
 void AddGateEffect::Apply() {
-    if (addAmount < 1) return Signals().onCloneRaised.Raise();
+    if (addAmount < 1) return Bus().Fire<GameEvents::OnCloneRaised>();
     const auto source = std::make_shared<Source>(Source{targetBall, gate});
     source->Refresh();
     const auto make = [source, id = targetBall.BallUniqueID()] {
@@ -39,7 +39,7 @@ void AddGateEffect::Apply() {
         launch::Blast(source->blastCenter, kBlastLift, kBlastPowerFactor)(ball);
     };
     BallPooling::Instance()->Pop(BurstSize(addAmount).Punched(), {.launch = markAndBlast, .make = make});
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
 }
 
 void MultipleShotGateEffect::Apply() {

@@ -1,6 +1,6 @@
 #include "level/items/pickups/Coin.h"
 
-#include "foundation/events/EventAssets.h"
+#include "foundation/events/GameEvents.h"
 #include "level/data/ItemSettings.h"
 #include "services/remote/RemoteValues.h"
 #include "session/balls/GamePoolManager.h"
@@ -45,7 +45,7 @@ void Coin::OnCoinCollected() {
     GameStatusHandler::Instance()->OnCoinCollected(transform, income);
     coinObject->SetActive(false);
     coinParticle->Play();
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     GamePoolManager::Instance()->DespawnObj(gameObject, kReleaseSeconds);
 }
 

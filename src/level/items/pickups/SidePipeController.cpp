@@ -1,6 +1,5 @@
 #include "level/items/pickups/SidePipeController.h"
 
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "level/data/ItemSettings.h"
 #include "level/triggers/BallTrigger.h"
@@ -76,7 +75,7 @@ void SidePipeController::SetData(const std::string& text) {
 
 void SidePipeController::OnButtonTriggered() {
     buttonTriggered = true;
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     Bus().Fire<GameEvents::OnButtonPressed>();
     HapticFeedback::Haptic(HapticTypes::MediumImpact);
     for (const auto& pipe : sidePipes) pipe->StartFakeAnimation();

@@ -2,7 +2,6 @@
 
 #include "engine/physics/Queries.h"
 #include "foundation/GameConstants.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "services/remote/ConfigVars.h"
 #include "session/GameConfigs.h"
@@ -59,7 +58,7 @@ void BufferIglo::Swallow(Ball& ball) {
 }
 
 void BufferIglo::SpawnBalls() {
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     const BurstSize size = BurstSize::OfUpgrade();
     Bus().Fire(GameEvents::OnBallCountUpdate{size.combo, size.balls});
     BallPooling::Instance()->SpawnBallsAtPosition(size.balls, spawnPoint->Position(), spawnPoint->Forward(), true,

@@ -2,7 +2,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "level/triggers/BallTrigger.h"
 #include "services/remote/RemoteValues.h"
@@ -68,7 +67,7 @@ void MudBall::OnTriggerEnter(Collider& other) {
 
 void MudBall::SpawnBalls(Ball& targetBall) {
     isUsed = true;
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     const BurstSize size = BurstSize::OfUpgrade().Punched();
     Bus().Fire(GameEvents::OnBallCountUpdate{size.combo, size.balls});
     const Vec3 at = WithY(transform.Position(), targetBall.GetDownPosition());

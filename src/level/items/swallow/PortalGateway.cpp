@@ -1,7 +1,6 @@
 #include "level/items/swallow/PortalGateway.h"
 
 #include "engine/render/Renderer.h"
-#include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "level/data/ItemSettings.h"
 #include "level/triggers/BallTrigger.h"
@@ -74,7 +73,7 @@ void PortalGateway::OnTriggerEnter(Collider& other) {
 }
 
 void PortalGateway::Activate() {
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     ClosePortal(true);
     GameStatusHandler& hub = Hub();
     hub.MovementController().DisableMovementInput();
@@ -134,7 +133,7 @@ void PortalGateway::ClosePortal(bool wait) {
 }
 
 void PortalGateway::SpawnBalls() {
-    Signals().onCloneRaised.Raise();
+    Bus().Fire<GameEvents::OnCloneRaised>();
     enteredBallCount = BurstSize(enteredBallCount).Punched().balls;
     Bus().Fire(GameEvents::OnBallCountUpdate{enteredBallCount, enteredBallCount});
     const float lift = ConfigVars::Instance().new_path_optimization_on ? 0.1f : 2.0f;
