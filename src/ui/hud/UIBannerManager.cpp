@@ -1,10 +1,10 @@
 #include "ui/hud/UIBannerManager.h"
 
-#include "creative/CreativeManager.h"
 #include "foundation/Singleton.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/util/UiExtensions.h"
 #include "meta/rewards/RewardManager.h"
+#include "services/ads/StagingAds.h"
 
 namespace vorrkal {
 
@@ -14,9 +14,7 @@ void UIBannerManager::OnCreate() {
     if (KeepFirstInstance(*this)) Signals().onTamberInitialized.Subscribe(this, [this] { ActivateBannerBackground(); });
 }
 
-void UIBannerManager::ActivateBannerBackground() {
-    SetShown(!CreativeManager::IsDisableAds() && RemoteValues::BannerIsEnable());
-}
+void UIBannerManager::ActivateBannerBackground() { SetShown(!StagingAds::AreOff() && RemoteValues::BannerIsEnable()); }
 
 void UIBannerManager::SetShown(bool isShown) {
     for (const auto& area : {bannerRect, bannerSafeRect}) area->gameObject.SetActive(isShown);
