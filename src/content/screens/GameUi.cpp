@@ -2,12 +2,13 @@
 
 #include "content/screens/PublisherScreens.h"
 #include "content/screens/Splash.h"
+#include "ui/common/UIBannerManager.h"
 #include "ui/common/UISafeArea.h"
 #include "ui/common/WarningIcon.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/BannerBackground.h"
 #include "ui/hud/LoadingPanel.h"
 #include "ui/hud/StartPanel.h"
-#include "ui/hud/UIBannerManager.h"
 #include "ui/hud/UIEventHandler.h"
 #include "ui/hud/UIHandler.h"
 

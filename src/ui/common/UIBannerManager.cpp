@@ -1,9 +1,8 @@
-#include "ui/hud/UIBannerManager.h"
+#include "ui/common/UIBannerManager.h"
 
 #include "foundation/Singleton.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/util/UiExtensions.h"
-#include "meta/rewards/RewardManager.h"
 #include "services/ads/StagingAds.h"
 
 namespace vorrkal {
@@ -23,11 +22,5 @@ void UIBannerManager::SetShown(bool isShown) {
 float UIBannerManager::GetBannerHeight() const {
     return std::max(Extensions::GetProperSize(*bannerRect).y, Extensions::GetProperSize(*bannerSafeRect).y);
 }
-
-void BannerBackground::OnCreate() {
-    Signals().onTamberInitialized.Subscribe(this, [this] { Show(); });
-}
-
-void BannerBackground::Show() { gameObject.Get<Image>().SetEnabled(!RewardManager::NoAdsIsAvailable()); }
 
 }  // namespace vorrkal
