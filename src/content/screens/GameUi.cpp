@@ -11,6 +11,7 @@
 #include "ui/hud/StartPanel.h"
 #include "ui/hud/UIEventHandler.h"
 #include "ui/hud/UIHandler.h"
+#include "ui/offers/LevelStartOffers.h"
 
 namespace vorrkal {
 namespace {
@@ -65,6 +66,7 @@ GameObject& AddPopupLayer(Parent canvas, UIManager& manager) {
 GameUi AddLayers(GameObject& root) {
     GameObject& canvas = root.AddChild("UI").Add<Canvas>().gameObject;
     auto& manager = canvas.Add<UIManager>();
+    manager.levelStartOffers = TakeLevelStartOffers;
     GameObject& hud = AddSafeGroup(canvas, "Hud");
     GameObject& inGame = AddGroup(hud, "InGame");
     GameObject& startScreen = AddGroup(hud, "StartScreen");
