@@ -11,6 +11,8 @@
 #include "engine/window/Desktop.h"
 #include "foundation/events/GameEvents.h"
 #include "roads/finish/Finish.h"
+#include "services/ads/StagingAds.h"
+#include "services/remote/RemoteValues.h"
 #include "session/GameConfigs.h"
 #include "session/hub/Currency.h"
 #include "session/levels/LevelFunnelController.h"
@@ -261,7 +263,7 @@ void CreativeManager::UpdateValues() {
     LevelLoader& loader = LevelLoader::Instance();
     lastLevelIdText->text = fmt::format("Last Level ID: {}", loader.GetLastLevelId());
     uniqueLevelCountText->text = fmt::format("Unique Level Count: {}", loader.GetUniqueLevelCount());
-    SetFlagLabel(*disableAdsText, "DISABLE ADS", IsDisableAds(), true);
+    SetFlagLabel(*disableAdsText, "DISABLE ADS", StagingAds::AreOff(), true);
     levelIndexInputField->SetTextWithoutNotify(std::to_string(ShownLevelNumber()));
     currentLevelIDText->text = fmt::format("CURRENT LEVEL ID: {}", loader.GetActiveLevelID());
     levelIDInputField->SetTextWithoutNotify(std::to_string(loader.GetActiveLevelID()));
@@ -431,7 +433,7 @@ void CreativeManager::ChangeVisibleIndicator() {
 }
 
 void CreativeManager::ChangeDisableAds() {
-    Prefs::SetBool("creative_disable_ads_enabled", !Prefs::GetBool("creative_disable_ads_enabled"));
+    StagingAds::kAdsOff.Set(!StagingAds::kAdsOff.Get());
     UpdateValues();
 }
 
@@ -497,7 +499,7 @@ void CreativeManager::UseDefault() {
     Prefs::SetBool("creative_fail_enabled", false);
     Prefs::SetBool("creative_indicator_enabled", false);
     Prefs::SetBool("creative_mPower_enabled", false);
-    Prefs::SetBool("creative_disable_ads_enabled", false);
+    StagingAds::kAdsOff.Set(false);
 
     CameraSettings& camera = Camera();
     camera.distance = camera.height = 12;

@@ -5,13 +5,12 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/Engine.h"
-#include "services/remote/RemoteValues.h"
 
 namespace vorrkal {
 
 /// The hidden panel for staging footage: the camera, the balls' size, the colours of the sky and the road, the zone,
-/// the game's speed and interface, ads, currency, upgrades, skins and a jump to any level. Its settings persist under
-/// "creative_" keys, and apply again at every load, while `admin_panel_active` is on.
+/// the game's speed and interface, ads (`StagingAds`), currency, upgrades, skins and a jump to any level. Its settings
+/// persist under "creative_" keys, and apply again at every load, while `admin_panel_active` is on.
 ///
 /// It opens only for the access code of the setting `VORRKAL_CREATIVE_CODE`; unset, it never opens. The code is not
 /// kept: what is stored for a login is a keyed digest of it, so that editing the stored flag opens nothing.
@@ -20,9 +19,6 @@ public:
     static constexpr int kPages = 5, kCodePage = 4, kChainCount = 5;
 
     // Its settings
-    static bool IsDisableAds() {
-        return RemoteValues::AdminPanelActive() && Prefs::GetBool("creative_disable_ads_enabled");
-    }
     static bool AdminLoggedIn();
     static std::vector<int> GetChainValues();
     static bool GetFailEnabled() { return !Prefs::GetBool("creative_fail_enabled"); }

@@ -10,7 +10,7 @@
 #include "session/upgrades/UpgradeConfigs.h"
 #include "ui/boosters/BoosterButton.h"
 #include "ui/boosters/BoosterKind.h"
-#include "ui/framework/LevelStartOffers.h"
+#include "ui/offers/LevelStartOffers.h"
 
 namespace vorrkal {
 namespace {

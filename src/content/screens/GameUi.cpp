@@ -2,14 +2,16 @@
 
 #include "content/screens/PublisherScreens.h"
 #include "content/screens/Splash.h"
+#include "ui/common/UIBannerManager.h"
 #include "ui/common/UISafeArea.h"
 #include "ui/common/WarningIcon.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/BannerBackground.h"
 #include "ui/hud/LoadingPanel.h"
 #include "ui/hud/StartPanel.h"
-#include "ui/hud/UIBannerManager.h"
 #include "ui/hud/UIEventHandler.h"
 #include "ui/hud/UIHandler.h"
+#include "ui/offers/LevelStartOffers.h"
 
 namespace vorrkal {
 namespace {
@@ -64,6 +66,7 @@ GameObject& AddPopupLayer(Parent canvas, UIManager& manager) {
 GameUi AddLayers(GameObject& root) {
     GameObject& canvas = root.AddChild("UI").Add<Canvas>().gameObject;
     auto& manager = canvas.Add<UIManager>();
+    manager.levelStartOffers = TakeLevelStartOffers;
     GameObject& hud = AddSafeGroup(canvas, "Hud");
     GameObject& inGame = AddGroup(hud, "InGame");
     GameObject& startScreen = AddGroup(hud, "StartScreen");

@@ -119,6 +119,7 @@ void AddLevelEndUnlock(GameUi& ui) {
 }  // namespace
 
 void AddOfferPopups(GameUi& ui) {
+    LevelEndPopups::Instance().open = OpenLevelEndPopup;
     AddRatePopup(ui);
     AddSpecialOffer(ui);
     AddCoinPrize(ui);

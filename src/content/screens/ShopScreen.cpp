@@ -157,13 +157,14 @@ void AddStartScreenButton(GameUi& ui) {
     GameObject& root = AddGroup(ui.rightColumn, "Shop", At(0, 0, GameUi::kSideButton));
     root.Add<WorldTextShield>();
     auto& opener = root.Add<MainPanelShopButton>();
-    opener.button = AddIconButton(root, "Shop", "shop", Inside(), kPink, "SHOP").button;
-    opener.newContent = opener.button->gameObject;
-    opener.warningIcon = AddWarningIcon(*opener.button);
-    opener.uiHandler = ui.handler;
+    const auto openShop = [&handler = ui.handler] { handler.OnShopButtonClicked(); };
+    Button& button = AddIconButton(root, "Shop", "shop", Inside(), kPink, "SHOP").button;
+    button.onClick.Subscribe(opener, openShop);
+    opener.newContent = button.gameObject;
+    opener.warningIcon = AddWarningIcon(button);
     // The older shop's look, a button of its own with the same name.
     Button& older = AddIconButton(root, "Shop", "ball", Inside(), kBlue, "BALLS").button;
-    older.onClick.Subscribe(opener, [&handler = ui.handler] { handler.OnShopButtonClicked(); });
+    older.onClick.Subscribe(opener, openShop);
     opener.oldContent = older.gameObject;
     ui.startPanel.shopButton = root;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/remote/RemoteValues.h"
+#include "foundation/prefs/StoredLimits.h"
 
 namespace vorrkal {
 
@@ -10,7 +10,7 @@ struct ChallengeLevelStatusData {
     bool Unlocked = false;
     bool Success = false;
     int BestInputCount = -1;
-    int LivesLeft = RemoteValues::ChallengeLevelRetryLivesCount();
+    int LivesLeft = limits::ChallengeLevelLives();
     bool Failed = false;
     bool RewardClaimed = false;
 

@@ -1,9 +1,8 @@
 #include "foundation/prefs/PlayerPrefsController.h"
 
 #include "foundation/BadValues.h"
+#include "foundation/prefs/StoredLimits.h"
 #include "foundation/util/Extensions.h"
-#include "services/ads/TBAdvertisementManager.h"
-#include "services/remote/ConfigVars.h"
 
 namespace vorrkal {
 namespace {
@@ -31,7 +30,7 @@ struct LevelRecords {
     }
     void AddLives(int index, int count) const {
         auto status = Get(index);
-        status.LivesLeft = Clamp(Sum(status.LivesLeft, count), 0, RemoteValues::ChallengeLevelRetryLivesCount());
+        status.LivesLeft = Clamp(Sum(status.LivesLeft, count), 0, limits::ChallengeLevelLives());
         Set(status);
     }
     std::string Key(int index) const { return prefix + std::to_string(index); }
@@ -47,7 +46,7 @@ std::string HpKey(int64_t itemUID, int levelEndID) {
 std::string CompletedKey(int id) { return Keys::LEVEL_END_COMPLETED + std::to_string(id); }
 
 void AddBoosters(const PrefInt& stock, int count) {
-    const int most = ConfigVars::Instance().booster_collectable_maxCount;
+    const int most = limits::MostBoostersOfAKind();
     stock.Set(Clamp(Sum(Clamp(stock.Get(), 0, most), count), 0, most));
 }
 
@@ -55,13 +54,13 @@ void AddBoosters(const PrefInt& stock, int count) {
 
 bool PlayerPrefsController::GetNoAdsRewardActive() {
     const bool isActive = NO_ADS_REWARD_ACTIVE.Get();
-    TBAdvertisementManager::SetNoAdsPurchased(isActive);
+    NO_ADS_PURCHASED.Set(isActive);
     return isActive;
 }
 
 void PlayerPrefsController::SetNoAdsRewardActive(bool isActive) {
     NO_ADS_REWARD_ACTIVE.Set(isActive);
-    TBAdvertisementManager::SetNoAdsPurchased(isActive);
+    NO_ADS_PURCHASED.Set(isActive);
 }
 
 std::vector<int> PlayerPrefsController::GetIntSplit(std::string_view text, char separator) {
@@ -129,8 +128,7 @@ void PlayerPrefsController::IncreaseReachableLevelEndChainIndex() {
 }
 
 bool PlayerPrefsController::IsUserNewShopReturning() {
-    return RemoteValues::NewShopReturningEconomyActive() &&
-           GetNewShopFirstLevel() >= RemoteValues::NewShopReturningUserLevel();
+    return limits::IsReturningEconomyActive() && GetNewShopFirstLevel() >= limits::ReturningUserLevel();
 }
 
 void PlayerPrefsController::AddPowerPunchBooster(int count) { AddBoosters(POWER_PUNCH_COUNT, count); }

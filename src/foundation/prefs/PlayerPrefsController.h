@@ -31,6 +31,8 @@ struct PlayerPrefsController {
     static constexpr PrefInt POWER_PUNCH_CURRENT_VALUE{"power_punch_current_value"};
     static constexpr PrefInt POWER_PUNCH_TARGET_VALUE{"power_punch_target_value"};
     static constexpr PrefBool NO_ADS_REWARD_ACTIVE{"no_ads_reward_active"};
+    /// The ad wrapper's copy of that flag, under the wrapper's own key: while it is on, no app-open ad is set up.
+    static constexpr PrefBool NO_ADS_PURCHASED{"QuillbexKeyNoAdsPurchased"};
     static constexpr PrefText NO_ADS_REWARD_END_TIME{"no_ads_reward_end_time"};
     static constexpr PrefInt POWER_PUNCH_COUNT{"power_punch_count"};
     static constexpr PrefInt DOUBLE_SHOT_COUNT{"double_shot_count"};
@@ -55,7 +57,7 @@ struct PlayerPrefsController {
     /// Defined beside the league's record, which this folder does not include.
     static std::optional<LeaderboardData> GetLeaderboardData();
     static void SetLeaderboardData(std::string_view json) { LEADERBOARD_DATA.Set(json); }
-    /// Both also pass the flag to the ad wrapper.
+    /// Both also copy the flag to NO_ADS_PURCHASED.
     static bool GetNoAdsRewardActive();
     static void SetNoAdsRewardActive(bool isActive);
     /// The earliest date when none is stored.

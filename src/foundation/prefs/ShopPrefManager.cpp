@@ -4,13 +4,13 @@
 
 #include "foundation/BadValues.h"
 #include "foundation/prefs/PlayerPrefsController.h"
-#include "services/remote/RemoteValues.h"
+#include "foundation/prefs/StoredLimits.h"
 
 namespace vorrkal {
 
 int ShopPrefManager::GetBallUpgradeLevel(const std::string& itemID) {
     const std::string key = BALL_UPGRADE + itemID;
-    return WithinOr(key, Prefs::GetInt(key), 0, RemoteValues::NewShopUpgradeMaxLevel(), 0);
+    return WithinOr(key, Prefs::GetInt(key), 0, limits::MostBallUpgradeLevel(), 0);
 }
 
 bool ShopPrefManager::IsShopSpecialTabActive(bool isReachableLevelEndActive,

@@ -12,7 +12,7 @@
 #include "services/time/TamberTime.h"
 #include "session/hub/Currency.h"
 #include "session/skins/SkinContainer.h"
-#include "ui/hud/UIBannerManager.h"
+#include "ui/common/UIBannerManager.h"
 
 namespace vorrkal {
 namespace {

@@ -6,6 +6,7 @@
 #include "foundation/util/Extensions.h"
 #include "level/data/ReachableLevelEnd.h"
 #include "services/remote/ConfigVars.h"
+#include "services/remote/RemoteValues.h"
 #include "session/levels/ChallengeLevelController.h"
 #include "session/levels/LevelLoader.h"
 #include "session/levels/LevelSystem.h"

@@ -10,6 +10,7 @@
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/prefs/ShopPrefManager.h"
 #include "foundation/scheduling/Run.h"
+#include "roads/finish/LevelEndPopups.h"
 #include "roads/finish/PinballBoardElements.h"
 #include "roads/finish/PinballLockedFeature.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
@@ -25,9 +26,6 @@
 #include "session/road/RoadPathHandler.h"
 #include "session/skins/SkinContainer.h"
 #include "session/throwing/MovementController.h"
-#include "shop/unlock/ShopSkinUnlockPopupPanel.h"
-#include "ui/framework/UIManager.h"
-#include "ui/offers/RewardPopups.h"
 
 namespace vorrkal {
 namespace {
@@ -69,11 +67,6 @@ void Highlight(Owner owner, Transform& highlight, float scale, float gameSeconds
         tween::Scale(owner, highlight, 5, 0.6f).OnComplete([&highlight] { highlight.gameObject.SetActive(false); });
         if (then) then();
     }).UseRealTime(false);
-}
-
-template <class Popup>
-void Open() {
-    UIManager::Instance()->ShowPopup<Popup>(OpenType::self_open);
 }
 
 }  // namespace
@@ -437,14 +430,14 @@ void PinballFinishManager::GiveReward() {
     const auto finish = [this] { Run::After(this, kFinishDelay, [this] { CompleteLevel(); }); };
     if (reward.skin && RemoteValues::NewShopActive()) {
         Bus().Fire(GameEvents::OnNewSkinAvailable{reward.skin, false, finish, "", true});
-        return Open<ShopSkinUnlockPopupPanel>();
+        return LevelEndPopups::Open(LevelEndPopup::SkinPrize);
     }
     if (reward.skin) {
         Bus().Fire(GameEvents::OnOldShopSkinAvailable{reward.skin, false, finish});
         return onNewSkinAvailable.Emit();
     }
     Bus().Fire(GameEvents::OnClaimableRewardAvailable{reward.coins, !Vars().is_new_economy_remotes_on, finish});
-    Open<RewardClaimPopupPanel>();
+    LevelEndPopups::Open(LevelEndPopup::CoinPrize);
 }
 
 void PinballFinishManager::CompleteLevel() {

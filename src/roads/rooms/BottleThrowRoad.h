@@ -2,9 +2,9 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/WorldText.h"
+#include "foundation/util/AnimationEventListener.h"
 #include "roads/rooms/RoomHolders.h"
 #include "session/balls/BallBatch.h"
-#include "ui/common/AnimationEventListener.h"
 
 namespace vorrkal {
 

@@ -9,14 +9,12 @@
 #include "foundation/util/ModelExtensions.h"
 #include "level/data/ReachableLevelEnd.h"
 #include "level/triggers/BallTrigger.h"
+#include "roads/finish/LevelEndPopups.h"
 #include "session/balls/GamePoolManager.h"
 #include "session/camera/CameraMovement.h"
 #include "session/hub/Currency.h"
 #include "session/hub/GameStatusHandler.h"
 #include "session/skins/SkinContainer.h"
-#include "shop/unlock/ShopSkinUnlockPopupPanel.h"
-#include "ui/framework/UIManager.h"
-#include "ui/offers/RewardPopups.h"
 
 namespace vorrkal {
 namespace {
@@ -30,10 +28,6 @@ constexpr const char* kStagesKey = "reachable_level_end_data_v2";
 const ReachableLevelEndData& Stage() { return ReachableLevelEnd::Instance().CurrentLevelEndData(); }
 bool IsSkin(const ReachableLevelEndReward& reward) { return reward.ID == Shrine::REACHABLE_LEVEL_END_SKIN_REWARD; }
 bool IsMoney(const ReachableLevelEndReward& reward) { return reward.ID == Shrine::REACHABLE_LEVEL_END_MONEY_REWARD; }
-template <class Popup>
-void Open() {
-    UIManager::Instance()->ShowPopup<Popup>(OpenType::self_open);
-}
 
 void SumUpMoney(Shrine::RewardList& rewards) {
     std::optional<int64_t> sum;
@@ -62,7 +56,7 @@ void ShowSkinPrizes(SkinContainer::Skins skins, const Shrine::Action& then) {
     skins.erase(skins.begin());
     const auto showTheRest = [skins, then] { ShowSkinPrizes(skins, then); };
     Bus().Fire(GameEvents::OnNewSkinAvailable{skin, false, showTheRest, "NEW SKIN REWARD", true});
-    Open<ShopSkinUnlockPopupPanel>();
+    LevelEndPopups::Open(LevelEndPopup::SkinPrize);
 }
 
 void AdvanceStage() {
@@ -205,11 +199,11 @@ void RewardShrineController::EndChestStage() {
 
 void RewardShrineController::OfferRewards(const RewardList& rewards, const Action& then) {
     Bus().Fire(GameEvents::OnNewReachableLevelEndRewardPopupShown{rewards, [=] { GiveRewards(rewards, then); }});
-    Open<NewReachableLevelEndRewardPopupPanel>();
+    LevelEndPopups::Open(LevelEndPopup::StageRewards);
 }
 
 void RewardShrineController::PortalShowNextLevelEndPopup() {
-    Open<NewReachableLevelEndPopupPanel>();
+    LevelEndPopups::Open(LevelEndPopup::NextStage);
     Bus().Fire(GameEvents::OnNewReachableLevelEndPopupShown{Later(&Shrine::CompleteLevel)});
 }
 

@@ -1,10 +1,10 @@
 #include "services/ads/AdvertisementHandler.h"
 
-#include "creative/CreativeManager.h"
 #include "engine/audio/Audio.h"
 #include "foundation/BadValues.h"
 #include "foundation/Singleton.h"
 #include "foundation/events/GameEvents.h"
+#include "services/ads/StagingAds.h"
 #include "services/ads/TBAdvertisementManager.h"
 #include "services/analytics/GameFacts.h"
 #include "services/analytics/MilestoneReporters.h"
@@ -19,7 +19,7 @@ constexpr PrefText kLastInterstitialTime{"lastInterstitialUsedTime"};
 constexpr PrefFloat kInterRemainingTime{"InterRemainingTime"};
 
 TBAdvertisementManager& Wrapper() { return TBAdvertisementManager::Instance(); }
-bool AreAdsWanted() { return !facts::AreAdsRemoved() && !CreativeManager::IsDisableAds(); }
+bool AreAdsWanted() { return !facts::AreAdsRemoved() && !StagingAds::AreOff(); }
 
 void WriteStamp(double secondsAgo = 0) {
     kLastInterstitialTime.Set(std::to_string(DateTime::Now().AddSeconds(-secondsAgo).ToBinary()));
@@ -120,14 +120,14 @@ void AdvertisementHandler::OnTamberAdsInterstitialShown() {
     FacebookAnalyticsReporter::ReportAdsStatus(false);
 }
 
-// With the creative panel's ads off, a rewarded ad is granted at once, so one is always at hand.
+// With the staging ads off, a rewarded ad is granted at once, so one is always at hand.
 bool AdvertisementHandler::IsRewardedVideoAvailable() const {
-    return CreativeManager::IsDisableAds() || Wrapper().isRewardedVideoAvailable();
+    return StagingAds::AreOff() || Wrapper().isRewardedVideoAvailable();
 }
 
 void AdvertisementHandler::ShowRewarded(RewardedAdCategory category, RewardedAdSource source,
                                         const std::string& placement, Owner owner, RewardedCallbacks callbacks) {
-    if (CreativeManager::IsDisableAds()) {
+    if (StagingAds::AreOff()) {
         Call(callbacks.onFinished);
         Call(callbacks.hasRewarded, true);
         return Bus().Fire(GameEvents::OnRewardedAdResult{Result::Finished});

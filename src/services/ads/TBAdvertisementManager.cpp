@@ -1,9 +1,9 @@
 #include "services/ads/TBAdvertisementManager.h"
 
-#include "engine/storage/Prefs.h"
 #include "engine/text/Strings.h"
 #include "foundation/BadValues.h"
 #include "foundation/Singleton.h"
+#include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/scheduling/Run.h"
 #include "services/ads/AdRevenue.h"
 #include "services/analytics/Quillbex.h"
@@ -18,7 +18,6 @@ namespace {
 using Manager = TBAdvertisementManager;
 
 constexpr const char* kTag = "MEDIATION";
-constexpr PrefBool kNoAdsPurchased{"QuillbexKeyNoAdsPurchased"};
 
 /// Each notice of the mediation becomes a publisher event and a notice of the wrapper.
 struct Announcement {
@@ -93,7 +92,8 @@ std::vector<int> RetryPeriods(const Json& adConfig) {
 
 /// Empty while there is to be no app-open ad.
 std::string AppOpenUnit() {
-    const bool isAvailable = Remote().GetBool("app_open_ads_enabled", false) && !kNoAdsPurchased.Get() &&
+    const bool isAvailable = Remote().GetBool("app_open_ads_enabled", false) &&
+                             !PlayerPrefsController::NO_ADS_PURCHASED.Get() &&
                              QuillbexCore::HoursSinceInstall() >= Remote().GetInt("app_open_delay_hour", 24);
     return isAvailable ? Remote().Get("app_open_ad_unit_id_android", "") : "";
 }
@@ -102,7 +102,6 @@ std::string AppOpenUnit() {
 
 Manager& Manager::Instance() { return InstanceOrCreate<Manager>("TBAdvertisementManager"); }
 void Manager::OnCreate() { KeepFirstInstance(*this); }
-void Manager::SetNoAdsPurchased(bool isPurchased) { kNoAdsPurchased.Set(isPurchased); }
 
 void Manager::initLegacy() {
     const Json json = Response().ad_config;
@@ -141,7 +140,7 @@ void Manager::InitMediation(const std::string& consent) {
 void Manager::OnMediationInitialized() {
     isMediationInitialized = true;
     mediationInitializeTime = Time::RealNow();
-    if (!kNoAdsPurchased.Get()) SetUpAppOpenAds();
+    if (!PlayerPrefsController::NO_ADS_PURCHASED.Get()) SetUpAppOpenAds();
     for (const AdLoader* loader : {&interstitials, &rewarded}) {
         if (!loader->HasValidTiers()) continue;
         for (const std::string& unit : loader->tiers)

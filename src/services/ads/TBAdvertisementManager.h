@@ -16,7 +16,6 @@ public:
 
     /// Reads the ids and settings; call it before the start.
     void initLegacy();
-    static void SetNoAdsPurchased(bool isPurchased);
 
     bool isInterstitialReady() const;
     void showInterstitial(InterstitialAdSource source);

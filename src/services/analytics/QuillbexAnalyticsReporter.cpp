@@ -7,6 +7,7 @@
 #include "foundation/prefs/ShopPrefManager.h"
 #include "services/analytics/GameFacts.h"
 #include "services/analytics/Quillbex.h"
+#include "services/remote/RemoteValues.h"
 
 namespace vorrkal {
 namespace {

@@ -3,6 +3,7 @@
 #include "foundation/BadValues.h"
 #include "foundation/Singleton.h"
 #include "foundation/prefs/PlayerPrefsController.h"
+#include "services/remote/RemoteValues.h"
 #include "session/levels/Helpers.h"
 #include "session/levels/LevelLoader.h"
 #include "session/levels/LevelSystem.h"

@@ -6,6 +6,7 @@
 #include "level/data/ReachableLevelEnd.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
 #include "services/remote/ConfigVars.h"
+#include "services/remote/RemoteValues.h"
 #include "services/time/TamberTime.h"
 #include "session/levels/ChallengeLevelController.h"
 #include "session/levels/LevelSystem.h"

@@ -4,13 +4,11 @@
 #include "services/remote/RemoteValues.h"
 #include "session/skins/SkinContainer.h"
 #include "ui/common/WarningIcon.h"
-#include "ui/hud/UIHandler.h"
 
 namespace vorrkal {
 
 void MainPanelShopButton::OnCreate() {
     Bus().Subscribe<GameEvents::OnCurrencyChange>(this, [this] { RefreshWarning(); });
-    button->onClick.Subscribe(this, [this] { uiHandler->OnShopButtonClicked(); });
 }
 
 void MainPanelShopButton::OnEnable() {

@@ -3,7 +3,6 @@
 #include "foundation/Singleton.h"
 #include "services/remote/RemoteValues.h"
 #include "session/levels/ChallengeLevelController.h"
-#include "ui/framework/LevelStartOffers.h"
 #include "ui/framework/PopupPanelController.h"
 #include "ui/framework/SpecialLevelPanelController.h"
 
@@ -44,7 +43,8 @@ void UIManager::Initialize() {
 }
 
 void UIManager::OnStart() {
-    for (const PopupKey key : TakeLevelStartOffers()) ShowPopup(key, OpenType::forced_open);
+    if (!levelStartOffers) return;
+    for (const PopupKey key : levelStartOffers()) ShowPopup(key, OpenType::forced_open);
 }
 
 void UIManager::OnDestroy() {

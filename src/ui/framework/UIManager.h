@@ -26,6 +26,8 @@ public:
     Ref<SpecialLevelPanelController> challengeLevelPanelController, bossLevelPanelController;
     Ref<PopupPanelController> popupPanelController;
     Ref<GameObject> inputBlocker;
+    /// The offer popups due as the level starts, which it opens in that order. Asked once; a scene may lack it.
+    std::function<std::vector<PopupKey>()> levelStartOffers;
 
     /// Once, as the scene is created. It initialises the panel controllers and every popup.
     void Initialize();

@@ -7,12 +7,22 @@
 #include "services/remote/RemoteValues.h"
 #include "session/hub/Currency.h"
 #include "session/skins/SkinContainer.h"
+#include "shop/unlock/ShopSkinUnlockPopupPanel.h"
+#include "ui/framework/UIManager.h"
 #include "ui/preview/UICameraRenderer.h"
 #include "ui/preview/UIShopPreview.h"
 
 namespace vorrkal {
 
 using Events = GameEvents;
+
+void OpenLevelEndPopup(LevelEndPopup popup) {
+    // By LevelEndPopup.
+    constexpr PopupKey kPopups[] = {PopupKey::Of<ShopSkinUnlockPopupPanel>(), PopupKey::Of<RewardClaimPopupPanel>(),
+                                    PopupKey::Of<NewReachableLevelEndRewardPopupPanel>(),
+                                    PopupKey::Of<NewReachableLevelEndPopupPanel>()};
+    UIManager::Instance()->ShowPopup(kPopups[int(popup)], OpenType::self_open);
+}
 
 void RewardClaimPopupPanel::Initialize(UIManager& manager, PopupPanelController& controller) {
     TamberPopupPanel::Initialize(manager, controller);

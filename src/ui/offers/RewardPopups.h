@@ -6,12 +6,16 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "meta/rewards/RewardDisplay.h"
+#include "roads/finish/LevelEndPopups.h"
 #include "ui/framework/TamberPopupPanel.h"
 
 namespace vorrkal {
 
 // The popups of the level ends. An opener fires the popup's event and then opens it; however the popup is closed, it
 // gives what it shows and lets the opener go on.
+
+/// The level ends' way to open their popups, which the screens hand to `LevelEndPopups`.
+void OpenLevelEndPopup(LevelEndPopup popup);
 
 /// The coins of the pinball dome.
 class RewardClaimPopupPanel : public TamberPopupPanel {

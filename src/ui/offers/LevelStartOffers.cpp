@@ -1,4 +1,4 @@
-#include "ui/framework/LevelStartOffers.h"
+#include "ui/offers/LevelStartOffers.h"
 
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "services/remote/ConfigVars.h"

@@ -1,10 +1,9 @@
-#include "ui/hud/UIBannerManager.h"
+#include "ui/common/UIBannerManager.h"
 
-#include "creative/CreativeManager.h"
 #include "foundation/Singleton.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/util/UiExtensions.h"
-#include "meta/rewards/RewardManager.h"
+#include "services/ads/StagingAds.h"
 
 namespace vorrkal {
 
@@ -15,9 +14,7 @@ void UIBannerManager::OnCreate() {
         Bus().Subscribe<GameEvents::OnTamberInitialized>(this, [this] { ActivateBannerBackground(); });
 }
 
-void UIBannerManager::ActivateBannerBackground() {
-    SetShown(!CreativeManager::IsDisableAds() && RemoteValues::BannerIsEnable());
-}
+void UIBannerManager::ActivateBannerBackground() { SetShown(!StagingAds::AreOff() && RemoteValues::BannerIsEnable()); }
 
 void UIBannerManager::SetShown(bool isShown) {
     for (const auto& area : {bannerRect, bannerSafeRect}) area->gameObject.SetActive(isShown);
@@ -26,11 +23,5 @@ void UIBannerManager::SetShown(bool isShown) {
 float UIBannerManager::GetBannerHeight() const {
     return std::max(Extensions::GetProperSize(*bannerRect).y, Extensions::GetProperSize(*bannerSafeRect).y);
 }
-
-void BannerBackground::OnCreate() {
-    Bus().Subscribe<GameEvents::OnTamberInitialized>(this, [this] { Show(); });
-}
-
-void BannerBackground::Show() { gameObject.Get<Image>().SetEnabled(!RewardManager::NoAdsIsAvailable()); }
 
 }  // namespace vorrkal
