@@ -6,6 +6,7 @@
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/prefs/ShopPrefManager.h"
 #include "foundation/util/JsonArrayWrapper.h"
+#include "services/remote/RemoteValues.h"
 #include "session/GameMaths.h"
 #include "session/balls/Ball.h"
 #include "session/hub/Currency.h"
