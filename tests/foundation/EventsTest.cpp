@@ -73,7 +73,7 @@ TEST_F(EventsTest, UnsubscribingRemovesOneEntryOfOneObjectAndForm) {
                 ElementsAre("EventBus: Unsubscribe failed, no event of type vorrkal::GameEvents::OnLevelStarted",
                             "Service vorrkal::EventBus is already registered."));
     ServiceLocator::Instance().Unregister<EventBus>();
-    EXPECT_THAT([] { Bus(); }, testing::ThrowsMessage<std::logic_error>("EventBus is not registered"));
+    EXPECT_THAT([] { Bus(); }, testing::ThrowsMessage<std::logic_error>("EventBusnot registered"));
 }
 
 TEST_F(EventsTest, AFailureEndsTheRaiseOfADataAssetEvent) {

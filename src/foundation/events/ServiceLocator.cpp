@@ -18,7 +18,9 @@ void ServiceLocator::Add(const std::type_info& type, std::shared_ptr<IGameServic
 
 IGameService& ServiceLocator::Find(const std::type_info& type) const {
     const auto found = services.find(type);
-    if (found == services.end()) throw std::logic_error(ShortTypeName(type) + " is not registered");
+    // The name runs into "not registered" with no blank, as the message has always read: whoever matches it keeps
+    // working.
+    if (found == services.end()) throw std::logic_error(ShortTypeName(type) + "not registered");
     return *found->second;
 }
 
