@@ -67,7 +67,6 @@ public:
     void SetFinish(Ref<vorrkal::Finish> levelFinish) { finish = levelFinish; }
 
     // The course of the level, decided by `Outcome()`
-    bool IsShopEnabled() const { return isShopEnabled; }
     bool IsChestActive() const { return isChestActive; }
     bool IsFinished() const { return outcome.IsFinished(); }
     bool IsEnded() const { return outcome.IsEnded(); }
@@ -100,7 +99,6 @@ public:
     int GetCollectedBallCountOnLevelEndEnter() const;
     int LuckCountInLevel() const { return counters.LuckRolls(); }
     void IncreaseLuckCount() { counters.CountLuckRoll(); }
-    bool IsPinballLevelEndSpawnsStarted() const { return isPinballLevelEndSpawnsStarted; }
 
     // Shot modes and boosters. A booster stays armed for the rest of the level.
     ShotModes& Shots() { return shots; }
