@@ -83,7 +83,7 @@ void BottleThrowRoad::OnEntered(Ball& ball) {
     if (phase == Phase::Idle) {
         phase = Phase::Swallowing;
         isActive = canVacuumBalls = isHolding = true;
-        Hub().Hold(*this);
+        Hub().Holders().Hold(*this);
         Aim().SetIsThrowable(false);
         Aim().LockManuelInput();
         Aim().DisableMovementInput();
@@ -265,7 +265,7 @@ void BottleThrowRoad::ReleaseWhenOut() {
 
 void BottleThrowRoad::GiveBackTheSwarm() {
     if (!std::exchange(isHolding, false)) return;
-    Hub().Release(*this);
+    Hub().Holders().Release(*this);
     for (const auto& half : spawnedBalls) {
         for (const auto& ball : *half) {
             if (ball && !IsListed(outBalls, *ball)) ball->Hold();

@@ -47,7 +47,7 @@ void CapsuleRoad::OnBallEntered(Collider& other) {
         Hub().MovementController().LockManuelInput();
         Hub().CameraMovement().SetForceTarget(*cameraTarget, kCameraSeconds);
         Signals().onCloneRaised.Raise();
-        Hub().Hold(*this);
+        Hub().Holders().Hold(*this);
         Bus().Fire(GameEvents::OnCapsuleRoadActivated{*this});
     }
     if (IsListed(balls, *ball)) return;
@@ -141,7 +141,7 @@ void CapsuleRoad::Deactivate() {
     Hub().MovementController().EnableMovementInput();
     Hub().MovementController().UnLockManuelInput();
     Hub().CameraMovement().DisableForceTarget();
-    Hub().Release(*this);
+    Hub().Holders().Release(*this);
     Bus().Fire(GameEvents::OnCapsuleRoadDeactivated{*this});
     activated = false;
     tween::DelayedCall(this, kUselessAfterSeconds, [this] {

@@ -205,7 +205,7 @@ void MarbleRaceRoad::OnEnter(Collider& other) {
     WakeAiBalls();
     Signals().onCloneRaised.Raise();
     exitedBallCount = 0;
-    Hub().Hold(*this);
+    Hub().Holders().Hold(*this);
     TakeRacer(*ball);
 }
 
@@ -351,7 +351,7 @@ void MarbleRaceRoad::FinishRacer(Ball& racer) {
     clampSpeedDecreaseWaitRun.Abort();
     playerSpeedIncreaseTween.Kill();
     // The prizes are the road's own balls again.
-    Hub().Release(*this);
+    Hub().Holders().Release(*this);
     ReleasePrizes();
     if (exitedBallCount == 0) {
         for (const auto& confetti : confettis) {

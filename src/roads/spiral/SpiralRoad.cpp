@@ -30,7 +30,7 @@ void SpiralRoadController::StartAction() {
     Hub().MovementController().LockManuelInput();
     Signals().onCloneRaised.Raise();
     isActive = true;
-    Hub().Hold(*this);
+    Hub().Holders().Hold(*this);
 }
 
 bool SpiralRoadController::StopAction() {
@@ -41,7 +41,7 @@ bool SpiralRoadController::StopAction() {
     // thrown.
     for (const Lease<Ball>& ball : balls)
         if (ball) ball->DisableSpiraleRoad();
-    Hub().Release(*this);
+    Hub().Holders().Release(*this);
     return true;
 }
 
@@ -57,7 +57,7 @@ void SpiralRoadController::OnEnterBall(Ball& ball, bool isFirst) {
 // The hub holds the swarm for the spiral road between its two events; the push goes on until the stop.
 void SpiralRoadController::OnExitReached() {
     tween::DelayedCall(this, kEndDelay, [this] { OnActionEnd(); });
-    Hub().Release(*this);
+    Hub().Holders().Release(*this);
     Bus().Fire<GameEvents::OnSpiralRoadDeactivated>();
 }
 

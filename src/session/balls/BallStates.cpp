@@ -14,7 +14,7 @@ constexpr float kMagnetForceFactor = 50;
 constexpr float kLevelEndScale = 2, kLevelEndLift = 0.55f;
 
 /// A spiral or capsule road carries the balls, so that none is to be put at the road's height.
-bool IsSwarmCarried(const GameStatusHandler& hub) { return hub.SwarmHolder().CarriesBalls(); }
+bool IsSwarmCarried(const GameStatusHandler& hub) { return hub.Holders().Active().CarriesBalls(); }
 
 void RemoveShadow(Ball& ball) {
     if (ShadowController* shadows = ShadowController::Instance()) shadows->Remove(&ball.VisibleTransform());

@@ -187,7 +187,7 @@ void GameStatusHandler::OnReachedFinish() {
 
 void GameStatusHandler::BallClaimed(Vec3 position) {
     holeCheckTween.Kill();
-    if (IsEnded()) return;
+    if (outcome.IsEnded()) return;
     PlayClaimFeedback();
     PoolingSystem::Instance()->InstantiateItem("MoneyClaimFX", position);
     Currency::Instance().AddCurrency(Income());

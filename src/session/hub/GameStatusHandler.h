@@ -69,8 +69,6 @@ public:
     // The course of the level, decided by `Outcome()`
     bool IsChestActive() const { return isChestActive; }
     bool IsFinished() const { return outcome.IsFinished(); }
-    bool IsEnded() const { return outcome.IsEnded(); }
-    bool IsWon() const { return outcome.IsWon(); }
     bool IsAwaitingFirstTouch() const { return firstTouch.IsActive(); }
     void RaiseGameStart(const Finger& finger);
     /// Ends the level, unless it has ended: won when a ball has reached the finish, and otherwise lost.
@@ -81,6 +79,7 @@ public:
     /// Lets a lost level go on.
     void Revive() { outcome.Revive(); }
     LevelOutcome& Outcome() { return outcome; }
+    const LevelOutcome& Outcome() const { return outcome; }
 
     // Counters and income
     Subject<> onBallsCounted;  ///< The count has gone up, so the HUD has to redraw it.
@@ -98,7 +97,6 @@ public:
     int GetCollectedBallCount() const { return counters.Balls(); }
     int GetCollectedBallCountOnLevelEndEnter() const;
     int LuckCountInLevel() const { return counters.LuckRolls(); }
-    void IncreaseLuckCount() { counters.CountLuckRoll(); }
 
     // Shot modes and boosters. A booster stays armed for the rest of the level.
     ShotModes& Shots() { return shots; }
@@ -120,12 +118,8 @@ public:
     void CloseDoubleShot() {}
     void SetPowerPunchValue() {}
 
-    // The road piece that holds the balls: the rules ask `SwarmHolder()`.
-    /// A piece takes the swarm from the road until it is released or destroyed.
-    void Hold(IBallHolder& piece) { holders.Hold(piece); }
-    void Release(IBallHolder& piece) { holders.Release(piece); }
-    /// The latest piece to take the swarm, or the road.
-    IBallHolder& SwarmHolder() const { return holders.Active(); }
+    // The road pieces that hold the balls: the rules ask `Holders().Active()`.
+    BallHolders& Holders() { return holders; }
     const BallHolders& Holders() const { return holders; }
     bool CapsuleRoadActive() const { return holders.Holds(HolderKind::Capsule); }
     bool SpiralRoadActive() const { return holders.Holds(HolderKind::Spiral); }
