@@ -55,7 +55,7 @@ void Connect(GameStatusHandler& hub, const Rig& rig, const GameObject& root) {
     hub.cameraMovement = rig.cameraMovement;
     hub.road = root.GetComponentInChildren<RoadPathHandler>();
     hub.levelOptimizer = root.GetComponentInChildren<LevelOptimizer>();
-    hub.uiManager = root.GetComponentInChildren<UIManager>();
+    hub.screens = root.GetComponentInChildren<UIManager>();
     hub.frameRateOverlay = AddObject<FrameRateOverlay>(hub.gameObject).gameObject;
 }
 

@@ -56,6 +56,7 @@ void LevelPatternLoader::OnCreate() {
     WarmPoolsOncePerRun();
     GamePoolManager::Instance()->DespawnAll();
     InstanceSlot<LevelPatternLoader>() = this;
+    InstanceSlot<ILevelBuilder>() = this;
 }
 
 int LevelPatternLoader::CurrentLevelID() const { return currentPatternData ? currentPatternData->LevelID : 0; }

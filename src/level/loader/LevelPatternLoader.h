@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "foundation/Engine.h"
+#include "session/levels/ILevelBuilder.h"
 
 namespace vorrkal {
 
@@ -21,7 +22,7 @@ struct PinballFinishData;
 struct RoadPathData;
 
 /// Builds the level of this scene from its data, which must outlive the scene.
-class LevelPatternLoader : public Component {
+class LevelPatternLoader : public Component, public ILevelBuilder {
 public:
     using OnCompleted = std::function<void(bool)>;
 
@@ -53,7 +54,7 @@ public:
     std::vector<Vec3> BoardPathPointsOf(const std::vector<RoadPathData>& road) const;
 
     /// 0 before a level has been loaded.
-    int CurrentLevelID() const;
+    int CurrentLevelID() const override;
     /// The balls that the level places on the road.
     int LevelBallsCount() const { return levelBallsCount; }
 

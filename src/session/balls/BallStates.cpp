@@ -53,7 +53,8 @@ void Ball::SetEaten() {
 }
 
 void Ball::SetMagnet() {
-    magnetData = GameStatusHandler::Instance()->MagnetData();
+    const MagnetAreaData* held = GameStatusHandler::Instance()->MagnetData();
+    magnetData = held ? std::optional(*held) : std::nullopt;
     isMagnet = true;
     Repaint(BallContainer::GetMagnetMaterial());
     Detach(magnetTrail);

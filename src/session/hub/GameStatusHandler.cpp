@@ -4,7 +4,6 @@
 #include "foundation/Singleton.h"
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
-#include "level/loader/LevelPatternLoader.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
 #include "services/remote/ConfigVars.h"
 #include "services/remote/RemoteValues.h"
@@ -16,8 +15,11 @@
 #include "session/effects/PoolingSystem.h"
 #include "session/hub/Currency.h"
 #include "session/hub/GameManager.h"
+#include "session/hub/IScreens.h"
+#include "session/hub/IncomeDisplay.h"
 #include "session/levels/BossLevelsController.h"
 #include "session/levels/ChallengeLevelController.h"
+#include "session/levels/ILevelBuilder.h"
 #include "session/levels/LevelKind.h"
 #include "session/levels/LevelLoader.h"
 #include "session/levels/LevelSystem.h"
@@ -29,9 +31,6 @@
 #include "session/throwing/Thrower.h"
 #include "session/upgrades/UpgradeConfigs.h"
 #include "session/zones/Zoning.h"
-#include "ui/framework/UIManager.h"
-#include "ui/hud/UICurrencyMovement.h"
-#include "ui/hud/UIHudSpawner.h"
 
 namespace vorrkal {
 namespace {
@@ -56,7 +55,7 @@ void NoteDirectionUpgradeStart() {
 
 template <class LevelEvent>
 void FireForLevel() {
-    Bus().Fire(LevelEvent{LevelSystem::GetLevelIndex(), LevelPatternLoader::Instance()->CurrentLevelID()});
+    Bus().Fire(LevelEvent{LevelSystem::GetLevelIndex(), ILevelBuilder::Instance()->CurrentLevelID()});
 }
 
 void PlayClaimFeedback() {
@@ -73,7 +72,7 @@ GameStatusHandler* GameStatusHandler::Instance() { return InstanceSlot<GameStatu
 void GameStatusHandler::OnCreate() {
     InstanceSlot<GameStatusHandler>() = this;
     cartoonArtActive = RemoteValues::CartoonArtActive();
-    uiManager->Initialize();
+    screens->Initialize();
     frameRateOverlay->SetActive(RemoteValues::FpsCounterActive());
     FindRigAndRoad();
     ListenToSignals();
@@ -191,7 +190,7 @@ void GameStatusHandler::BallClaimed(Vec3 position) {
     PlayClaimFeedback();
     PoolingSystem::Instance()->InstantiateItem("MoneyClaimFX", position);
     Currency::Instance().AddCurrency(Income());
-    UICurrencyMovement::Instance()->AddCurrency(position, kCoinsPerClaim);
+    ICoinFlight::Instance()->AddCurrency(position, kCoinsPerClaim);
     holeCheckTween = tween::DelayedCall(this, kClaimQuietSeconds, [this] { LevelCompleted(); });
 }
 
@@ -199,7 +198,7 @@ void GameStatusHandler::OnCoinCollected(Transform& coin, float income) {
     PlayClaimFeedback();
     CollectCurrency(Income());
     if (!ConfigVars::Instance().is_new_economy_remotes_on) Currency::Instance().AddCurrency(income);
-    UIHudSpawner::Instance()->SpawnIncome(coin, income);
+    IIncomeTexts::Instance()->SpawnIncome(coin, income);
 }
 
 void GameStatusHandler::LevelFail() {

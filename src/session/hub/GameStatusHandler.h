@@ -1,12 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Subject.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Engine.h"
-#include "level/items/MagnetAreaData.h"
 #include "session/hub/BallHolders.h"
 #include "session/hub/Boosters.h"
 #include "session/hub/LevelCounters.h"
@@ -25,6 +22,7 @@ class CameraMovement;
 class Finish;
 class Follower;
 class IndicatorHandler;
+class IScreens;
 class LevelOptimizer;
 class LevelSystem;
 class MovementController;
@@ -33,9 +31,9 @@ class RoadMeshCreator;
 class RoadPathHandler;
 class SkinValue;
 class Thrower;
-class UIManager;
 enum class HapticTypes;
 enum class ShakeTypes;
+struct MagnetAreaData;
 struct Zone;
 
 /// The hub of one attempt at a level: it has the level built, starts it at the first touch and pays for claimed balls.
@@ -50,7 +48,7 @@ public:
     Ref<RoadPathHandler> road;      ///< Its object also carries the `RoadHandler`.
     Ref<vorrkal::Thrower> thrower;  ///< Its object also carries the follower, the aim controller and the aim line.
     Ref<vorrkal::LevelOptimizer> levelOptimizer;
-    Ref<UIManager> uiManager;
+    Ref<IScreens> screens;
     Ref<GameObject> frameRateOverlay;
 
     vorrkal::CameraMovement& CameraMovement() const { return *cameraMovement; }
@@ -124,7 +122,8 @@ public:
     bool CapsuleRoadActive() const { return holders.Holds(HolderKind::Capsule); }
     bool SpiralRoadActive() const { return holders.Holds(HolderKind::Spiral); }
     bool MagnetActive() const { return holders.Holds(HolderKind::Magnet); }
-    std::optional<MagnetAreaData> MagnetData() const;
+    /// Null while no magnet holds the swarm.
+    const MagnetAreaData* MagnetData() const;
     bool IsInFoosball() const { return holders.Holds(HolderKind::Foosball); }
     bool IsInBilliardsRoad() const { return holders.Holds(HolderKind::Billiards); }
     bool IsShootedInBilliardsRoad() const { return IsShotIn(HolderKind::Billiards); }

@@ -58,10 +58,9 @@ void GameStatusHandler::OnSpiralRoadChanged(bool isActive) {
     cameraMovement->SetFOV(isActive ? kSpiralFov : kRoadFov, 1, Ease::InOutSine);
 }
 
-std::optional<MagnetAreaData> GameStatusHandler::MagnetData() const {
+const MagnetAreaData* GameStatusHandler::MagnetData() const {
     const IBallHolder* magnet = holders.Find(HolderKind::Magnet);
-    if (const MagnetAreaData* data = magnet ? magnet->Magnet() : nullptr) return *data;
-    return std::nullopt;
+    return magnet ? magnet->Magnet() : nullptr;
 }
 
 bool GameStatusHandler::IsShotIn(HolderKind kind) const {

@@ -3,13 +3,13 @@
 #include "foundation/events/EventAssets.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/scheduling/Run.h"
-#include "level/loader/LevelPatternLoader.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
 #include "session/GameMaths.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallController.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/GameStatusHandler.h"
+#include "session/levels/ILevelBuilder.h"
 #include "session/levels/LevelLoader.h"
 #include "session/levels/LevelSystem.h"
 #include "session/road/RoadPathHandler.h"
@@ -25,7 +25,7 @@ constexpr float kReviveSeconds = 1;
 
 template <class LevelEvent>
 void FireForLevel() {
-    Bus().Fire(LevelEvent{LevelSystem::GetLevelIndex(), LevelPatternLoader::Instance()->CurrentLevelID()});
+    Bus().Fire(LevelEvent{LevelSystem::GetLevelIndex(), ILevelBuilder::Instance()->CurrentLevelID()});
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#include "session/levels/ILevelBuilder.h"
+
+#include "foundation/Singleton.h"
+
+namespace vorrkal {
+
+ILevelBuilder* ILevelBuilder::Instance() { return InstanceSlot<ILevelBuilder>().Get(); }
+
+}  // namespace vorrkal
