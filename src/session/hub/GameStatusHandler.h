@@ -2,12 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Subject.h"
-#include "engine/tween/Tween.h"
 #include "foundation/Engine.h"
 #include "session/hub/BallHolders.h"
 #include "session/hub/Boosters.h"
+#include "session/hub/ClaimPayment.h"
 #include "session/hub/LevelCounters.h"
 #include "session/hub/LevelOutcome.h"
+#include "session/hub/RigReferences.h"
 #include "session/hub/ShotModes.h"
 
 namespace engine {
@@ -17,7 +18,6 @@ struct Sky;
 
 namespace vorrkal {
 
-class Ball;
 class CameraMovement;
 class Finish;
 class Follower;
@@ -44,25 +44,22 @@ public:
     /// Null outside the game scene.
     static GameStatusHandler* Instance();
 
-    Ref<vorrkal::CameraMovement> cameraMovement;
-    Ref<RoadPathHandler> road;      ///< Its object also carries the `RoadHandler`.
-    Ref<vorrkal::Thrower> thrower;  ///< Its object also carries the follower, the aim controller and the aim line.
-    Ref<vorrkal::LevelOptimizer> levelOptimizer;
+    RigReferences rig;
     Ref<IScreens> screens;
     Ref<GameObject> frameRateOverlay;
 
-    vorrkal::CameraMovement& CameraMovement() const { return *cameraMovement; }
-    RoadPathHandler& Road() const { return *road; }
-    vorrkal::RoadMeshCreator& RoadMeshCreator() const;
-    vorrkal::RoadHandler& RoadHandler() const { return *roadHandler; }
-    vorrkal::Thrower& Thrower() const { return *thrower; }
-    vorrkal::Follower& Follower() const { return *follower; }
-    vorrkal::LevelOptimizer& LevelOptimizer() const { return *levelOptimizer; }
-    vorrkal::MovementController& MovementController() const { return *movementController; }
-    vorrkal::IndicatorHandler& IndicatorHandler() const { return *indicatorHandler; }
+    vorrkal::CameraMovement& CameraMovement() const { return rig.CameraMovement(); }
+    RoadPathHandler& Road() const { return rig.Road(); }
+    vorrkal::RoadMeshCreator& RoadMeshCreator() const { return rig.RoadMeshCreator(); }
+    vorrkal::RoadHandler& RoadHandler() const { return rig.RoadHandler(); }
+    vorrkal::Thrower& Thrower() const { return rig.Thrower(); }
+    vorrkal::Follower& Follower() const { return rig.Follower(); }
+    vorrkal::LevelOptimizer& LevelOptimizer() const { return rig.LevelOptimizer(); }
+    vorrkal::MovementController& MovementController() const { return rig.MovementController(); }
+    vorrkal::IndicatorHandler& IndicatorHandler() const { return rig.IndicatorHandler(); }
     /// Null until the level's finish has started.
-    vorrkal::Finish* Finish() const { return finish.Get(); }
-    void SetFinish(Ref<vorrkal::Finish> levelFinish) { finish = levelFinish; }
+    vorrkal::Finish* Finish() const { return rig.Finish(); }
+    void SetFinish(Ref<vorrkal::Finish> levelFinish) { rig.SetFinish(levelFinish); }
 
     // The course of the level, decided by `Outcome()`
     bool IsChestActive() const { return isChestActive; }
@@ -84,8 +81,8 @@ public:
     LevelCounters& Counters() { return counters; }
 
     /// Pays for one ball. The level ends half a second after the last claim.
-    void BallClaimed(Vec3 position);
-    void OnCoinCollected(Transform& coin, float income);
+    void BallClaimed(Vec3 position) { claims.BallClaimed(position); }
+    void OnCoinCollected(Transform& coin, float income) { claims.CoinCollected(coin, income); }
     void CollectCurrency(float value) { counters.CollectCurrency(value); }
     float GetCollectedCurrency() const { return counters.Currency(); }
     void BallSpawned();
@@ -153,7 +150,6 @@ private:
     void OnStart() override;
     void OnDisable() override;
 
-    void FindRigAndRoad();
     void ListenToSignals();
     void ListenToLevelEvents();
     void ListenToBoosterEvents();
@@ -165,19 +161,13 @@ private:
     bool IsShotIn(HolderKind kind) const;
     void SetShotIn(HolderKind kind, bool isShot);
 
-    Ref<vorrkal::RoadHandler> roadHandler;
-    Ref<vorrkal::Follower> follower;
-    Ref<vorrkal::MovementController> movementController;
-    Ref<vorrkal::IndicatorHandler> indicatorHandler;
-    Ref<vorrkal::Finish> finish;
-
     LevelOutcome outcome{*this};
     LevelCounters counters;
     ShotModes shots;
     vorrkal::Boosters boosters{*this};
     BallHolders holders;
     Subscription firstTouch;
-    Tween holeCheckTween;
+    ClaimPayment claims{*this, outcome, counters};
     std::shared_ptr<Sky> cartoonSky;
     bool isShopEnabled = false;
     bool isChestActive = false;

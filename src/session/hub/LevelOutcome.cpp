@@ -52,7 +52,7 @@ void LevelOutcome::Win() {
 }
 
 void LevelOutcome::Lose() {
-    if (hub.road) ReportFailPoint();
+    if (hub.rig.road) ReportFailPoint();
     SFXPlayer::Instance()->PlayLose();
     UpgradeConfigs::Instance().Count().IncreaseTemporaryFailBonus();
     GameManager::Instance().LoseGame();
