@@ -22,7 +22,7 @@ bool TryLuck() {
     GameStatusHandler& hub = *GameStatusHandler::Instance();
     if (!RemoteValues::NewShopActive() || hub.LuckCountInLevel() >= RemoteValues::NewShopLuckMaxCountInLevel())
         return false;
-    hub.Counters().CountLuckRoll();
+    hub.IncreaseLuckCount();
     return Random().Value() < SkinContainer::Instance().GetCurrentSkinValue().NewShopLuckValue();
 }
 

@@ -92,6 +92,7 @@ public:
     int GetCollectedBallCount() const { return counters.Balls(); }
     int GetCollectedBallCountOnLevelEndEnter() const;
     int LuckCountInLevel() const { return counters.LuckRolls(); }
+    void IncreaseLuckCount() { counters.CountLuckRoll(); }
 
     // Shot modes and boosters. A booster stays armed for the rest of the level.
     ShotModes& Shots() { return shots; }
