@@ -37,8 +37,10 @@ struct MagnetAreaData;
 struct Zone;
 
 /// The hub of one attempt at a level: it has the level built, starts it at the first touch and pays for claimed balls.
-/// It is a front over the small types that the rig and the road's items share: the outcome, which decides once
-/// whether the level is won or lost, the counters, the shot modes and boosters, and the pieces that hold the swarm.
+/// What it holds lives in small types that the rig and the road's items reach through it: the rig's references, the
+/// outcome, which decides once whether the level is won or lost, the counters, the payment of claims, the shot modes
+/// and boosters, and the pieces that hold the swarm. Its own operations forward to them; anything else is asked of
+/// the type itself.
 class GameStatusHandler : public Component {
 public:
     /// Null outside the game scene.
