@@ -150,7 +150,7 @@ TEST_F(HazardsTest, AMagnetTakesRemoteValuesAndIsSpentAfterItsTime) {
     const Ball& first = RollIn();
     game->Wait(0.8);
     EXPECT_TRUE(first.IsMagnet());
-    EXPECT_EQ(GameStatusHandler::Instance()->MagnetData().value().MagnetRange, 12);
+    EXPECT_EQ(GameStatusHandler::Instance()->MagnetData()->MagnetRange, 12);
     game->Wait(1);
     const Ball& late = RollIn();
     game->Wait(0.8);

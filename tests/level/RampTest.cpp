@@ -32,7 +32,7 @@ TEST_F(RampTest, CarriesTheWholeSwarmOverTheGapAndHandsTheRigBack) {
     game->Wait(0.5);
     EXPECT_GT(Hub().Follower().transform.Position().y, takeOff + 2) << "The rig must rise with the leading ball";
     ASSERT_TRUE(WaitForArrival());
-    ASSERT_TRUE(game->WaitFor([] { return playtest::Bot::CanAim() || Hub().IsEnded(); }, 20));
+    ASSERT_TRUE(game->WaitFor([] { return playtest::Bot::CanAim() || Hub().Outcome().IsEnded(); }, 20));
     EXPECT_EQ(BallsInPlay(), kSwarmSize + 1) << "None may fall into the gap";
     for (const auto& ball : BallContainer::Instance().Balls()) {
         EXPECT_GT(ball->transform.Position().z, kLanding);

@@ -43,12 +43,12 @@ TEST_F(SpiralRoad, HoldsTheSwarmBetweenItsEventsAndPushesItDownToTheRoad) {
     SendSwarm();
     game->Until("OnSpiralRoadActivated", 6);
     EXPECT_TRUE(Hub().SpiralRoadActive());
-    EXPECT_EQ(&Hub().SwarmHolder(), static_cast<IBallHolder*>(&Road()));
+    EXPECT_EQ(&Hub().Holders().Active(), static_cast<IBallHolder*>(&Road()));
     game->Until("OnSpiralRoadDeactivated", 10);
     EXPECT_FALSE(Hub().SpiralRoadActive()) << "Balls that pop from now on are the road's";
     EXPECT_EQ(SpiralEvents(), (std::vector<std::string>{"OnSpiralRoadActivated", "OnSpiralRoadDeactivated"}));
     EXPECT_GT(game->EventCount("OnBallSpawn"), 0) << "The waiting ball on it must pop";
-    ASSERT_TRUE(game->WaitFor([] { return playtest::Bot::CanAim() || Hub().IsEnded(); }, 20));
+    ASSERT_TRUE(game->WaitFor([] { return playtest::Bot::CanAim() || Hub().Outcome().IsEnded(); }, 20));
     for (const auto& ball : BallContainer::Instance().Balls())
         if (ball) ExpectPastThePiece(*ball);
     PlayToTheEnd();

@@ -35,7 +35,7 @@ TEST_F(Weather, AStormThatHoldsTheSwarmDropsSoThatTheThrowEnds) {
     game->Wait(1);
     Play("throw 0");
     game->Until("OnWindEnter", 5);
-    EXPECT_TRUE(game->WaitFor([] { return playtest::Bot::CanAim() || Hub().IsEnded(); }, 20));
+    EXPECT_TRUE(game->WaitFor([] { return playtest::Bot::CanAim() || Hub().Outcome().IsEnded(); }, 20));
     EXPECT_EQ(game->EventCount("OnWindExit"), 1);
 }
 

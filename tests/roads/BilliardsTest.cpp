@@ -49,12 +49,12 @@ TEST_F(Billiards, TheSwarmCountsTheBoardDownFromItsLimit) {
     };
     SendSwarm();
     ASSERT_TRUE(game->WaitFor(noting([] { return Hub().IsInBilliardsRoad(); }), 5));
-    EXPECT_EQ(&Hub().SwarmHolder(), static_cast<IBallHolder*>(&Table()));
+    EXPECT_EQ(&Hub().Holders().Active(), static_cast<IBallHolder*>(&Table()));
     game->WaitFor(noting([] { return false; }), 1.5);
     Photograph("billiards-in-play");
     // The second shot that the table allows, lined up as a player would.
     if (game->WaitFor(noting(playtest::Bot::CanAim), 15)) playtest::Bot(*game).Throw(playtest::BestAim());
-    game->WaitFor(noting([] { return Hub().IsEnded(); }), 8);
+    game->WaitFor(noting([] { return Hub().Outcome().IsEnded(); }), 8);
     ASSERT_GE(shown.size(), 3u) << "Too few balls reached a hole";
     EXPECT_EQ(shown.front(), "10/10");
     for (size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i], fmt::format("{}/10", 10 - int(i)));

@@ -35,7 +35,7 @@ protected:
         return bottle;
     }
     bool Holds(const BottleThrowRoad& bottle) const {
-        return &Hub().SwarmHolder() == static_cast<const IBallHolder*>(&bottle);
+        return &Hub().Holders().Active() == static_cast<const IBallHolder*>(&bottle);
     }
     static bool InputIsHeld() { return Hub().MovementController().IsInputHeld(); }
 };
@@ -62,7 +62,7 @@ TEST_F(BottleThrowTest, SwallowsTheSwarmAndHoldsItUntilTheFirstBallIsOut) {
     Photograph("bottle-throw-rolling");
     EXPECT_EQ(bottle.EnteredBallCount(), 0) << "Every ball is in the bottle";
     EXPECT_TRUE(BallContainer::Instance().Balls().empty());
-    EXPECT_TRUE(Hub().SwarmHolder().PromisesBalls()) << "An empty road while it rolls is no loss";
+    EXPECT_TRUE(Hub().Holders().Active().PromisesBalls()) << "An empty road while it rolls is no loss";
 
     game->Until("OnBottleThrowBottleBroken", 10);
     EXPECT_EQ(game->EventCount("OnGameLost"), 0);

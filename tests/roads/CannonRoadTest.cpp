@@ -25,7 +25,7 @@ protected:
         return The<CannonRoad>();
     }
     bool Holds(const CannonRoad& cannon) const {
-        return &Hub().SwarmHolder() == static_cast<const IBallHolder*>(&cannon);
+        return &Hub().Holders().Active() == static_cast<const IBallHolder*>(&cannon);
     }
     static bool InputIsHeld() { return Hub().MovementController().IsInputHeld(); }
     static int BallsPast(float z) {
@@ -54,7 +54,7 @@ TEST_F(CannonRoadTest, ShootsItsBallOverTheWaterAndItBurstsOnTheLanding) {
     Photograph("cannon-flying");
     EXPECT_EQ(cannon.DisplayBallCount(), 0) << "They merged into the cannon ball";
     EXPECT_TRUE(BallContainer::Instance().Balls().empty());
-    EXPECT_TRUE(Hub().SwarmHolder().PromisesBalls()) << "An empty road while it flies is no loss";
+    EXPECT_TRUE(Hub().Holders().Active().PromisesBalls()) << "An empty road while it flies is no loss";
     EXPECT_EQ(BallsPast(kLandingAt - 20), 0);
 
     const int spawnsBefore = game->EventCount("OnBallSpawn");

@@ -28,7 +28,7 @@ TEST_F(Capsule, HoldsTheSwarmWithTheAimOffAndGivesItBack) {
     SendSwarm();
     game->Until("OnCapsuleRoadActivated", 5);
     EXPECT_TRUE(Hub().CapsuleRoadActive());
-    EXPECT_EQ(&Hub().SwarmHolder(), static_cast<IBallHolder*>(&Road()));
+    EXPECT_EQ(&Hub().Holders().Active(), static_cast<IBallHolder*>(&Road()));
     EXPECT_TRUE(IsAimHeld());
     game->Wait(0.3);
     Photograph("capsule-in-play");

@@ -61,7 +61,7 @@ TEST_F(Carrier, TheHelixCarriesTheSwarmDownAndThrowsItOntoTheRoad) {
     ASSERT_TRUE(game->WaitFor([&] { return helix.IsCompleted(); }, 6));
     EXPECT_TRUE(InputIsHeld()) << "The aim comes back only after the rig";
     ASSERT_TRUE(game->WaitFor([] { return !InputIsHeld(); }, 1));
-    ASSERT_TRUE(game->WaitFor([] { return playtest::Bot::CanAim() || Hub().IsEnded(); }, 20));
+    ASSERT_TRUE(game->WaitFor([] { return playtest::Bot::CanAim() || Hub().Outcome().IsEnded(); }, 20));
     EXPECT_EQ(BallsInPlay(), kSwarmSize + 1) << "None may be lost on the helix";
     EXPECT_EQ(pops, 1);
     ExpectAllBackOnTheRoad(kHelixEnd);
@@ -159,7 +159,7 @@ TEST_F(Carrier, TheFanBlowsTheSwarmOverItsChasmAndHidesItsWindAfterwards) {
         ASSERT_TRUE(game->WaitFor([] { return !InputIsHeld(); }, 2));
         EXPECT_TRUE(windIsOn());
         ASSERT_TRUE(game->WaitFor([&] { return !windIsOn(); }, 4));
-        ASSERT_TRUE(game->WaitFor([] { return playtest::Bot::CanAim() || Hub().IsEnded(); }, 20));
+        ASSERT_TRUE(game->WaitFor([] { return playtest::Bot::CanAim() || Hub().Outcome().IsEnded(); }, 20));
         EXPECT_EQ(BallsInPlay(), kSwarmSize + 1) << "None may fall into the chasm";
         ExpectAllBackOnTheRoad(kChasmEnd);
     }

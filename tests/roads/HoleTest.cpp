@@ -37,7 +37,7 @@ protected:
     }
     /// Once the throw is over, the whole swarm is on the road past `line`.
     void ExpectTheSwarmPast(float line) {
-        ASSERT_TRUE(game->WaitFor([] { return playtest::Bot::CanAim() || Hub().IsEnded(); }, 20));
+        ASSERT_TRUE(game->WaitFor([] { return playtest::Bot::CanAim() || Hub().Outcome().IsEnded(); }, 20));
         EXPECT_EQ(BallsInPlay(), kSwarmSize + 1);
         for (const auto& ball : BallContainer::Instance().Balls()) {
             if (ball) ExpectOnTheRoadPast(*ball, line);

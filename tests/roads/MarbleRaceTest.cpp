@@ -57,14 +57,14 @@ TEST_F(MarbleRace, TheBotTapsItsRacerToFirstPlaceAndIsPaidTheFirstPrize) {
     StartGame();
     LoadRoad("", kRaceRoad);
     Bus().Subscribe<GameEvents::OnMarbleRaceActivated>(&Road(), [&] {
-        EXPECT_EQ(&Hub().SwarmHolder(), static_cast<IBallHolder*>(&Road()));
+        EXPECT_EQ(&Hub().Holders().Active(), static_cast<IBallHolder*>(&Road()));
         EXPECT_TRUE(playtest::Bot::RaceWaitsForThrow());
     });
     std::vector<int> watchesByFinisher;
     Bus().Subscribe<GameEvents::OnChangeThrowAction>(&Road(),
                                                      [&] { watchesByFinisher.push_back(Road().ExitedBallCount()); });
     Bus().Subscribe<GameEvents::OnMarbleRacePlayerFirstPlace>(&Road(), [&] {
-        EXPECT_NE(&Hub().SwarmHolder(), static_cast<IBallHolder*>(&Road())) << "The prizes are the road's";
+        EXPECT_NE(&Hub().Holders().Active(), static_cast<IBallHolder*>(&Road())) << "The prizes are the road's";
     });
     Bus().Subscribe<GameEvents::OnMarbleRaceDeactivated>(
         &Road(), [&] { Run::After(&Road(), 2, [&] { EXPECT_EQ(PrizeBalls(), 9); }); });

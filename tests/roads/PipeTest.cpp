@@ -35,7 +35,7 @@ TEST_F(PipeRoad, ReleasesItsMultipleOnceAndGivesTheAimBack) {
     game->Wait(0.5);
     Photograph("pipe-carrying");
     EXPECT_EQ(pipe.EnteredBallCount(), 7);
-    EXPECT_EQ(&Hub().SwarmHolder(), static_cast<IBallHolder*>(&pipe));
+    EXPECT_EQ(&Hub().Holders().Active(), static_cast<IBallHolder*>(&pipe));
     EXPECT_EQ(BallContainer::Instance().Balls().size(), 1u) << "Only the player's ball at the start is on the road";
     // With six to a carrier, the seventh ball went to the second one.
     EXPECT_EQ(pipe.CarrierCount(0), 6);
@@ -44,7 +44,7 @@ TEST_F(PipeRoad, ReleasesItsMultipleOnceAndGivesTheAimBack) {
     EXPECT_EQ(heard.bursts, std::vector{35});
     EXPECT_EQ(heard.combos, std::vector{35});
     EXPECT_EQ(pipe.SpawnedPipeBallCount(), 2 * 17);
-    EXPECT_NE(&Hub().SwarmHolder(), static_cast<IBallHolder*>(&pipe));
+    EXPECT_NE(&Hub().Holders().Active(), static_cast<IBallHolder*>(&pipe));
     ASSERT_TRUE(game->WaitFor(InputIsFree, 3));
     EXPECT_TRUE(game->WaitFor(playtest::Bot::CanAim, 10));
     EXPECT_EQ(heard.bursts.size(), 1u) << "The pipe works once";
@@ -84,7 +84,7 @@ TEST_F(PipeRoad, AReleaseOfNoBallsLeavesTheInputFree) {
     PipeController& pipe = Feed(3, R"("PipeTime": 1, "PipeMultiplier": 0.2)");
     game->Until("OnBallCountUpdate", 5);
     EXPECT_EQ(heard.bursts, std::vector{0});
-    EXPECT_NE(&Hub().SwarmHolder(), static_cast<IBallHolder*>(&pipe));
+    EXPECT_NE(&Hub().Holders().Active(), static_cast<IBallHolder*>(&pipe));
     EXPECT_TRUE(game->WaitFor(InputIsFree, 0.5));
     EXPECT_TRUE(game->WaitFor(playtest::Bot::CanAim, 5)) << "The ball left at the start is aimed next";
     PlayToTheEnd();

@@ -52,13 +52,13 @@ protected:
     /// Throws straight ahead and waits until the balls have rested, or the level has ended.
     void ThrowAndRest() {
         Play("throw 0");
-        game->WaitFor([] { return Bot::CanAim() || Hub().IsEnded(); }, 12);
+        game->WaitFor([] { return Bot::CanAim() || Hub().Outcome().IsEnded(); }, 12);
     }
 };
 
 TEST_F(BallHolders, ThePieceThatHoldsTheSwarmTakesItsNewBallsUntilItIsReleased) {
     Spiral& spiral = Make<Spiral>();
-    Hub().Hold(spiral);
+    Hub().Holders().Hold(spiral);
     EXPECT_TRUE(Hub().SpiralRoadActive());
     Ball& carried = Spawned();
     EXPECT_TRUE(carried.IsSpiralRoadBall());
@@ -68,20 +68,20 @@ TEST_F(BallHolders, ThePieceThatHoldsTheSwarmTakesItsNewBallsUntilItIsReleased) 
 
     // The latest piece answers; releasing it gives the swarm back to the one before.
     Capsule& capsule = Make<Capsule>();
-    Hub().Hold(capsule);
+    Hub().Holders().Hold(capsule);
     EXPECT_TRUE(Hub().SpiralRoadActive() && Hub().CapsuleRoadActive());
     Ball& kept = Spawned();
     EXPECT_TRUE(kept.IsCapsuleRoadBall());
     EXPECT_FALSE(Registry().Contains(kept));
-    EXPECT_TRUE(Hub().SwarmHolder().PromisesBalls());
-    EXPECT_EQ(Hub().SwarmHolder().PopDirection(kept.transform), kept.transform.Forward() + kUp);
+    EXPECT_TRUE(Hub().Holders().Active().PromisesBalls());
+    EXPECT_EQ(Hub().Holders().Active().PopDirection(kept.transform), kept.transform.Forward() + kUp);
 
     capsule.gameObject.Destroy();
     RunFrames(1);
     EXPECT_FALSE(Hub().CapsuleRoadActive());
-    EXPECT_EQ(Hub().SwarmHolder().PopDirection(kept.transform), kRight);
-    Hub().Release(spiral);
-    EXPECT_EQ(Hub().SwarmHolder().Kind(), HolderKind::Road);
+    EXPECT_EQ(Hub().Holders().Active().PopDirection(kept.transform), kRight);
+    Hub().Holders().Release(spiral);
+    EXPECT_EQ(Hub().Holders().Active().Kind(), HolderKind::Road);
     Ball& onRoad = Spawned();
     EXPECT_FALSE(onRoad.IsSpiralRoadBall() || onRoad.IsCapsuleRoadBall());
     EXPECT_TRUE(Registry().Contains(onRoad));
@@ -102,15 +102,15 @@ TEST_F(BallHolders, ARoomDecidesWhatARestAfterAPopMeans) {
     EXPECT_EQ(game->EventCount("OnLevelFailed"), 1);
 
     StartLevel(kLongRoad, kTwoBalls);
-    Hub().Hold(Make<Foosball>());
+    Hub().Holders().Hold(Make<Foosball>());
     Play("throw 0\nwait 8");
-    EXPECT_FALSE(Bot::CanAim() || Hub().IsEnded());
+    EXPECT_FALSE(Bot::CanAim() || Hub().Outcome().IsEnded());
 }
 
 TEST_F(BallHolders, TheRigFollowsTheBallThatThePieceNames) {
     Guide& guide = Make<Guide>();
     guide.ball = Registry().Clones().back();
-    Hub().Hold(guide);
+    Hub().Holders().Hold(guide);
     Hub().Follower().MovePath();
     RunSeconds(3);
     EXPECT_LT(Distance(Hub().Follower().transform.Position(), guide.ball->transform.Position()), 3);
@@ -120,8 +120,8 @@ TEST_F(BallHolders, ThePinballBoardHoldsTheAimAndARestDoesNotEndTheLevel) {
     StartLevel(kLongRoad, kTwoBalls, {{"level_end_mode", "1"}});
     PinballBoardHolder board;
     board.Listen();
-    Hub().Hold(board);
-    EXPECT_FALSE(Hub().SwarmHolder().RestEndsLevel());
+    Hub().Holders().Hold(board);
+    EXPECT_FALSE(Hub().Holders().Active().RestEndsLevel());
     Bus().Fire(GameEvents::OnInputPinballActivated{Registry().GetPlayerBall()});
     Bot bot(*game);
     bot.Aim(30);
@@ -135,7 +135,7 @@ TEST_F(BallHolders, ThePinballBoardHoldsTheAimAndARestDoesNotEndTheLevel) {
     bot.Release();
     bot.Aim(120);
     EXPECT_EQ(Hub().MovementController().AimAngle(), 85);
-    Hub().Release(board);
+    Hub().Holders().Release(board);
 }
 
 }  // namespace

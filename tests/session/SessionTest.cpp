@@ -54,7 +54,7 @@ TEST_F(SessionTest, LevelsArePlayedInTheFunnelsOrderAndKeptAcrossRestarts) {
     LevelLoader::Instance().RestartLevel();
     game->Wait(1);
     EXPECT_EQ(Hub().GetLevelID(), 3);
-    EXPECT_FALSE(Hub().IsEnded());
+    EXPECT_FALSE(Hub().Outcome().IsEnded());
     EXPECT_EQ(GameController::Instance()->SessionTotalLevelCompleteCount(), 2);
     EXPECT_EQ(Scene::Current().FindAll<GameController>().size(), 1u);
     EXPECT_EQ(Scene::Current().FindAll<LoadingManager>().size(), 1u);
@@ -88,7 +88,7 @@ TEST_F(SessionTest, IsWonOnceHalfASecondAfterTheLastClaim) {
     game->Wait(0.3);
     Hub().BallClaimed({});
     game->Wait(0.45);
-    EXPECT_FALSE(Hub().IsEnded());
+    EXPECT_FALSE(Hub().Outcome().IsEnded());
     game->Wait(0.1);
     Hub().BallClaimed({});
     Hub().LevelFail();

@@ -53,8 +53,9 @@ protected:
     /// Leaves the result and waits for the next level, of whichever kind.
     void Leave(const std::string& button) {
         Play("tap " + button);
-        game->WaitFor([] { return GameStatusHandler::Instance() && !Hub().IsEnded() && Hub().IsAwaitingFirstTouch(); },
-                      10);
+        game->WaitFor(
+            [] { return GameStatusHandler::Instance() && !Hub().Outcome().IsEnded() && Hub().IsAwaitingFirstTouch(); },
+            10);
         game->Wait(0.5);
         if (!Shows("CHALLENGES")) return playtest::Bot(*game).ClearTheView();
         for (int popups = 0; popups < 3 && game->TryTap("PopupBackground"); ++popups) game->Wait(0.6);
@@ -206,7 +207,7 @@ TEST_F(SpecialLevelsTest, AWinLeftOnItsResultIsPaidAtTheNextStartAndAReplayPaysO
     Play("tap ClaimBonus");
     const int multiplier = bar.GetCurrentMultiplier();
     EXPECT_GT(multiplier, 1);
-    game->WaitFor([] { return GameStatusHandler::Instance() && !Hub().IsEnded(); }, 10);
+    game->WaitFor([] { return GameStatusHandler::Instance() && !Hub().Outcome().IsEnded(); }, 10);
     EXPECT_EQ(Balance(), 300.f + 300.f * float(multiplier)) << "the ad pays the multiplied prize again";
 }
 
@@ -263,9 +264,9 @@ TEST_F(SpecialLevelsTest, TheMoveBudgetDrawsALineBetweenMovesAndTheNextAimAfterI
         if (budget == 0) Play("touch 0.5 0.55");  // The first touch aims, and so loses at once.
         for (int move = 0; move < budget && playtest::Bot::CanAim(); ++move) {
             playtest::Bot(*game).Throw(0);
-            game->WaitFor([] { return playtest::Bot::CanAim() || Hub().IsEnded(); }, 20);
+            game->WaitFor([] { return playtest::Bot::CanAim() || Hub().Outcome().IsEnded(); }, 20);
         }
-        EXPECT_TRUE(game->WaitFor([] { return Hub().IsEnded(); }, 10))
+        EXPECT_TRUE(game->WaitFor([] { return Hub().Outcome().IsEnded(); }, 10))
             << "the aim after the last move loses, unless the level was won";
     }
 }
@@ -297,7 +298,7 @@ TEST_F(SpecialLevelsTest, ABossLevelComesOnItsScheduleRunsAgainstItsClockAndPays
     clock.RemainingTime = 0.5f;
     game->Wait(1);
     EXPECT_EQ(clock.RemainingTime, 0);
-    EXPECT_TRUE(Hub().IsEnded() && !Hub().IsWon()) << "out of time";
+    EXPECT_TRUE(Hub().Outcome().IsEnded() && !Hub().Outcome().IsWon()) << "out of time";
     game->Wait(1);
     EXPECT_TRUE(Shows("+15 SEC"));
     Photograph("boss-fail");

@@ -187,7 +187,7 @@ float PitchWorthOf(const FoosballRoad& pitch, float degrees) {
 }
 
 float WorthOfAim(float degrees) {
-    IBallHolder& holder = GameStatusHandler::Instance()->SwarmHolder();
+    IBallHolder& holder = GameStatusHandler::Instance()->Holders().Active();
     if (const auto* table = dynamic_cast<const BilliardsRoad*>(&holder)) return TableWorthOf(*table, degrees);
     if (const auto* pitch = dynamic_cast<const FoosballRoad*>(&holder)) return PitchWorthOf(*pitch, degrees);
     return WorthOf(degrees);

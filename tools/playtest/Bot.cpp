@@ -75,7 +75,7 @@ std::string WhatBlocksTheAim() {
     const auto& balls = BallContainer::Instance().Balls();
     const auto moving = std::ranges::count_if(balls, [](const auto& ball) { return ball->body->Speed() > 0.5f; });
     return fmt::format("ended {}, finished {}, player's ball {}, covered by {}, throwable {}, balls {} ({} moving)",
-                       hub.IsEnded(), hub.IsFinished(), StateOf(BallContainer::Instance().GetPlayerBall()),
+                       hub.Outcome().IsEnded(), hub.IsFinished(), StateOf(BallContainer::Instance().GetPlayerBall()),
                        cover ? cover->gameObject.name : "nothing", Controller().IsThrowable(), balls.size(), moving);
 }
 
@@ -84,7 +84,7 @@ std::string WhatBlocksTheAim() {
 bool Bot::CanAim() {
     const GameStatusHandler* hub = GameStatusHandler::Instance();
     const Ball* ball = BallContainer::Instance().GetPlayerBall();
-    if (!hub || hub->IsEnded() || hub->IsFinished() || !ball || TopHit(RoadPoint())) return false;
+    if (!hub || hub->Outcome().IsEnded() || hub->IsFinished() || !ball || TopHit(RoadPoint())) return false;
     return Controller().IsThrowable() || (hub->IsAwaitingFirstTouch() && ball->gameObject.IsActive());
 }
 

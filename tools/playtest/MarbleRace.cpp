@@ -30,7 +30,8 @@ void Bot::RaceMarbles() {
     driver.Tap("MarbleRaceThrow");
     const int endsBefore = driver.EventCount("OnMarbleRaceDeactivated");
     const auto isOver = [&] {
-        return driver.EventCount("OnMarbleRaceDeactivated") > endsBefore || GameStatusHandler::Instance()->IsEnded();
+        return driver.EventCount("OnMarbleRaceDeactivated") > endsBefore ||
+               GameStatusHandler::Instance()->Outcome().IsEnded();
     };
     for (const double start = Time::RealNow(); !isOver(); driver.Wait(kBetweenTapsSeconds)) {
         if (Time::RealNow() - start > kLongestRaceSeconds) throw Failure("the marble race did not end");

@@ -51,11 +51,11 @@ void AddStartUpObjects(GameObject& root) {
 }
 
 void Connect(GameStatusHandler& hub, const Rig& rig, const GameObject& root) {
-    hub.thrower = rig.thrower;
-    hub.cameraMovement = rig.cameraMovement;
-    hub.road = root.GetComponentInChildren<RoadPathHandler>();
-    hub.levelOptimizer = root.GetComponentInChildren<LevelOptimizer>();
-    hub.uiManager = root.GetComponentInChildren<UIManager>();
+    hub.rig.thrower = rig.thrower;
+    hub.rig.cameraMovement = rig.cameraMovement;
+    hub.rig.road = root.GetComponentInChildren<RoadPathHandler>();
+    hub.rig.levelOptimizer = root.GetComponentInChildren<LevelOptimizer>();
+    hub.screens = root.GetComponentInChildren<UIManager>();
     hub.frameRateOverlay = AddObject<FrameRateOverlay>(hub.gameObject).gameObject;
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "foundation/Engine.h"
-#include "session/levels/LevelBuilder.h"
+#include "session/levels/ILevelBuilder.h"
 
 namespace vorrkal {
 

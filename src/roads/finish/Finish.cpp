@@ -108,7 +108,7 @@ void Finish::SetRoad() {
 
 void Finish::OnBallExited(Ball& ball) {
     if (!std::exchange(exitUsed, true)) {
-        if (CameraMovement* camera = Hub().cameraMovement.Get()) camera->SettleOn(CameraPoint());
+        if (CameraMovement* camera = Hub().rig.cameraMovement.Get()) camera->SettleOn(CameraPoint());
         Bus().Fire<GameEvents::OnFinishEnded>();
     }
     std::erase(balls, &ball);

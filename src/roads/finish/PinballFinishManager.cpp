@@ -152,7 +152,7 @@ void PinballFinishManager::OnDisable() {
 void PinballFinishManager::SetLevelEndStarted(std::vector<Lease<Ball>>& finishBalls) {
     if (!RemoteValues::IsPinballLevelEndActive() || ChallengeLevelController::Instance()->IsLoadingPuzzleLevel())
         return;
-    Hub().Hold(holder);
+    Hub().Holders().Hold(holder);
     dome = gameObject.GetComponentInChildren<PinballFinishLockedDome>();
     Send("level_end_seen", {});
     balls = &finishBalls;

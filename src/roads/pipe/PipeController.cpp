@@ -185,7 +185,7 @@ void PipeController::StartCarrying() {
     tween::DelayedCall(this, kIntakeSeconds, [this] { CloseIntake(); });
     Bus().Fire<GameEvents::OnCloneRaised>();
     GameStatusHandler& hub = Hub();
-    hub.Hold(*this);
+    hub.Holders().Hold(*this);
     hub.CameraMovement().SetFOV(kCarriedFov, kFovSeconds, Ease::InOutSine);
     Aim().DisableMovementInput();
     Aim().LockManuelInput();
@@ -247,7 +247,7 @@ void PipeController::Release() {
     const int count = BurstSize(ReleaseCount()).Punched().balls;
     Bus().Fire(GameEvents::OnBallCountUpdate{count, count});
     // The released balls are the road's own again.
-    Hub().Release(*this);
+    Hub().Holders().Release(*this);
     if (count <= 0) {
         // Nothing comes out: give the player the controls back, and let the empty road decide.
         RestoreView(0);

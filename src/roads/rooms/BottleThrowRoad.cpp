@@ -82,7 +82,7 @@ void BottleThrowRoad::OnEntered(Ball& ball) {
     if (phase == Phase::Idle) {
         phase = Phase::Swallowing;
         isActive = canVacuumBalls = isHolding = true;
-        Hub().Hold(*this);
+        Hub().Holders().Hold(*this);
         Aim().SetIsThrowable(false);
         Aim().LockManuelInput();
         Aim().DisableMovementInput();
@@ -264,7 +264,7 @@ void BottleThrowRoad::ReleaseWhenOut() {
 
 void BottleThrowRoad::GiveBackTheSwarm() {
     if (!std::exchange(isHolding, false)) return;
-    Hub().Release(*this);
+    Hub().Holders().Release(*this);
     for (const auto& half : spawnedBalls) {
         for (const auto& ball : *half) {
             if (ball && !IsListed(outBalls, *ball)) ball->Hold();

@@ -71,7 +71,7 @@ void CannonRoad::OnTriggerEnter(Collider& other) {
     ball->Body().SetVelocity({});
     if (std::exchange(isBallTouched, true)) return;
     isHolding = true;
-    Hub().Hold(*this);
+    Hub().Holders().Hold(*this);
     Bus().Fire<GameEvents::OnCloneRaised>();
     Aim().DisableMovementInput();
     Aim().LockManuelInput();
@@ -150,7 +150,7 @@ void CannonRoad::Fly() {
 void CannonRoad::Burst() {
     const Vec3 at = cannonBall->Position() - kUp * kBurstDrop;
     cannonBall->gameObject.SetActive(false);
-    if (std::exchange(isHolding, false)) Hub().Release(*this);
+    if (std::exchange(isHolding, false)) Hub().Holders().Release(*this);
     // The input comes back whatever the burst holds; with none the empty road decides.
     if (ballCount > 0)
         BallPooling::Instance()->SpawnBallsAtPositionExplotion(ballCount, at, true, true);

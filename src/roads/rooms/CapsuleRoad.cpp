@@ -46,7 +46,7 @@ void CapsuleRoad::OnBallEntered(Collider& other) {
         Hub().MovementController().LockManuelInput();
         Hub().CameraMovement().SetForceTarget(*cameraTarget, kCameraSeconds);
         Bus().Fire<GameEvents::OnCloneRaised>();
-        Hub().Hold(*this);
+        Hub().Holders().Hold(*this);
         Bus().Fire(GameEvents::OnCapsuleRoadActivated{*this});
     }
     if (IsListed(balls, *ball)) return;
@@ -140,7 +140,7 @@ void CapsuleRoad::Deactivate() {
     Hub().MovementController().EnableMovementInput();
     Hub().MovementController().UnLockManuelInput();
     Hub().CameraMovement().DisableForceTarget();
-    Hub().Release(*this);
+    Hub().Holders().Release(*this);
     Bus().Fire(GameEvents::OnCapsuleRoadDeactivated{*this});
     activated = false;
     tween::DelayedCall(this, kUselessAfterSeconds, [this] {

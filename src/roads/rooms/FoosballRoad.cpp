@@ -304,7 +304,7 @@ void FoosballRoad::OnBallEnter(Collider& other) {
 
     Bus().Fire<GameEvents::OnCloneRaised>();
     isActive = true;
-    Hub().Hold(*this);
+    Hub().Holders().Hold(*this);
     Registry().SleepBalls(false);
     Hub().MovementController().LockManuelInput();
     Hub().IndicatorHandler().SetCanShow(false);
@@ -340,7 +340,7 @@ void FoosballRoad::OnGoal(Collider& other) {
     if (!isActive || !ball || ball->IsCloneBall()) return;
     goalkeeper->StopAction();
     isActive = false;
-    Hub().Release(*this);
+    Hub().Holders().Release(*this);
     BallPooling::Instance()->SpawnBallsAtPosition(spawnBallCount, ballSpawnPoint->Position(), ballSpawnPoint->Forward(),
                                                   true, false);
     Hub().CameraMovement().SetSecondaryTargetNull();

@@ -269,7 +269,7 @@ void GolemBossRoad::Enter(Ball& ball) {
     Registry().RemoveAllBallsExcept();
     Park(ball);
 
-    Hub().Hold(*this);
+    Hub().Holders().Hold(*this);
     Hub().CameraMovement().SetSecondaryTarget(*cameraPoint, false, false, 0);
     Bus().Fire<GameEvents::OnGolemBossRoadEntered>();
 }
@@ -324,7 +324,7 @@ void GolemBossRoad::Exit() {
     Aim().UnLockManuelInput();
     Hub().CameraMovement().SetSecondaryTargetNull();
     SetShot(false);
-    Hub().Release(*this);
+    Hub().Holders().Release(*this);
     Bus().Fire<GameEvents::OnGolemBossRoadExited>();
     // The reward is the road's now: its balls are watched as after a pop, and the farthest is aimed next.
     Hub().Thrower().ResumeWatch();

@@ -204,7 +204,7 @@ void MarbleRaceRoad::OnEnter(Collider& other) {
     WakeAiBalls();
     Bus().Fire<GameEvents::OnCloneRaised>();
     exitedBallCount = 0;
-    Hub().Hold(*this);
+    Hub().Holders().Hold(*this);
     TakeRacer(*ball);
 }
 
@@ -350,7 +350,7 @@ void MarbleRaceRoad::FinishRacer(Ball& racer) {
     clampSpeedDecreaseWaitRun.Abort();
     playerSpeedIncreaseTween.Kill();
     // The prizes are the road's own balls again.
-    Hub().Release(*this);
+    Hub().Holders().Release(*this);
     ReleasePrizes();
     if (exitedBallCount == 0) {
         for (const auto& confetti : confettis) {

@@ -5,7 +5,7 @@
 namespace vorrkal {
 
 // What the enclosed pieces answer while they hold the swarm. Each piece's component derives from one of these, and
-// takes the swarm with `GameStatusHandler::Hold` as it is entered.
+// takes the swarm with `BallHolders::Hold` as it is entered.
 
 /// A closed tube that carries the balls and gives them all back at its end.
 class CapsuleHolder : public IBallHolder {

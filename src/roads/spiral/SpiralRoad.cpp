@@ -29,7 +29,7 @@ void SpiralRoadController::StartAction() {
     Hub().MovementController().LockManuelInput();
     Bus().Fire<GameEvents::OnCloneRaised>();
     isActive = true;
-    Hub().Hold(*this);
+    Hub().Holders().Hold(*this);
 }
 
 bool SpiralRoadController::StopAction() {
@@ -40,7 +40,7 @@ bool SpiralRoadController::StopAction() {
     // thrown.
     for (const Lease<Ball>& ball : balls)
         if (ball) ball->DisableSpiraleRoad();
-    Hub().Release(*this);
+    Hub().Holders().Release(*this);
     return true;
 }
 
@@ -56,7 +56,7 @@ void SpiralRoadController::OnEnterBall(Ball& ball, bool isFirst) {
 // The hub holds the swarm for the spiral road between its two events; the push goes on until the stop.
 void SpiralRoadController::OnExitReached() {
     tween::DelayedCall(this, kEndDelay, [this] { OnActionEnd(); });
-    Hub().Release(*this);
+    Hub().Holders().Release(*this);
     Bus().Fire<GameEvents::OnSpiralRoadDeactivated>();
 }
 

@@ -125,7 +125,7 @@ BallContainer::BallList BallContainer::GetAllBallsExceptFarthest() const {
 
 void BallContainer::AddBall(Ball& ball, bool isReward) {
     Dress(ball);
-    const IBallHolder::Joining joining = Hub().SwarmHolder().Join(ball);
+    const IBallHolder::Joining joining = Hub().Holders().Active().Join(ball);
     if (joining == IBallHolder::Joining::Kept) return;
     AddBallToList(ball);
     if (joining == IBallHolder::Joining::Listed) return;
@@ -203,7 +203,7 @@ bool BallContainer::Unlist(Ball& ball) {
     const auto found = std::find(balls.begin(), balls.end(), &ball);
     if (found == balls.end()) return false;
     balls.erase(found);
-    if (GameStatusHandler* hub = GameStatusHandler::Instance()) hub->SwarmHolder().Leave(ball);
+    if (GameStatusHandler* hub = GameStatusHandler::Instance()) hub->Holders().Active().Leave(ball);
     return balls.size() != count;
 }
 
@@ -300,7 +300,7 @@ void BallContainer::EndPromise(Component& piece) {
 }
 
 bool BallContainer::AreBallsPromised() const {
-    return Hub().SwarmHolder().PromisesBalls() || BallPooling::Instance()->IsSpawning() ||
+    return Hub().Holders().Active().PromisesBalls() || BallPooling::Instance()->IsSpawning() ||
            std::ranges::any_of(promisers, [](const auto& piece) { return bool(piece); });
 }
 

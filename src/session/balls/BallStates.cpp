@@ -14,7 +14,7 @@ constexpr float kMagnetForceFactor = 50;
 constexpr float kLevelEndScale = 2, kLevelEndLift = 0.55f;
 
 /// A spiral or capsule road carries the balls, so that none is to be put at the road's height.
-bool IsSwarmCarried(const GameStatusHandler& hub) { return hub.SwarmHolder().CarriesBalls(); }
+bool IsSwarmCarried(const GameStatusHandler& hub) { return hub.Holders().Active().CarriesBalls(); }
 
 void RemoveShadow(Ball& ball) {
     if (ShadowController* shadows = ShadowController::Instance()) shadows->Remove(&ball.VisibleTransform());
@@ -53,7 +53,8 @@ void Ball::SetEaten() {
 }
 
 void Ball::SetMagnet() {
-    magnetData = GameStatusHandler::Instance()->MagnetData();
+    const MagnetAreaData* held = GameStatusHandler::Instance()->MagnetData();
+    magnetData = held ? std::optional(*held) : std::nullopt;
     isMagnet = true;
     Repaint(BallContainer::GetMagnetMaterial());
     Detach(magnetTrail);

@@ -113,7 +113,7 @@ void Cloner::ShowPop() {
 void Cloner::Burst(Ball& hitter, Vec3 point, bool isLevelEnd) {
     const bool isReward = isLevelEnd && ReachableLevelEnd::Instance().IsReachableLevelEndActive();
     const BurstSize size = SizeOfPop(isReward ? std::optional(targetBall->LevelEndBallCount) : std::nullopt);
-    IBallHolder& holder = GameStatusHandler::Instance()->SwarmHolder();
+    IBallHolder& holder = GameStatusHandler::Instance()->Holders().Active();
     BallPooling& factory = *BallPooling::Instance();
     if (const std::optional<Vec3> way = holder.PopDirection(transform)) {
         holder.OnPopped(*targetBall);

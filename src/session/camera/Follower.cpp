@@ -94,7 +94,7 @@ void Follower::FollowPlayerBall() {
 
 void Follower::FollowFarthestBall() {
     // The piece that holds the swarm may name the ball to follow.
-    const Ball* ball = Hub().SwarmHolder().FollowedBall();
+    const Ball* ball = Hub().Holders().Active().FollowedBall();
     if (!ball) ball = forceTargetBall ? forceTargetBall.Get() : BallContainer::Instance().GetFarthestBall();
     if (ball) MoveByDistance(ball->transform.Position(), ball->distance);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Core.h"
 #include "foundation/Engine.h"
+#include "session/hub/IncomeDisplay.h"
 
 namespace engine {
 class WorldText;
@@ -26,7 +27,7 @@ private:
 };
 
 /// The pool of texts that float up from whatever earns currency.
-class UIHudSpawner : public Component {
+class UIHudSpawner : public Component, public IIncomeTexts {
 public:
     /// Null until it has started.
     static UIHudSpawner* Instance();
@@ -37,7 +38,7 @@ public:
     /// Shows nothing while every text is in use.
     void SpawnText(const Transform& target, Vec3 offset, std::string message);
     /// "+1.25", one unit above the target.
-    void SpawnIncome(const Transform& target, float amount);
+    void SpawnIncome(const Transform& target, float amount) override;
     void ReturnQueue(IncomeTextInGame& text);
 
 private:

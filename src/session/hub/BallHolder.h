@@ -28,7 +28,7 @@ enum class HolderKind {
 
 /// A road piece that takes the swarm from the road: a spiral, a room, a pipe, the pinball board, the magnet. While
 /// it is active the rules ask it instead of the road; every answer's default is the road's own, so a piece overrides
-/// only where it differs. A piece becomes active by `GameStatusHandler::Hold` and stops by `Release`.
+/// only where it differs. A piece becomes active by `BallHolders::Hold` and stops by `Release`.
 ///
 /// The implementing class must also be an `engine::Object` (any component is), so that the hub can tell when it dies.
 class IBallHolder {

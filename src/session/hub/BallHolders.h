@@ -9,12 +9,14 @@ namespace vorrkal {
 /// The pieces that hold the swarm now. The latest to take it answers the rules; with none, the road does.
 class BallHolders {
 public:
-    /// Holding twice is holding once; it then becomes the latest.
+    /// A piece takes the swarm from the road until it is released or destroyed. Holding twice is holding once; it
+    /// then becomes the latest.
     void Hold(IBallHolder& piece);
     /// Releasing a piece that does not hold the swarm does nothing.
     void Release(IBallHolder& piece);
     void ReleaseAll(HolderKind kind);
 
+    /// The latest piece to take the swarm, or the road.
     IBallHolder& Active() const;
     /// Whether a piece of that kind holds the swarm, latest or not.
     bool Holds(HolderKind kind) const { return Find(kind) != nullptr; }

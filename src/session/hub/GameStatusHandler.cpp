@@ -3,42 +3,27 @@
 #include "engine/input/Input.h"
 #include "foundation/Singleton.h"
 #include "foundation/events/GameEvents.h"
-#include "level/loader/LevelPatternLoader.h"
+#include "foundation/prefs/SaveKeywords.h"
 #include "services/ads/TBRewardedAdResult.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
-#include "services/remote/ConfigVars.h"
 #include "services/remote/RemoteValues.h"
 #include "session/HapticFeedback.h"
-#include "session/balls/BallContainer.h"
 #include "session/camera/CameraFeedback.h"
 #include "session/camera/CameraMovement.h"
-#include "session/camera/Follower.h"
-#include "session/effects/PoolingSystem.h"
-#include "session/effects/UIHudSpawner.h"
-#include "session/hub/Currency.h"
 #include "session/hub/GameManager.h"
+#include "session/hub/IScreens.h"
 #include "session/levels/BossLevelsController.h"
 #include "session/levels/ChallengeLevelController.h"
+#include "session/levels/ILevelBuilder.h"
 #include "session/levels/LevelKind.h"
 #include "session/levels/LevelLoader.h"
 #include "session/levels/LevelSystem.h"
-#include "session/road/RoadHandler.h"
 #include "session/skins/SkinContainer.h"
-#include "session/sound/SFXPlayer.h"
-#include "session/throwing/IndicatorHandler.h"
-#include "session/throwing/MovementController.h"
-#include "session/throwing/Thrower.h"
-#include "session/upgrades/UpgradeConfigs.h"
 #include "session/zones/Zoning.h"
-#include "ui/framework/UIManager.h"
-#include "ui/hud/UICurrencyMovement.h"
 
 namespace vorrkal {
 namespace {
 
-/// Real seconds without a claim after which the level ends.
-constexpr float kClaimQuietSeconds = 0.5f;
-constexpr int kCoinsPerClaim = 2;
 /// Game seconds between two steps of the ball counter.
 constexpr double kCountStepSeconds = 0.01;
 
@@ -56,15 +41,8 @@ void NoteDirectionUpgradeStart() {
 
 template <class LevelEvent>
 void FireForLevel() {
-    Bus().Fire(LevelEvent{LevelSystem::GetLevelIndex(), LevelPatternLoader::Instance()->CurrentLevelID()});
+    Bus().Fire(LevelEvent{LevelSystem::GetLevelIndex(), ILevelBuilder::Instance()->CurrentLevelID()});
 }
-
-void PlayClaimFeedback() {
-    HapticFeedback::Haptic(HapticTypes::HeavyImpact);
-    SFXPlayer::Instance()->PlayClaim();
-}
-
-float Income() { return UpgradeConfigs::Instance().Income().GetValue(); }
 
 }  // namespace
 
@@ -73,9 +51,9 @@ GameStatusHandler* GameStatusHandler::Instance() { return InstanceSlot<GameStatu
 void GameStatusHandler::OnCreate() {
     InstanceSlot<GameStatusHandler>() = this;
     cartoonArtActive = RemoteValues::CartoonArtActive();
-    uiManager->Initialize();
+    screens->Initialize();
     frameRateOverlay->SetActive(RemoteValues::FpsCounterActive());
-    FindRigAndRoad();
+    rig.FindTheRest();
     ListenToSignals();
     isChestActive = IsChestLevel();
     NoteDirectionUpgradeStart();
@@ -83,15 +61,6 @@ void GameStatusHandler::OnCreate() {
     ListenToBoosterEvents();
     ListenToRoadEvents();
 }
-
-void GameStatusHandler::FindRigAndRoad() {
-    roadHandler = road->gameObject.Get<vorrkal::RoadHandler>();
-    follower = thrower->gameObject.Get<vorrkal::Follower>();
-    movementController = thrower->gameObject.Get<vorrkal::MovementController>();
-    indicatorHandler = thrower->gameObject.Get<vorrkal::IndicatorHandler>();
-}
-
-RoadMeshCreator& GameStatusHandler::RoadMeshCreator() const { return *roadHandler; }
 
 void GameStatusHandler::ListenToSignals() {
     using E = GameEvents;
@@ -133,14 +102,14 @@ void GameStatusHandler::OnStart() {
 }
 
 void GameStatusHandler::OnDisable() {
-    holeCheckTween.Kill();
+    claims.StopClaimTimer();
     Input::Instance().onFingerDown.Clear();
     Input::Instance().onFingerUp.Clear();
     CameraFeedback::Instance().Dispose();
 }
 
 void GameStatusHandler::OnLevelLoaded() {
-    CameraFeedback::Instance().Init(cameraMovement->MainCamera());
+    CameraFeedback::Instance().Init(rig.CameraMovement().MainCamera());
     Zoning::Instance().ChangeZone();
     firstTouch.End();
     firstTouch =
@@ -181,23 +150,6 @@ void GameStatusHandler::OnReachedFinish() {
     }
     boosters.EndPowerPunch();
     outcome.MarkFinished();
-}
-
-void GameStatusHandler::BallClaimed(Vec3 position) {
-    holeCheckTween.Kill();
-    if (IsEnded()) return;
-    PlayClaimFeedback();
-    PoolingSystem::Instance()->InstantiateItem("MoneyClaimFX", position);
-    Currency::Instance().AddCurrency(Income());
-    UICurrencyMovement::Instance()->AddCurrency(position, kCoinsPerClaim);
-    holeCheckTween = tween::DelayedCall(this, kClaimQuietSeconds, [this] { LevelCompleted(); });
-}
-
-void GameStatusHandler::OnCoinCollected(Transform& coin, float income) {
-    PlayClaimFeedback();
-    CollectCurrency(Income());
-    if (!ConfigVars::Instance().is_new_economy_remotes_on) Currency::Instance().AddCurrency(income);
-    UIHudSpawner::Instance()->SpawnIncome(coin, income);
 }
 
 void GameStatusHandler::LevelFail() {

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Subject.h"
-#include "engine/tween/Tween.h"
 #include "foundation/Engine.h"
-#include "level/data/MagnetAreaData.h"
 #include "session/hub/BallHolders.h"
 #include "session/hub/Boosters.h"
+#include "session/hub/ClaimPayment.h"
 #include "session/hub/LevelCounters.h"
 #include "session/hub/LevelOutcome.h"
+#include "session/hub/RigReferences.h"
 #include "session/hub/ShotModes.h"
 
 namespace engine {
@@ -20,11 +18,11 @@ struct Sky;
 
 namespace vorrkal {
 
-class Ball;
 class CameraMovement;
 class Finish;
 class Follower;
 class IndicatorHandler;
+class IScreens;
 class LevelOptimizer;
 class LevelSystem;
 class MovementController;
@@ -33,45 +31,41 @@ class RoadMeshCreator;
 class RoadPathHandler;
 class SkinValue;
 class Thrower;
-class UIManager;
 enum class HapticTypes;
 enum class ShakeTypes;
+struct MagnetAreaData;
 struct Zone;
 
 /// The hub of one attempt at a level: it has the level built, starts it at the first touch and pays for claimed balls.
-/// It is a front over the small types that the rig and the road's items share: the outcome, which decides once
-/// whether the level is won or lost, the counters, the shot modes and boosters, and the pieces that hold the swarm.
+/// What it holds lives in small types that the rig and the road's items reach through it: the rig's references, the
+/// outcome, which decides once whether the level is won or lost, the counters, the payment of claims, the shot modes
+/// and boosters, and the pieces that hold the swarm. Its own operations forward to them; anything else is asked of
+/// the type itself.
 class GameStatusHandler : public Component {
 public:
     /// Null outside the game scene.
     static GameStatusHandler* Instance();
 
-    Ref<vorrkal::CameraMovement> cameraMovement;
-    Ref<RoadPathHandler> road;      ///< Its object also carries the `RoadHandler`.
-    Ref<vorrkal::Thrower> thrower;  ///< Its object also carries the follower, the aim controller and the aim line.
-    Ref<vorrkal::LevelOptimizer> levelOptimizer;
-    Ref<UIManager> uiManager;
+    RigReferences rig;
+    Ref<IScreens> screens;
     Ref<GameObject> frameRateOverlay;
 
-    vorrkal::CameraMovement& CameraMovement() const { return *cameraMovement; }
-    RoadPathHandler& Road() const { return *road; }
-    vorrkal::RoadMeshCreator& RoadMeshCreator() const;
-    vorrkal::RoadHandler& RoadHandler() const { return *roadHandler; }
-    vorrkal::Thrower& Thrower() const { return *thrower; }
-    vorrkal::Follower& Follower() const { return *follower; }
-    vorrkal::LevelOptimizer& LevelOptimizer() const { return *levelOptimizer; }
-    vorrkal::MovementController& MovementController() const { return *movementController; }
-    vorrkal::IndicatorHandler& IndicatorHandler() const { return *indicatorHandler; }
+    vorrkal::CameraMovement& CameraMovement() const { return rig.CameraMovement(); }
+    RoadPathHandler& Road() const { return rig.Road(); }
+    vorrkal::RoadMeshCreator& RoadMeshCreator() const { return rig.RoadMeshCreator(); }
+    vorrkal::RoadHandler& RoadHandler() const { return rig.RoadHandler(); }
+    vorrkal::Thrower& Thrower() const { return rig.Thrower(); }
+    vorrkal::Follower& Follower() const { return rig.Follower(); }
+    vorrkal::LevelOptimizer& LevelOptimizer() const { return rig.LevelOptimizer(); }
+    vorrkal::MovementController& MovementController() const { return rig.MovementController(); }
+    vorrkal::IndicatorHandler& IndicatorHandler() const { return rig.IndicatorHandler(); }
     /// Null until the level's finish has started.
-    vorrkal::Finish* Finish() const { return finish.Get(); }
-    void SetFinish(Ref<vorrkal::Finish> levelFinish) { finish = levelFinish; }
+    vorrkal::Finish* Finish() const { return rig.Finish(); }
+    void SetFinish(Ref<vorrkal::Finish> levelFinish) { rig.SetFinish(levelFinish); }
 
     // The course of the level, decided by `Outcome()`
-    bool IsShopEnabled() const { return isShopEnabled; }
     bool IsChestActive() const { return isChestActive; }
     bool IsFinished() const { return outcome.IsFinished(); }
-    bool IsEnded() const { return outcome.IsEnded(); }
-    bool IsWon() const { return outcome.IsWon(); }
     bool IsAwaitingFirstTouch() const { return firstTouch.IsActive(); }
     void RaiseGameStart(const Finger& finger);
     /// Ends the level, unless it has ended: won when a ball has reached the finish, and otherwise lost.
@@ -82,14 +76,15 @@ public:
     /// Lets a lost level go on.
     void Revive() { outcome.Revive(); }
     LevelOutcome& Outcome() { return outcome; }
+    const LevelOutcome& Outcome() const { return outcome; }
 
     // Counters and income
     Subject<> onBallsCounted;  ///< The count has gone up, so the HUD has to redraw it.
     LevelCounters& Counters() { return counters; }
 
     /// Pays for one ball. The level ends half a second after the last claim.
-    void BallClaimed(Vec3 position);
-    void OnCoinCollected(Transform& coin, float income);
+    void BallClaimed(Vec3 position) { claims.BallClaimed(position); }
+    void OnCoinCollected(Transform& coin, float income) { claims.CoinCollected(coin, income); }
     void CollectCurrency(float value) { counters.CollectCurrency(value); }
     float GetCollectedCurrency() const { return counters.Currency(); }
     void BallSpawned();
@@ -100,7 +95,6 @@ public:
     int GetCollectedBallCountOnLevelEndEnter() const;
     int LuckCountInLevel() const { return counters.LuckRolls(); }
     void IncreaseLuckCount() { counters.CountLuckRoll(); }
-    bool IsPinballLevelEndSpawnsStarted() const { return isPinballLevelEndSpawnsStarted; }
 
     // Shot modes and boosters. A booster stays armed for the rest of the level.
     ShotModes& Shots() { return shots; }
@@ -122,17 +116,14 @@ public:
     void CloseDoubleShot() {}
     void SetPowerPunchValue() {}
 
-    // The road piece that holds the balls: the rules ask `SwarmHolder()`.
-    /// A piece takes the swarm from the road until it is released or destroyed.
-    void Hold(IBallHolder& piece) { holders.Hold(piece); }
-    void Release(IBallHolder& piece) { holders.Release(piece); }
-    /// The latest piece to take the swarm, or the road.
-    IBallHolder& SwarmHolder() const { return holders.Active(); }
+    // The road pieces that hold the balls: the rules ask `Holders().Active()`.
+    BallHolders& Holders() { return holders; }
     const BallHolders& Holders() const { return holders; }
     bool CapsuleRoadActive() const { return holders.Holds(HolderKind::Capsule); }
     bool SpiralRoadActive() const { return holders.Holds(HolderKind::Spiral); }
     bool MagnetActive() const { return holders.Holds(HolderKind::Magnet); }
-    std::optional<MagnetAreaData> MagnetData() const;
+    /// Null while no magnet holds the swarm.
+    const MagnetAreaData* MagnetData() const;
     bool IsInFoosball() const { return holders.Holds(HolderKind::Foosball); }
     bool IsInBilliardsRoad() const { return holders.Holds(HolderKind::Billiards); }
     bool IsShootedInBilliardsRoad() const { return IsShotIn(HolderKind::Billiards); }
@@ -162,7 +153,6 @@ private:
     void OnStart() override;
     void OnDisable() override;
 
-    void FindRigAndRoad();
     void ListenToSignals();
     void ListenToLevelEvents();
     void ListenToBoosterEvents();
@@ -174,19 +164,13 @@ private:
     bool IsShotIn(HolderKind kind) const;
     void SetShotIn(HolderKind kind, bool isShot);
 
-    Ref<vorrkal::RoadHandler> roadHandler;
-    Ref<vorrkal::Follower> follower;
-    Ref<vorrkal::MovementController> movementController;
-    Ref<vorrkal::IndicatorHandler> indicatorHandler;
-    Ref<vorrkal::Finish> finish;
-
     LevelOutcome outcome{*this};
     LevelCounters counters;
     ShotModes shots;
     vorrkal::Boosters boosters{*this};
     BallHolders holders;
     Subscription firstTouch;
-    Tween holeCheckTween;
+    ClaimPayment claims{*this, outcome, counters};
     std::shared_ptr<Sky> cartoonSky;
     bool isShopEnabled = false;
     bool isChestActive = false;

@@ -41,13 +41,13 @@ bool GameStatusHandler::CanSlowMo() const {
 
 void GameStatusHandler::ActivateJelloAction(float spreadValue) {
     shots.ArmJelly();
-    movementController->SetSpreadValue(spreadValue);
+    rig.MovementController().SetSpreadValue(spreadValue);
 }
 
 void GameStatusHandler::CloseSpreadShot() {
     shots.CloseSpread();
-    movementController->SetSpreadValue(RemoteValues::GetSpreadShotValue());
-    movementController->SpreadShotClosed();
+    rig.MovementController().SetSpreadValue(RemoteValues::GetSpreadShotValue());
+    rig.MovementController().SpreadShotClosed();
 }
 
 /// The spiral holds the swarm by itself; the hub speeds the balls and widens the view.
@@ -55,13 +55,12 @@ void GameStatusHandler::OnSpiralRoadChanged(bool isActive) {
     tween::DelayedCall(this, kSpiralSpeedDelay, [isActive] {
         isActive ? Bus().Fire<GameEvents::OnSpeedUp>() : Bus().Fire<GameEvents::OnSpeedDown>();
     });
-    cameraMovement->SetFOV(isActive ? kSpiralFov : kRoadFov, 1, Ease::InOutSine);
+    rig.CameraMovement().SetFOV(isActive ? kSpiralFov : kRoadFov, 1, Ease::InOutSine);
 }
 
-std::optional<MagnetAreaData> GameStatusHandler::MagnetData() const {
+const MagnetAreaData* GameStatusHandler::MagnetData() const {
     const IBallHolder* magnet = holders.Find(HolderKind::Magnet);
-    if (const MagnetAreaData* data = magnet ? magnet->Magnet() : nullptr) return *data;
-    return std::nullopt;
+    return magnet ? magnet->Magnet() : nullptr;
 }
 
 bool GameStatusHandler::IsShotIn(HolderKind kind) const {

@@ -2,13 +2,13 @@
 
 #include "foundation/events/GameEvents.h"
 #include "foundation/scheduling/Run.h"
-#include "level/loader/LevelPatternLoader.h"
 #include "services/analytics/QuillbexAnalyticsReporter.h"
 #include "session/GameMaths.h"
 #include "session/balls/BallContainer.h"
 #include "session/balls/BallController.h"
 #include "session/hub/GameManager.h"
 #include "session/hub/GameStatusHandler.h"
+#include "session/levels/ILevelBuilder.h"
 #include "session/levels/LevelLoader.h"
 #include "session/levels/LevelSystem.h"
 #include "session/road/RoadPathHandler.h"
@@ -24,7 +24,7 @@ constexpr float kReviveSeconds = 1;
 
 template <class LevelEvent>
 void FireForLevel() {
-    Bus().Fire(LevelEvent{LevelSystem::GetLevelIndex(), LevelPatternLoader::Instance()->CurrentLevelID()});
+    Bus().Fire(LevelEvent{LevelSystem::GetLevelIndex(), ILevelBuilder::Instance()->CurrentLevelID()});
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void LevelOutcome::Win() {
 }
 
 void LevelOutcome::Lose() {
-    if (hub.road) ReportFailPoint();
+    if (hub.rig.road) ReportFailPoint();
     SFXPlayer::Instance()->PlayLose();
     UpgradeConfigs::Instance().Count().IncreaseTemporaryFailBonus();
     GameManager::Instance().LoseGame();

@@ -6,7 +6,7 @@
 #include "foundation/log/TamberLogger.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "session/levels/ChallengeLevelController.h"
-#include "session/levels/LevelBuilder.h"
+#include "session/levels/ILevelBuilder.h"
 #include "session/levels/LevelFunnelController.h"
 #include "session/levels/LevelSystem.h"
 #include "session/startup/LoadingManager.h"

@@ -1,6 +1,6 @@
 #include "session/road/RoadMeshCreator.h"
 
-#include "session/levels/LevelBuilder.h"
+#include "session/levels/ILevelBuilder.h"
 #include "session/levels/LevelKind.h"
 #include "session/road/RoadPathHandler.h"
 

@@ -115,7 +115,7 @@ void MovementController::TurnAim() {
     remainingTranslation -= step;
     angle += step;
     // The piece that holds the swarm may have limits of its own; on the road the designer's clamp holds.
-    const float limit = Hub().SwarmHolder().AimLimit().value_or(GameConfigs::Instance().aimClamp);
+    const float limit = Hub().Holders().Active().AimLimit().value_or(GameConfigs::Instance().aimClamp);
     if (std::abs(angle) > limit) {
         angle = Clamp(angle, -limit, limit);
         remainingTranslation = 0;
@@ -143,7 +143,7 @@ void MovementController::OnFingerDown(const Finger& finger) {
 
 void MovementController::OnFingerUp(const Finger& finger) {
     Bus().Fire<GameEvents::OnFingerUp>();
-    if (!Hub().SwarmHolder().ReleaseThrows() || finger.isOverGui) return;
+    if (!Hub().Holders().Active().ReleaseThrows() || finger.isOverGui) return;
     if (isThrowable && Input::Instance().Fingers().front().IsHeldPastTap()) Throw();
     isFingerDown = false;
 }
@@ -229,7 +229,7 @@ void MovementController::CheckHoldToRethrow() {
 void MovementController::OnCloneRaised() {
     isCloned = true;
     const bool aimsInSlowMo = RemoteValues::SlowMoType() != kNoSlowMo && indicatorHandler->IsVisible();
-    if (!isThrowable || aimsInSlowMo || !Hub().SwarmHolder().ReleaseThrows()) return;
+    if (!isThrowable || aimsInSlowMo || !Hub().Holders().Active().ReleaseThrows()) return;
 
     LockManuelInput();
     UpdateRegistry();

@@ -32,11 +32,13 @@ Ball* SpawnTwin(const Ball& ball, Vec3 position) {
     return BallPooling::Instance()->Instantiate(ball.BallUniqueID(), position, ball.transform.Rotation());
 }
 
-bool AreBallsSlow(const Ball& farthest, float threshold) { return Hub().SwarmHolder().IsAtRest(farthest, threshold); }
+bool AreBallsSlow(const Ball& farthest, float threshold) {
+    return Hub().Holders().Active().IsAtRest(farthest, threshold);
+}
 
 /// A piece such as the pinball board may end the level itself.
 void CompleteLevel() {
-    if (Hub().SwarmHolder().RestEndsLevel()) Hub().LevelCompleted();
+    if (Hub().Holders().Active().RestEndsLevel()) Hub().LevelCompleted();
 }
 
 }  // namespace
@@ -175,7 +177,7 @@ void Thrower::WatchStep() {
 }
 
 void Thrower::OnNoBallLeft() {
-    if (!Hub().IsFinished() || !Hub().SwarmHolder().RestEndsLevel()) return;
+    if (!Hub().IsFinished() || !Hub().Holders().Active().RestEndsLevel()) return;
     Dispose();
     Hub().LevelCompleted();
 }
@@ -183,7 +185,7 @@ void Thrower::OnNoBallLeft() {
 void Thrower::OnRestAfterPop(Ball& farthest) {
     GameStatusHandler& hub = Hub();
     if (hub.IsFinished()) return CompleteLevel();
-    switch (hub.SwarmHolder().OnRestAfterPop()) {
+    switch (hub.Holders().Active().OnRestAfterPop()) {
         case IBallHolder::AfterRest::Lose: return hub.LevelFail();
         case IBallHolder::AfterRest::CarryOn: return;
         case IBallHolder::AfterRest::AimFarthest: return OnSelectedBall.Emit(farthest, false);

@@ -117,7 +117,7 @@ void ChallengeLevelPopUpPanel::OnShown() {
 // screen under the menu would pay and pass it once more.
 void ChallengeLevelPopUpPanel::OnClickPlay() {
     HidePopup();
-    if (!Hub().IsWon()) return UIManager::Instance()->ShowChallengeLevelPanel();
+    if (!Hub().Outcome().IsWon()) return UIManager::Instance()->ShowChallengeLevelPanel();
     WonLevel::Settle();
     Controller().IsChallengeLevelEnded = true;
     LevelLoader::Instance().LoadLevelScene();

@@ -2,6 +2,7 @@
 
 #include "engine/Core.h"
 #include "foundation/events/TamberAction.h"
+#include "session/hub/IScreens.h"
 #include "ui/framework/OpenType.h"
 #include "ui/framework/PopupKey.h"
 
@@ -13,7 +14,7 @@ class TamberPanelController;
 class TamberPopupPanel;
 
 /// The root of the game scene's interface, through which the rest of the game opens screens.
-class UIManager : public Component {
+class UIManager : public Component, public IScreens {
 public:
     /// Null until the session has initialised it.
     static UIManager* Instance();
@@ -30,7 +31,7 @@ public:
     std::function<std::vector<PopupKey>()> levelStartOffers;
 
     /// Once, as the scene is created. It initialises the panel controllers and every popup.
-    void Initialize();
+    void Initialize() override;
 
     /// Queues that popup. One that the scene lacks, such as an unbuilt one, is logged and skipped.
     template <PopupClass Popup>

@@ -9,6 +9,7 @@ UICurrencyMovement* UICurrencyMovement::Instance() { return InstanceSlot<UICurre
 
 void UICurrencyMovement::OnCreate() {
     InstanceSlot<UICurrencyMovement>() = this;
+    InstanceSlot<ICoinFlight>() = this;
     for (int i = 0; i < maxCoins; ++i) PutBack(animatedCoinPrefab.Instantiate(&transform).Get<RectTransform>());
 }
 

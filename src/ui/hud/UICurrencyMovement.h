@@ -5,11 +5,12 @@
 #include "engine/Core.h"
 #include "engine/canvas/RectTransform.h"
 #include "foundation/Engine.h"
+#include "session/hub/IncomeDisplay.h"
 
 namespace vorrkal {
 
 /// Coins that fly to the currency counter. They are only a show: callers add the currency themselves.
-class UICurrencyMovement : public Component {
+class UICurrencyMovement : public Component, public ICoinFlight {
 public:
     static UICurrencyMovement* Instance();
 
@@ -20,7 +21,7 @@ public:
     Ease easeType = Ease::InBack;
     float spread = 100;  ///< Canvas pixels, each way.
 
-    void AddCurrency(Vec3 worldPosition, int amount);
+    void AddCurrency(Vec3 worldPosition, int amount) override;
     /// From the middle of the screen.
     void AddCurrencyInCanvas(Vec2 anchoredPosition, int amount);
 

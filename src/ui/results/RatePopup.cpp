@@ -26,7 +26,7 @@ void RatePopup::Initialize(UIManager& manager, PopupPanelController& controller)
 
 void RatePopup::OnSkinNotAvailable() {
     const int levelsPassed = LevelSystem::GetLevelIndex() - 1;
-    if (!GameStatusHandler::Instance()->IsWon() || levelsPassed < RemoteValues::GetRateUsLevel()) return;
+    if (!GameStatusHandler::Instance()->Outcome().IsWon() || levelsPassed < RemoteValues::GetRateUsLevel()) return;
     // The notice may come again while the popup is still waiting its turn.
     if (kRateUsed.Get() == 0 && !std::exchange(isRequested, true))
         uiManager->ShowPopup<RatePopup>(OpenType::forced_open);

@@ -117,7 +117,7 @@ void SuccessPanel::OnLeagueHidden() {
 
 void SuccessPanel::Show() {
     // The notice also follows skins that were given before the win, and after it.
-    if (!Hub().IsWon()) return;
+    if (!Hub().Outcome().IsWon()) return;
     if (std::exchange(isShown, true)) {
         if (isResultShown || newSuccessPanelActive) ShowWinner();
         return;

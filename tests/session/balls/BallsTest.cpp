@@ -379,7 +379,7 @@ TEST_F(BallsTest, OnlyTheLeadingMagnetBallPullsWaitingBalls) {
     MagnetArea& magnet = far.Add<MagnetArea>();
     magnet.ballCollider = far.Add<SphereCollider>(1.f);
     magnet.magnet = {10, 8, 1};
-    GameStatusHandler::Instance()->Hold(magnet);
+    GameStatusHandler::Instance()->Holders().Hold(magnet);
     Player().SetMagnet();
     Ball& leader = Spawn(Ahead(3, -4));
     leader.ResetMagnet();

@@ -45,7 +45,7 @@ void SpecialBall::SpawnBalls(Ball& targetBall) {
 
 BallBatch SpecialBall::BatchFor(Ball& targetBall) const {
     const Vec3 position = transform.Position();
-    if (const std::optional<Vec3> way = GameStatusHandler::Instance()->SwarmHolder().PopDirection(transform))
+    if (const std::optional<Vec3> way = GameStatusHandler::Instance()->Holders().Active().PopDirection(transform))
         return {position, launch::Along(*way), true};
     return {WithY(position, targetBall.GetDownPosition()), launch::AlongRoad(targetBall), true};
 }

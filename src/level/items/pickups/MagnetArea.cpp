@@ -21,14 +21,14 @@ void MagnetArea::SetData(const std::string& data) {
 void MagnetArea::OnStart() {
     ballCollider->TriggerEntered().Subscribe(this, [this](Collider& other) { OnBallCollision(other); });
     // Any magnet's end, or the finish, ends them all.
-    Bus().Subscribe<GameEvents::OnMagnetDeactivated>(this, [this] { Hub().Release(*this); });
+    Bus().Subscribe<GameEvents::OnMagnetDeactivated>(this, [this] { Hub().Holders().Release(*this); });
 }
 
 void MagnetArea::OnBallCollision(Collider& other) {
     Ball* ball = RollingBallOf(other);
     if (!canSetMagnet || !ball || ball->IsMagnet() || IsListed(enteredBalls, *ball)) return;
     if (std::exchange(firstTime, false)) {
-        Hub().Hold(*this);
+        Hub().Holders().Hold(*this);
         Bus().Fire(GameEvents::OnMagnetActivated{magnet.MagnetTime, magnet.MagnetRange, magnet.MagnetPower});
         onSwitchedOn.Emit();
         StartRoutine(StartTimer());
@@ -45,7 +45,7 @@ void MagnetArea::ShowEntry(Vec3 position) const {
 
 Routine MagnetArea::StartTimer() {
     co_await Seconds(magnet.MagnetTime);
-    Hub().Release(*this);
+    Hub().Holders().Release(*this);
     Bus().Fire<GameEvents::OnMagnetDeactivated>();
     canSetMagnet = false;
     onSpent.Emit();

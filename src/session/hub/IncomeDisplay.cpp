@@ -1,0 +1,10 @@
+#include "session/hub/IncomeDisplay.h"
+
+#include "foundation/Singleton.h"
+
+namespace vorrkal {
+
+ICoinFlight* ICoinFlight::Instance() { return InstanceSlot<ICoinFlight>().Get(); }
+IIncomeTexts* IIncomeTexts::Instance() { return InstanceSlot<IIncomeTexts>().Get(); }
+
+}  // namespace vorrkal
