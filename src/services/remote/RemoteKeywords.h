@@ -20,8 +20,8 @@ namespace vorrkal {
     X(RemoteInt, MaxIncomeUpgrade, "max_income_upgrade", 20, Within(0, 1000), "levels", "last income level that adds") \
     X(RemoteInt, StartIncomeUpgradeCurrency, "start_income_upgrade_currency", 6, Within(0, 1'000'000), "coins", "first price of the income upgrade") \
     X(RemoteInt, IncreaseIncomeUpgradePerCurrency, "increase_income_upgrade_per_currency", 0, Within(0, 1000), "coins a step", "added to each later price") \
-    X(RemoteFloat, StartDirectionUpgradeValue, "start_direction_upgrade_value", 5, Within(0, 90), "°", "of the direction upgrade at level 1") \
-    X(RemoteFloat, IncreaseDirectionUpgradePerValue, "increase_direction_upgrade_per_value", 2, Within(0, 90), "°", "that each direction level adds") \
+    X(RemoteFloat, StartDirectionUpgradeValue, "start_direction_upgrade_value", 5, Within(0, 1000), "units", "length of the aim line at direction level 1") \
+    X(RemoteFloat, IncreaseDirectionUpgradePerValue, "increase_direction_upgrade_per_value", 2, Within(0, 1000), "units", "that each direction level adds to it") \
     X(RemoteInt, MaxDirectionUpgrade, "max_direction_upgrade", 20, Within(0, 1000), "levels", "last direction level that adds") \
     X(RemoteInt, StartDirectionUpgradeCurrency, "start_direction_upgrade_currency", 6, Within(0, 1'000'000), "coins", "first price of the direction upgrade") \
     X(RemoteInt, IncreaseDirectionUpgradePerCurrency, "increase_direction_upgrade_per_currency", 0, Within(0, 1000), "coins a step", "added to each later price") \

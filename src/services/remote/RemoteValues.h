@@ -36,8 +36,8 @@ struct RemoteJson : RemoteKeyBase {
     X(RemoteBool, RwNotResetInterIntervalActive, "rw_not_reset_inter_active", false, kNoRange, "", "a rewarded ad leaves the interstitial's wait running") \
     X(RemoteBool, NewInterActive, "new_interstitial_active", false, kNoRange, "", "an interstitial follows each rewarded ad that was watched") \
     /* Upgrades, prices and powers */ \
-    X(RemoteBool, DirectionUpgradeIsEnabledRemote, "directionUpgrade_enabled", false, kNoRange, "", "offers the aim's direction upgrade") \
-    X(RemoteInt, DirectionUpgradeMinLevel, "direction_min_level", 5, Within(0, 100'000), "levels", "players who met the direction upgrade by this level keep it") \
+    X(RemoteBool, DirectionUpgradeIsEnabledRemote, "directionUpgrade_enabled", false, kNoRange, "", "offers the direction upgrade, which lengthens the aim line") \
+    X(RemoteInt, DirectionUpgradeMinLevel, "direction_min_level", 5, Within(0, 100'000), "levels", "a player who first met the direction upgrade by this level has it") \
     X(RemoteInt, GetTemporaryFailBonusForBallCount, "temporary_fail_bonus_for_ballCount", 0, Within(0, 100), "levels", "ball-count levels lent after each loss") \
     X(RemoteFloat, GetThrowPower, "static_throwPower", 30, Within(10, 70), "units/s", "speed of a throw") \
     X(RemoteFloat, GetClonePower, "static_clonePower", 15, Within(1, 50), "units/s", "speed at which a pop's balls leave it") \
@@ -79,7 +79,7 @@ struct RemoteJson : RemoteKeyBase {
     X(RemoteBool, GetInfiniteModeActive, "infinite_mode_active", true, kNoRange, "", "chain walls go on past the finish") \
     X(RemoteInt, GetInfiniteModeMinLevel, "infinite_mode_minlevel", 1, Within(0, 100'000), "levels", "first level with endless chain walls") \
     X(RemoteInt, GetInfiniteModeLevelEndObjectIndex, "infinite_mode_levelend_object", 3, Within(0, 1000), "walls", "chain walls shown ahead") \
-    X(RemoteInt, GetChainFactor, "chain_factor", 5, Within(1, 1000), "walls", "chain walls in each step of the endless finish") \
+    X(RemoteInt, GetChainFactor, "chain_factor", 5, Within(1, 1000), "", "hit points that each further chain wall adds, times the level's own factor") \
     X(RemoteBool, GetLevelEndBallActive, "level_end_ball_active", false, kNoRange, "", "chain walls hold bonus balls") \
     X(RemoteInt, GetLevelEndBallMinLevel, "level_end_ball_start_level", 10, Within(0, 100'000), "levels", "first level with bonus balls in the walls") \
     X(RemoteInt, GetLevelEndBallStart, "level_end_ball_start_chain", 2, Within(0, 100'000), "walls", "first wall with a bonus ball") \
@@ -179,12 +179,12 @@ struct RemoteJson : RemoteKeyBase {
     X(RemoteText, ChallengeLevelPopupDescription, "pro_popup_description", "ARE YOU READY FOR PRO LEVELS?", kNoRange, "", "the invitation's text") \
     X(RemoteIntList, ChallengePopUpLevels, "pro_popup_levels", "10,20,30,40,50", Within(0, 100'000), "levels", "where the invitation shows") \
     X(RemoteInt, ChallengeLevelRetryLivesCount, "pro_retry_lives_count", 3, Within(1, 100), "tries", "of a pro level for its fee") \
-    X(RemoteJson, PuzzleLevelsData, "puzzle_levels_data", &RemoteValuesHelperSO::PuzzleLevelsData, kNoRange, "", "JSON: the puzzle levels; the built-in one is assets/remote/puzzle_levels.json") \
+    X(RemoteJson, PuzzleLevelsData, "puzzle_levels_data", &RemoteValuesHelperSO::PuzzleLevelsData, kNoRange, "", "the puzzle levels; the built-in one is assets/remote/puzzle_levels.json") \
     /* Level funnel, zones and league */ \
-    X(RemoteJson, LevelFunnelJson, "level_funnel_json_2", &RemoteValuesHelperSO::LevelFunnelJsonData, kNoRange, "", "JSON: the order of the levels and the boss levels; the built-in one is assets/remote/level_funnel.json") \
+    X(RemoteJson, LevelFunnelJson, "level_funnel_json_2", &RemoteValuesHelperSO::LevelFunnelJsonData, kNoRange, "", "the order of the levels and the boss levels; the built-in one is assets/remote/level_funnel.json") \
     X(RemoteInt, GetChangeZonePerLevel, "change_zone_per_level", 3, Within(0, 1000), "levels", "in each zone") \
     X(RemoteIntList, GetUsableZoneList, "zone_list", "1,2,3,4,5,6,7,8,9,10", Within(0, 1000), "zones", "the zones in turn; a number beyond the zones is left out") \
-    X(RemoteJson, NewLeaderboardData, "new_leaderboard_data", &RemoteValuesHelperSO::LeaderboardData, kNoRange, "", "JSON: the league; the built-in one is assets/remote/league.json") \
+    X(RemoteJson, NewLeaderboardData, "new_leaderboard_data", &RemoteValuesHelperSO::LeaderboardData, kNoRange, "", "the league; the built-in one is assets/remote/league.json") \
     /* Tools and device */ \
     X(RemoteBool, AdminPanelActive, "admin_panel_active", false, kNoRange, "", "shows the staging panel's button") \
     X(RemoteBool, DebuggerActive, "debugger_active", false, kNoRange, "", "the debug console")
