@@ -25,7 +25,8 @@ struct RemoteJson : RemoteKeyBase {
 };
 
 /// The game's remote settings: type, getter, key, default, sound values, unit ("" where there is none), and what it
-/// does. docs/settings.md's table is made from these three tables (this one, RemoteKeywords' and ConfigVars').
+/// does. A new key is one line in one of the three tables (this one, RemoteKeywords' and ConfigVars'), which make
+/// docs/settings.md's table; RemoteKeyTableTest says when to write that anew.
 // clang-format off
 #define VORRKAL_REMOTE_VALUES(X) \
     /* Advertising */ \
