@@ -1,5 +1,7 @@
 #include "social/Leaderboard.h"
 
+#include "services/remote/RemoteKeywords.h"
+
 namespace vorrkal::QuillbexSocial {
 namespace {
 
@@ -72,7 +74,7 @@ void Leaderboard::CreateCache(Action onResponse, TextCallback onError) {
             WhileAlive(onFailure));
     };
     // A second start during the first fetch waits for that fetch with the first caller.
-    if (!cache) cache.emplace(fetch, RemoteSeconds("social_lb_caching_interval_seconds", 30));
+    if (!cache) cache.emplace(fetch, RemoteKeywords::LeaderboardCacheSeconds());
     cache->GetData(
         [this, onResponse](const LeaderboardContainer& container) {
             QuillbexLog::Log(kTag, "Global Leaderboard cached");

@@ -1,5 +1,7 @@
 #include "social/Social.h"
 
+#include "services/remote/RemoteKeywords.h"
+
 namespace vorrkal::QuillbexSocial {
 namespace {
 
@@ -57,7 +59,7 @@ bool SocialIdPlayerCache::IsPlayerCached(const std::string& socialId, Player& pl
 void SocialOps::GetPlayer(std::function<void(const GenericResponse<Player>&)> onResponse, TextCallback onError,
                           HttpClient::Callback onFailedResponse) {
     Post<Player>(Endpoints().PlayerEp, PrepareBodyJson(PlayerRequest()), std::move(onResponse), std::move(onError),
-                 RemoteSeconds("social_player_timeout", 5), std::move(onFailedResponse));
+                 RemoteKeywords::PlayerTimeout(), std::move(onFailedResponse));
 }
 
 void SocialOps::UpdatePlayer(const Player& player, std::function<void(const GenericResponse<Player>&)> onResponse,

@@ -3,7 +3,6 @@
 #include "engine/storage/Prefs.h"
 #include "foundation/BadValues.h"
 #include "foundation/Singleton.h"
-#include "services/remote/RemoteConfig.h"
 #include "services/sdk/SdkUtils.h"
 #include "social/Social.h"
 
@@ -135,15 +134,6 @@ std::optional<Json> SocialDataStore::ReadStored(const std::string& key) {
         QuillbexLog::LogError("TournamentDataStoreInternal", error.what());
     }
     return std::nullopt;
-}
-
-int RemoteSeconds(const char* key, int fallback) {
-    return WithinOr(key, RemoteConfig::GetInstance().GetInt(key, fallback), 0, kMostRemoteSeconds, fallback);
-}
-
-float RemoteInterval(const char* key, float fallback) {
-    const float seconds = PositiveOr(key, RemoteConfig::GetInstance().GetFloat(key, fallback), fallback);
-    return WithinOr(key, seconds, 0.f, float(kMostRemoteSeconds), fallback);
 }
 
 }  // namespace vorrkal::QuillbexSocial

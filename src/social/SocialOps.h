@@ -145,11 +145,4 @@ std::optional<T> SocialDataStore::Load(const std::string& key) {
     }
 }
 
-/// A remote time-out or cache interval in whole seconds, where 0 is none; one out of range gives the fallback, with a
-/// log line.
-int RemoteSeconds(const char* key, int fallback);
-/// A remote wait between refreshes, which must be more than 0.
-float RemoteInterval(const char* key, float fallback);
-constexpr int kMostRemoteSeconds = 24 * 3600;
-
 }  // namespace vorrkal::QuillbexSocial

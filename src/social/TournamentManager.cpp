@@ -1,5 +1,7 @@
 #include "social/TournamentManager.h"
 
+#include "services/remote/RemoteKeywords.h"
+
 namespace vorrkal::QuillbexSocial {
 namespace {
 
@@ -94,8 +96,8 @@ void TournamentResult::Claim(Action onResponse, TextCallback onError) {
 }
 
 TournamentManagerService::TournamentManagerService()
-    : checkInterval(RemoteInterval("tournament_update_interval", 30)),
-      endingSoonInterval(RemoteInterval("tournament_ending_soon_update_interval", 5)) {
+    : checkInterval(RemoteKeywords::TournamentUpdateInterval()),
+      endingSoonInterval(RemoteKeywords::TournamentEndingSoonInterval()) {
     TournamentNotices& notices = TournamentNotices::Instance();
     notices.onTournamentJoined.Subscribe(this, [this] { HandleTournamentJoined(); });
     notices.onTournamentClaimed.Subscribe(this, [this] {

@@ -1,5 +1,7 @@
 #include "social/TournamentRepository.h"
 
+#include "services/remote/RemoteKeywords.h"
+
 namespace vorrkal::QuillbexSocial {
 namespace {
 
@@ -45,7 +47,7 @@ void TournamentOps::MakeRequest(const std::string& url, std::string body, OnResp
             if (onError) onError(fmt::format("Error {}: {}", code, message));
         });
     };
-    Post<T>(url, std::move(body), onAnswer, onError, RemoteSeconds("tournament_base_timeout", 30), onFailed);
+    Post<T>(url, std::move(body), onAnswer, onError, RemoteKeywords::TournamentTimeout(), onFailed);
 }
 
 void TournamentOps::GetTournaments(OnResponse<TournamentsResponse> onResponse, TextCallback onError) {
@@ -101,7 +103,7 @@ void TournamentOps::AddScores(int tournamentId, int scheduleId, std::vector<Play
 
 void TournamentOps::TournamentHealthCheck(Action onSuccess, Action onError) {
     const HttpRequest request{.url = Endpoints().HealthCheckEp,
-                              .timeoutSeconds = float(RemoteSeconds("tournament_health_check_timeout", 5))};
+                              .timeoutSeconds = float(RemoteKeywords::TournamentHealthCheckTimeout())};
     HttpClient::Instance().Send(SocialCore(), request, [onSuccess, onError](const HttpResponse& answer) {
         if (answer.outcome != HttpOutcome::Success) {
             if (onError) onError();
@@ -199,8 +201,8 @@ void TournamentRepository::AddScore(int tournamentId, int scheduleId, int score,
         Store().DeleteOfflineScores(tournamentId, scheduleId);
         if (onError) onError(kEndedMessage);
     };
-    TournamentOps::AddScore(score, tournamentId, scheduleId, RemoteSeconds("tournament_add_score_timeout", 5), onAnswer,
-                            queue, onFailed);
+    TournamentOps::AddScore(score, tournamentId, scheduleId, RemoteKeywords::TournamentScoreTimeout(), onAnswer, queue,
+                            onFailed);
 }
 
 void TournamentRepository::SyncOfflineScores(int tournamentId, int scheduleId) const {
@@ -218,7 +220,7 @@ void TournamentRepository::SyncOfflineScores(int tournamentId, int scheduleId) c
         if (isDelivered) Store().RemoveOfflineScores(run.first, run.second, sent);
     };
     TournamentOps::AddScores(
-        tournamentId, scheduleId, std::move(scores), RemoteSeconds("tournament_add_scores_timeout", 5),
+        tournamentId, scheduleId, std::move(scores), RemoteKeywords::TournamentScoresTimeout(),
         [settle](const auto&) { settle(true); },
         [settle, tournamentId](const std::string& message) {
             settle(false);

@@ -34,16 +34,17 @@ void Haptic(HapticTypes type) {
 
 }  // namespace
 
-// A missing entry, or one that is no factor above 0, counts as 1.
+// A missing entry, or one that is no factor above 0 and within the setting's range, counts as 1.
 float PinballLevelEndFactor(int levelEndIndex) {
-    const std::vector<std::string> counts = Split(RemoteKeywords::LevelEndCounts(), ',');
+    const RemoteList& setting = RemoteKeywords::LevelEndCounts;
+    const std::vector<std::string> counts = Split(setting(), ',');
     const size_t at = size_t(RemoteValues::PinballLevelEndSlot(levelEndIndex));
     if (at >= counts.size()) {
         ReportBadValue("level_end_counts", fmt::format("has no entry for level end {}", at));
         return 1;
     }
     const std::optional<float> factor = ParseFloat(counts[at]);
-    if (factor && *factor > 0) return *factor;
+    if (factor && *factor > 0 && setting.bounds.Holds(*factor)) return *factor;
     ReportBadValue("level_end_counts", fmt::format("entry {} \"{}\" is no factor above 0", at, counts[at]));
     return 1;
 }

@@ -3,6 +3,7 @@
 #include "engine/storage/Prefs.h"
 #include "services/analytics/Quillbex.h"
 #include "services/analytics/TamberEventUtils.h"
+#include "services/remote/RemoteKeywords.h"
 #include "services/sdk/Providers.h"
 #include "services/sdk/QuillbexCore.h"
 
@@ -19,9 +20,8 @@ constexpr const char* kFormatNames[] = {"Banner", "Interstitial", "RewardedAd", 
 
 /// Tells the social network of a player who earns much on the first day, and from then on of each further step.
 void ForwardRevenue(float revenue) {
-    const RemoteConfig& remote = RemoteConfig::GetInstance();
-    const double firstThreshold = remote.GetDouble("rev_fw_threshold", 1000);
-    const double step = firstThreshold * remote.GetInt("rev_fw_frequency_percentage", 10) / 100;
+    const double firstThreshold = RemoteKeywords::RevenueForwardThreshold();
+    const double step = firstThreshold * RemoteKeywords::RevenueForwardStepPercentage() / 100;
     const bool hasForwarded = kFirstForward.Get() == "True";
     const double threshold = hasForwarded ? step : firstThreshold;
 

@@ -8,6 +8,7 @@
 #include "services/ads/AdRevenue.h"
 #include "services/analytics/Quillbex.h"
 #include "services/analytics/TamberEventUtils.h"
+#include "services/remote/RemoteKeywords.h"
 #include "services/sdk/Providers.h"
 #include "services/sdk/QuillbexCore.h"
 #include "services/sdk/QuillbexLog.h"
@@ -63,14 +64,13 @@ struct AdConfig {
     }
 };
 
-const RemoteConfig& Remote() { return RemoteConfig::GetInstance(); }
 const TamberMediationIds& Ids() { return App().Service<TamberMediationIds>(); }
 OpenResponse Response() {
     return QuillbexCore::Instance() ? QuillbexCore::Instance()->GetOpenResponse() : OpenResponse{};
 }
 
-std::string CustomUnit(std::string_view format, const std::string& fallback) {
-    const std::string custom = Remote().Get(fmt::format("tb_custom_{}_ad_unit_id_android", format), "");
+std::string CustomUnit(const RemoteText& setting, const std::string& fallback) {
+    const std::string custom = setting();
     return custom.empty() ? fallback : custom;
 }
 
@@ -80,10 +80,7 @@ std::vector<int> RetryPeriods(const Json& adConfig) {
         std::vector<int> periods;
         for (const Json& item : adConfig["retry_periods"].Items())
             periods.push_back(item.IsText() ? ToInt(item.As<std::string>()) : item.As<int>());
-        if (periods.empty()) {
-            for (const std::string& item : Split(Remote().Get("retry_periods", "2,4,8,16"), ','))
-                periods.push_back(ToInt(item));
-        }
+        if (periods.empty()) return RemoteKeywords::RetryPeriods();
         if (std::ranges::min(periods) < 1) throw FormatError("a wait must be a second or more");
         return periods;
     };
@@ -92,10 +89,9 @@ std::vector<int> RetryPeriods(const Json& adConfig) {
 
 /// Empty while there is to be no app-open ad.
 std::string AppOpenUnit() {
-    const bool isAvailable = Remote().GetBool("app_open_ads_enabled", false) &&
-                             !PlayerPrefsController::NO_ADS_PURCHASED.Get() &&
-                             QuillbexCore::HoursSinceInstall() >= Remote().GetInt("app_open_delay_hour", 24);
-    return isAvailable ? Remote().Get("app_open_ad_unit_id_android", "") : "";
+    const bool isAvailable = RemoteKeywords::AppOpenAdsEnabled() && !PlayerPrefsController::NO_ADS_PURCHASED.Get() &&
+                             QuillbexCore::HoursSinceInstall() >= RemoteKeywords::AppOpenDelayHours();
+    return isAvailable ? RemoteKeywords::AppOpenUnit() : "";
 }
 
 }  // namespace
@@ -107,17 +103,17 @@ void Manager::initLegacy() {
     const Json json = Response().ad_config;
     const AdConfig config =
         json.IsNull() ? AdConfig{} : TryRead("ad_config", [&] { return json.As<AdConfig>(); }).value_or(AdConfig{});
-    const auto configure = [&](AdLoader& loader, std::string_view format, const FullScreenIds& ids, bool hasBidFloor) {
-        loader.plainUnit = CustomUnit(format, ids.plain);
+    const auto configure = [&](AdLoader& loader, const RemoteText& unit, const FullScreenIds& ids, bool hasBidFloor) {
+        loader.plainUnit = CustomUnit(unit, ids.plain);
         loader.tiers = config.bidfloor_test_flow_enabled ? ids.testFlowTiers : ids.tiers;
         loader.bidSlot = ids.bidSlot;
         loader.isBidFloorEnabled = config.bidfloor_enabled && hasBidFloor && loader.HasValidTiers();
         loader.retries.timers = bannerRetries.timers;
     };
-    bannerAdUnit = CustomUnit("banner", Ids().banner);
+    bannerAdUnit = CustomUnit(RemoteKeywords::BannerUnit, Ids().banner);
     bannerRetries.timers = RetryPeriods(json);
-    configure(interstitials, "interstitial", Ids().interstitial, config.bidfloor_int_enabled);
-    configure(rewarded, "rewarded", Ids().rewarded, config.bidfloor_rw_enabled);
+    configure(interstitials, RemoteKeywords::InterstitialUnit, Ids().interstitial, config.bidfloor_int_enabled);
+    configure(rewarded, RemoteKeywords::RewardedUnit, Ids().rewarded, config.bidfloor_rw_enabled);
 }
 
 void Manager::InitMediation(const std::string& consent) {
@@ -133,8 +129,7 @@ void Manager::InitMediation(const std::string& consent) {
     if (!Ids().bidderAppId.empty()) App().Service<HeaderBidding>().Start(Ids().bidderAppId);
     Mediation().onInitialized.Subscribe(this, [this] { OnMediationInitialized(); });
     Mediation().onNotice.Subscribe(this, [this](const AdNotice& notice) { OnNotice(notice); });
-    Mediation().Initialize(App().Setting("VORRKAL_AD_KEY"),
-                           Remote().GetBool("toolkit_ads_verbose_logging_enabled", false));
+    Mediation().Initialize(App().Setting("VORRKAL_AD_KEY"), RemoteKeywords::AdsVerboseLogging());
 }
 
 void Manager::OnMediationInitialized() {
@@ -159,7 +154,7 @@ Routine Manager::LoadFirstAds() {
 }
 
 Routine Manager::AnnounceReadiness() {
-    const float timeout = Remote().GetFloat("adjust_adid_timeout", 1);
+    const float timeout = RemoteKeywords::AdidTimeout();
     while (IAttribution::Instance().Data().adid.empty()) {
         if (Time::RealNow() - mediationInitializeTime >= timeout) {
             QuillbexLog::LogError(kTag, "ADID fetch timed out after " + FormatShortest(timeout) + " seconds");
@@ -217,7 +212,7 @@ void Manager::SetUpAppOpenAds() {
     App().onPause.Subscribe(this, [this](bool isPaused) {
         // No frames run in the background, so only the wall clock knows how long the player was away.
         const double away = App().UnixTime() - std::exchange(pausedAt, App().UnixTime());
-        if (!isPaused && away >= Remote().GetFloat("app_open_ads_app_pause_seconds", 30)) ShowOrLoadAppOpenAd();
+        if (!isPaused && away >= RemoteKeywords::AppOpenPauseSeconds()) ShowOrLoadAppOpenAd();
     });
 }
 
@@ -225,7 +220,7 @@ void Manager::ShowOrLoadAppOpenAd() const {
     const std::string unit = AppOpenUnit();
     if (unit.empty()) return;
     const bool isReady = Mediation().IsReady(unit);
-    if (Remote().GetBool("app_open_ads_debugger_enabled", false))
+    if (RemoteKeywords::AppOpenAdsDebuggerEnabled())
         log::Info(isReady ? "Showing an app-open ad" : "Loading an app-open ad");
     isReady ? Mediation().Show(AdFormat::AppOpen, unit, "") : Mediation().Load(AdFormat::AppOpen, unit, "");
 }

@@ -3,7 +3,6 @@
 #include "engine/core/Application.h"
 #include "engine/debug/DebugConsole.h"
 #include "foundation/BadValues.h"
-#include "foundation/GameConstants.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prefs/PlayerPrefsController.h"
 #include "foundation/util/Extensions.h"
@@ -32,55 +31,53 @@ void LoadValue(const char* key, int& value) { value = RemoteConfig::GetInstance(
 void LoadValue(const char* key, float& value) { value = RemoteConfig::GetInstance().GetFloat(key, value); }
 void LoadValue(const char* key, std::string& value) { value = RemoteConfig::GetInstance().Get(key, value); }
 
-/// The values of a setting that the game can play with; `isPositive` leaves out the least itself.
-struct SoundValues {
-    std::string_view key;
-    float least, most;
-    bool isPositive = false;
-};
+template <class T>
+SoundRange<T> Sound(Within range) {
+    return SoundRange<T>::Of(range);
+}
 
-constexpr float kUnbounded = std::numeric_limits<float>::max();
-constexpr SoundValues kSoundValues[] = {
-    {"pinball_balls_reflect_force", 0, 100},
-    {"pinball_balls_helper_force", 0, 100},
-    {"pinball_ball_speed_clamp", 0, kUnbounded, true},
-    {"pinball_split_size", 0, 5},
-    {"pinball_bounce_no_collision_duration", 0, 60},
-    {"extra_force_reverse_angle", 0, 180},
-    {"level_end_start_gravity", 0, 100},
-    {"level_end_max_gravity", 0, 100},
-    {"pinball_shoot_force", 0, kUnbounded, true},
-    {"pinball_shoot_delay", 0, 10},
-    {"pinball_input_aimed_ball_count", 1, 1000},
-    {"booster_collectable_maxCount", 0, 1000},
-    {"booster_powerPunch_multiplier", 0, kUnbounded, true},
-    // The upgrades of the new economy: the first price in coins, and the last level that adds to a value.
-    {"income_start_value", 0, 1'000'000},
-    {"count_start_value", 0, 1'000'000},
-    {"max_income_upgrade_new", 0, 1000},
-    {"max_count_upgrade_new", 0, 1000},
-};
-
-/// Each entry of the effect lists: coins per ball claimed, and balls per pop. A pop of no balls would leave every
-/// level that needs its pops unwinnable.
-constexpr SoundRange<float> kIncomeEffects{0, GameConstants::MOST_INCOME}, kCountEffects{1, 1000};
-
-std::vector<float> Effects(std::string_view key, const std::string& text, const std::string& builtIn,
-                           SoundRange<float> sound) {
+std::vector<float> Effects(std::string_view key, const std::string& text, const std::string& builtIn, Within range) {
+    const auto sound = Sound<float>(range);
     return EachWithinOr(key, Extensions::GetFloatSplit(text, '-', 1), sound.least, sound.most,
                         Extensions::GetFloatSplit(builtIn, '-', 1));
 }
 
-void KeepSound(const SoundValues& sound, float& value, float fallback) {
-    value = sound.isPositive ? PositiveOr(sound.key, value, fallback)
-                             : WithinOr(sound.key, value, sound.least, sound.most, fallback);
+/// A text with a range is a list, whose getter keeps each of its numbers within it.
+template <class T>
+void KeepSound(std::string_view key, T& value, const T& fallback, Within range) {
+    if constexpr (!std::is_same_v<T, std::string>) {
+        const auto sound = Sound<T>(range);
+        value = WithinOr(key, value, sound.least, sound.most, fallback);
+    }
 }
-void KeepSound(const SoundValues& sound, int& value, int fallback) {
-    const int most = int(std::min<double>(sound.most, std::numeric_limits<int>::max()));
-    value = WithinOr(sound.key, value, int(sound.least), most, fallback);
+template <class T>
+void KeepSound(std::string_view, T&, const T&, NoRange) {}
+
+template <class T>
+RemoteKeyRow Row(std::string_view type, std::string_view key, const T& fallback, Within range, std::string_view unit,
+                 std::string_view meaning) {
+    const std::string text = [&] {
+        if constexpr (std::is_same_v<T, std::string>)
+            return fallback;
+        else
+            return DescribeNumber(fallback);
+    }();
+    const bool isInt = std::is_same_v<T, int>;
+    return {type, key, text, unit, isInt ? Sound<int>(range).Describe() : Sound<float>(range).Describe(), meaning};
 }
-void KeepSound(const SoundValues&, bool&, bool) {}
-void KeepSound(const SoundValues&, std::string&, const std::string&) {}
+RemoteKeyRow Row(std::string_view type, std::string_view key, bool fallback, NoRange, std::string_view unit,
+                 std::string_view meaning) {
+    return {type, key, fallback ? "true" : "false", unit, "", meaning};
+}
+RemoteKeyRow Row(std::string_view type, std::string_view key, const std::string& fallback, NoRange,
+                 std::string_view unit, std::string_view meaning) {
+    return {type, key, fallback, unit, "", meaning};
+}
+
+constexpr std::string_view TypeName(std::string_view type, bool hasRange) {
+    if (type != "std::string") return type;
+    return hasRange ? "list" : "text";
+}
 
 }  // namespace
 
@@ -96,19 +93,18 @@ void ConfigVars::Load() {
 
 // A value outside its sound values is reported, and the built-in one stands in for it.
 void ConfigVars::KeepSoundValues() {
-    ConfigVars builtIn;
-    const std::vector<Property> own = Properties(), fallbacks = builtIn.Properties();
-    for (const SoundValues& sound : kSoundValues) {
-        const auto found =
-            std::ranges::find(own, sound.key, [](const Property& property) { return std::string_view(property.name); });
-        if (found == own.end()) {
-            log::Error(fmt::format("\"{}\" has sound values but is no setting", sound.key));
-            continue;
-        }
-        const Property& fallback = fallbacks[size_t(found - own.begin())];
-        std::visit([&](auto* value) { KeepSound(sound, *value, *std::get<decltype(value)>(fallback.value)); },
-                   found->value);
-    }
+    const ConfigVars builtIn;
+#define VORRKAL_KEEP(type, name, fallback, range, ...) KeepSound(#name, name, builtIn.name, range);
+    VORRKAL_CONFIG_VARS(VORRKAL_KEEP)
+#undef VORRKAL_KEEP
+}
+
+std::vector<RemoteKeyRow> ConfigVars::Rows() {
+    const ConfigVars builtIn;
+#define VORRKAL_ROW(type, name, fallback, range, unit, meaning, category) \
+    Row(TypeName(#type, !std::is_same_v<decltype(range), const NoRange>), #name, builtIn.name, range, unit, meaning),
+    return {VORRKAL_CONFIG_VARS(VORRKAL_ROW)};
+#undef VORRKAL_ROW
 }
 
 void ConfigVars::RegisterWithConsole() {
@@ -127,7 +123,7 @@ void ConfigVars::RegisterWithConsole() {
 }
 
 std::vector<ConfigVars::Property> ConfigVars::Properties() {
-#define VORRKAL_DESCRIBE(type, name, fallback, category) {#name, category, &name},
+#define VORRKAL_DESCRIBE(type, name, fallback, range, unit, meaning, category) {#name, category, &name},
     return {VORRKAL_CONFIG_VARS(VORRKAL_DESCRIBE)};
 #undef VORRKAL_DESCRIBE
 }
@@ -137,14 +133,17 @@ std::span<const ConfigVars::Action> ConfigVars::Actions() { return kActions; }
 void ConfigVars::OnPanelVisibilityChanged(bool isVisible) { Time::SetScale(isVisible ? 0 : 1); }
 
 std::vector<int> ConfigVars::CountUpgradeButtonSpriteLevels() const {
-    return ParseOr("upgrade_panel_count_icon_levels", upgrade_panel_count_icon_levels,
-                   ConfigVars().upgrade_panel_count_icon_levels,
-                   [](auto text) { return Extensions::GetIntSplit(text, ','); });
+    constexpr std::string_view key = "upgrade_panel_count_icon_levels";
+    const auto parse = [](auto text) { return Extensions::GetIntSplit(text, ','); };
+    const std::string builtIn = ConfigVars().upgrade_panel_count_icon_levels;
+    const auto sound = Sound<int>(Ranges::upgrade_panel_count_icon_levels);
+    return EachWithinOr(key, ParseOr(key, upgrade_panel_count_icon_levels, builtIn, parse), sound.least, sound.most,
+                        parse(builtIn));
 }
 
 std::vector<float> ConfigVars::IncomeEffects() const {
     return Effects("income_upgrade_effects", income_upgrade_effects, ConfigVars().income_upgrade_effects,
-                   kIncomeEffects);
+                   Ranges::income_upgrade_effects);
 }
 /// A piece that does not read makes the whole list the built-in one: read as 1, as in the other lists, it left pops
 /// that add no ball, and every level unwinnable.
@@ -154,9 +153,9 @@ std::vector<float> ConfigVars::CountEffects() const {
     const std::vector<float> pieces = Extensions::GetFloatSplit(count_upgrade_effects, '-', NAN);
     if (std::ranges::any_of(pieces, [](float piece) { return std::isnan(piece); })) {
         ReportBadValue(key, fmt::format("\"{}\" has a piece that is no number", count_upgrade_effects));
-        return Effects(key, builtIn, builtIn, kCountEffects);
+        return Effects(key, builtIn, builtIn, Ranges::count_upgrade_effects);
     }
-    return Effects(key, count_upgrade_effects, builtIn, kCountEffects);
+    return Effects(key, count_upgrade_effects, builtIn, Ranges::count_upgrade_effects);
 }
 float ConfigVars::IncomeEffect(int index) const {
     return NearestEntry("income_upgrade_effects", IncomeEffects(), index);

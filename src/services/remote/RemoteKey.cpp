@@ -5,6 +5,7 @@
 #include "services/remote/RemoteConfig.h"
 
 namespace vorrkal {
+namespace {}  // namespace
 
 bool RemoteBool::operator()() const { return RemoteConfig::GetInstance().GetBool(key, fallback); }
 int RemoteInt::operator()() const {
@@ -23,5 +24,29 @@ std::vector<int> RemoteIntList::operator()() const {
 }
 
 int RemoteIntList::At(int index) const { return NearestEntry(key, (*this)(), index); }
+
+RemoteKeyRow RemoteBool::Row() const { return {"bool", key, fallback ? "true" : "false", unit, "", meaning}; }
+RemoteKeyRow RemoteInt::Row() const { return {"int", key, DescribeNumber(fallback), unit, bounds.Describe(), meaning}; }
+RemoteKeyRow RemoteFloat::Row() const {
+    return {"float", key, DescribeNumber(fallback), unit, bounds.Describe(), meaning};
+}
+RemoteKeyRow RemoteText::Row() const { return {"text", key, std::string(fallback), unit, "", meaning}; }
+RemoteKeyRow RemoteIntList::Row() const {
+    return {"int list", key, std::string(fallback), unit, bounds.Describe(), meaning};
+}
+RemoteKeyRow RemoteList::Row() const { return {"list", key, std::string(fallback), unit, bounds.Describe(), meaning}; }
+
+std::string DescribeNumber(int value) {
+    std::string digits = fmt::format("{}", value);
+    const auto first = value < 0 ? 1 : 0;
+    if (std::abs(int64_t{value}) < 10'000) return digits;
+    for (auto at = std::ssize(digits) - 3; at > first; at -= 3) digits.insert(size_t(at), ",");
+    return digits;
+}
+
+std::string DescribeNumber(float value) {
+    const bool isWhole = value == std::floor(value) && std::abs(value) < float(std::numeric_limits<int>::max());
+    return isWhole ? DescribeNumber(int(value)) : fmt::format("{}", value);
+}
 
 }  // namespace vorrkal

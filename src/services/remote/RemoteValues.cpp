@@ -14,12 +14,6 @@ namespace {
 
 /// Far more entries than any list needs; a larger count is a slip that would eat the memory.
 constexpr int kMaxListLength = 10'000;
-/// Of one price of a curve over the one before it.
-constexpr SoundRange<float> kPriceFactors{1, 10};
-/// The upgrade levels that one rewarded ad gives.
-constexpr SoundRange<int> kAdUpgradeLevels{1, 100};
-/// The coins of one entry of the pinball rewards.
-constexpr SoundRange<int> kPinballCoins{0, 1'000'000};
 
 struct ShopTiers {
     std::vector<std::string> names = Split(RemoteKeywords::NewShopTiers(), ',');
@@ -47,19 +41,30 @@ std::vector<T> NonEmpty(std::vector<T> list) {
     return list;
 }
 
-std::vector<int> Frequency(const RemoteText& setting) {
-    return ParseOr(setting.key, setting(), setting.fallback,
-                   [](auto text) { return NonEmpty(RemoteValues::GetFrequency(text)); });
+/// Count-value items, each value within the setting's range.
+std::vector<int> Frequency(const RemoteList& setting) {
+    const auto values = ParseOr(setting.key, setting(), setting.fallback,
+                                [](auto text) { return NonEmpty(RemoteValues::GetFrequency(text)); });
+    return EachWithinOr(setting.key, values, int(setting.bounds.least), int(setting.bounds.most),
+                        RemoteValues::GetFrequency(setting.fallback));
 }
 
-std::vector<float> Prices(const RemoteText& setting, std::string_view text, char separator, int start, int per) {
-    return ParseOr(setting.key, text, setting.fallback, [&](auto items) {
-        return NonEmpty(RemoteValues::GetCurrencyFrequency(start, per, Split(items, separator)));
+/// A price curve of count-factor items, each factor within `factors`.
+struct PriceCurve {
+    std::string_view key, text, builtInText;
+    char separator;
+    SoundRange<float> factors;
+};
+
+std::vector<float> Prices(const PriceCurve& curve, int start, int per) {
+    return ParseOr(curve.key, curve.text, curve.builtInText, [&](auto items) {
+        return NonEmpty(RemoteValues::GetCurrencyFrequency(start, per, Split(items, curve.separator), curve.factors));
     });
 }
 
 std::vector<float> OldEconomyPrices(const RemoteInt& start, const RemoteInt& per) {
-    return Prices(RemoteKeywords::UpgradeCosts, RemoteKeywords::UpgradeCosts(), '*', start(), per());
+    const RemoteList& costs = RemoteKeywords::UpgradeCosts;
+    return Prices({costs.key, costs(), costs.fallback, '*', costs.bounds}, start(), per());
 }
 
 }  // namespace
@@ -73,7 +78,8 @@ bool RemoteValues::DirectionUpgradeIsEnabled() {
 std::vector<float> RemoteValues::GetCountCurrencyFrequency() {
     const auto& vars = ConfigVars::Instance();
     if (vars.is_new_economy_remotes_on) {
-        return Prices({"count_upgrade_costs", ConfigVars().count_upgrade_costs}, vars.count_upgrade_costs, ';',
+        return Prices({"count_upgrade_costs", vars.count_upgrade_costs, ConfigVars().count_upgrade_costs, ';',
+                       SoundRange<float>::Of(ConfigVars::Ranges::count_upgrade_costs)},
                       vars.count_start_value, 0);
     }
     return OldEconomyPrices(RemoteKeywords::StartCountUpgradeCurrency, RemoteKeywords::IncreaseCountUpgradePerCurrency);
@@ -82,7 +88,8 @@ std::vector<float> RemoteValues::GetCountCurrencyFrequency() {
 std::vector<float> RemoteValues::GetIncomeCurrencyFrequency() {
     const auto& vars = ConfigVars::Instance();
     if (vars.is_new_economy_remotes_on) {
-        return Prices({"income_upgrade_costs", ConfigVars().income_upgrade_costs}, vars.income_upgrade_costs, ';',
+        return Prices({"income_upgrade_costs", vars.income_upgrade_costs, ConfigVars().income_upgrade_costs, ';',
+                       SoundRange<float>::Of(ConfigVars::Ranges::income_upgrade_costs)},
                       vars.income_start_value, 0);
     }
     return OldEconomyPrices(RemoteKeywords::StartIncomeUpgradeCurrency,
@@ -94,11 +101,7 @@ std::vector<float> RemoteValues::GetDirectionCurrencyFrequency() {
                             RemoteKeywords::IncreaseDirectionUpgradePerCurrency);
 }
 
-std::vector<int> RemoteValues::GetUpgradeMultiplierValues() {
-    const RemoteText& setting = RemoteKeywords::UpgradeMultipliers;
-    return EachWithinOr(setting.key, Frequency(setting), kAdUpgradeLevels.least, kAdUpgradeLevels.most,
-                        GetFrequency(setting.fallback));
-}
+std::vector<int> RemoteValues::GetUpgradeMultiplierValues() { return Frequency(RemoteKeywords::UpgradeMultipliers); }
 
 std::vector<int> RemoteValues::GetSkinRewardLevels() { return Frequency(RemoteKeywords::SkinRewardLevels); }
 
@@ -108,14 +111,15 @@ int RemoteValues::PinballLevelEndSlot(int levelEndIndex) {
 }
 
 std::vector<std::string> RemoteValues::PinBallRewardIDList() {
-    const RemoteText& setting = RemoteKeywords::PinballRewardList;
+    const RemoteList& setting = RemoteKeywords::PinballRewardList;
     std::vector<std::string> entries = Split(setting(), ',');
     const std::vector<std::string> builtIn = Split(setting.fallback, ',');
+    const auto coinRange = SoundRange<int>{int(setting.bounds.least), int(setting.bounds.most)};
     for (size_t i = 0; i < entries.size(); ++i) {
         const std::optional<int> coins = ParseInt(entries[i]);
-        if (!coins || (*coins >= kPinballCoins.least && *coins <= kPinballCoins.most)) continue;
-        ReportBadValue(setting.key, fmt::format("{} coins is not between {} and {}", *coins, kPinballCoins.least,
-                                                kPinballCoins.most));
+        if (!coins || coinRange.Holds(*coins)) continue;
+        ReportBadValue(setting.key,
+                       fmt::format("{} coins is not between {} and {}", *coins, coinRange.least, coinRange.most));
         entries[i] = builtIn[std::min(i, builtIn.size() - 1)];
     }
     return entries;
@@ -126,9 +130,8 @@ void RemoteValues::SetRemoteValuesHelper(const RemoteValuesHelperSO& remoteHelpe
     App().Service<RemoteValuesHelperSO>() = remoteHelper;
 }
 
-RemoteText RemoteValues::LevelFunnelJson() { return {"level_funnel_json_2", BuiltInJson().LevelFunnelJsonData}; }
-RemoteText RemoteValues::NewLeaderboardData() { return {"new_leaderboard_data", BuiltInJson().LeaderboardData}; }
-RemoteText RemoteValues::PuzzleLevelsData() { return {"puzzle_levels_data", BuiltInJson().PuzzleLevelsData}; }
+RemoteText RemoteJson::operator()() const { return {key, BuiltInJson().*builtIn, kNoRange, unit, meaning}; }
+RemoteKeyRow RemoteJson::Row() const { return {"JSON", key, "built in", unit, "", meaning}; }
 
 LevelFunnelData RemoteValues::LevelFunnel() {
     const RemoteText setting = LevelFunnelJson();
@@ -136,7 +139,9 @@ LevelFunnelData RemoteValues::LevelFunnel() {
 }
 
 std::vector<float> RemoteValues::PinballLevelEndCounts() {
-    return GetFloatSplit(RemoteKeywords::LevelEndCounts(), ',', 1);
+    const RemoteList& setting = RemoteKeywords::LevelEndCounts;
+    return EachWithinOr(setting.key, GetFloatSplit(setting(), ',', 1), setting.bounds.least, setting.bounds.most,
+                        {1.f});
 }
 
 std::vector<int> RemoteValues::GetIntSplit(std::string_view text, char separator) {
@@ -157,15 +162,16 @@ std::vector<int> RemoteValues::GetFrequency(std::string_view text) {
 }
 
 std::vector<float> RemoteValues::GetCurrencyFrequency(int startValue, int perValue,
-                                                      const std::vector<std::string>& items) {
+                                                      const std::vector<std::string>& items,
+                                                      SoundRange<float> factors) {
     std::vector<float> prices;
     for (const std::string& itemText : items) {
         const CountedItem item(itemText, prices.size());
         const float factor = ToFloat(item.value);
         if (prices.empty() && item.count == 0) throw FormatError("the first count is 0, so there is no start price");
-        if (!(factor >= kPriceFactors.least && factor <= kPriceFactors.most))
-            throw FormatError(fmt::format("a factor of {} is not between {} and {}", factor, kPriceFactors.least,
-                                          kPriceFactors.most));
+        if (!factors.Holds(factor))
+            throw FormatError(
+                fmt::format("a factor of {} is not between {} and {}", factor, factors.least, factors.most));
         for (int i = 0; i < item.count; ++i) {
             const auto growth = float(int64_t{perValue} * std::ssize(prices));
             const float price = prices.empty() ? float(startValue) : factor * prices.back() + growth;

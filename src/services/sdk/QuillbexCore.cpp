@@ -3,7 +3,7 @@
 #include "foundation/BadValues.h"
 #include "foundation/Singleton.h"
 #include "services/backend/Backend.h"
-#include "services/remote/RemoteKey.h"
+#include "services/remote/RemoteKeywords.h"
 #include "services/sdk/BaseData.h"
 #include "services/sdk/QuillbexLog.h"
 #include "services/sdk/SdkUtils.h"
@@ -16,7 +16,6 @@ using namespace QuillbexSDK::Utils;
 /// Game seconds for which the start waits for the backend.
 constexpr double kOpenWaitSeconds = 5;
 constexpr float kReconnectSeconds = 2;
-constexpr RemoteBool kLoggingEnabled{"quillbex_logging_enabled", false};
 
 /// The three clocks at one moment, in seconds.
 struct Moment {
@@ -41,7 +40,7 @@ void ReportOpenRequest(const Moment& start, bool hasSucceeded, const OpenRespons
 
 void ApplyConfiguration(std::string_view text) {
     RemoteConfig::GetInstance().Init(text);
-    QuillbexLog::SetLoggingEnabled(kLoggingEnabled());
+    QuillbexLog::SetLoggingEnabled(RemoteKeywords::SdkLoggingEnabled());
 }
 
 }  // namespace

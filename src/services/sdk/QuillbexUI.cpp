@@ -3,7 +3,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "services/remote/RemoteKey.h"
+#include "services/remote/RemoteKeywords.h"
 #include "services/sdk/Providers.h"
 #include "services/sdk/QuillbexCore.h"
 #include "services/sdk/QuillbexLog.h"
@@ -12,10 +12,6 @@ namespace vorrkal {
 namespace {
 
 constexpr int kGameSceneIndex = 1;
-constexpr RemoteFloat kMinimumLoaderSeconds{"quillbex_minimum_time_to_load_gamescene", 1.5f, {0, 10}};
-constexpr RemoteBool kAutoDeny{"is_auto_deny_enabled", true};
-constexpr RemoteInt kConsentDelayHours{"cmp_delay_hour", 24};
-constexpr RemoteBool kConsentForced{"cmp_forced", false};
 
 /// By StartHindrance.
 constexpr const char* kHindranceTexts[] = {
@@ -54,8 +50,10 @@ void QuillbexUI::OnOpen(bool isConsentRequired, const std::string& terms) {
     if (isConsentRequired) {
         IConsentProvider::Instance().ShowConsentDialog(this, terms, goOn);
     } else {
-        IConsentProvider::Instance().RunConsentManagement(this, {kAutoDeny(), kConsentDelayHours(), kConsentForced()},
-                                                          goOn);
+        IConsentProvider::Instance().RunConsentManagement(
+            this,
+            {RemoteKeywords::ConsentAutoDeny(), RemoteKeywords::ConsentDelayHours(), RemoteKeywords::ConsentForced()},
+            goOn);
     }
 }
 
@@ -66,7 +64,7 @@ void QuillbexUI::ShowHindrance(StartHindrance hindrance) {
 }
 
 Routine QuillbexUI::LoadGameScene() {
-    const float minimumSeconds = kMinimumLoaderSeconds();
+    const float minimumSeconds = RemoteKeywords::MinimumLoaderSeconds();
     while (Time::Now() - startTime <= minimumSeconds) co_await NextFrame();
     QuillbexLog::Log("LOAD", "Loading Game Scene");
     Scene::Current().Load(kGameSceneIndex);

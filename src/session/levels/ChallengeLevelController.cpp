@@ -71,8 +71,8 @@ void ChallengeLevelController::SetGameForPuzzleLevel(int levelIndex) {
 }
 
 int ChallengeLevelController::GetChallangeLevelId() const {
-    return Helpers::GetIntFromRemoteString(RemoteValues::ChallengeLevelFunnel, ',', challangeLevelIndex,
-                                           kFallbackLevelId);
+    return Helpers::GetIntFromRemoteList(RemoteValues::ChallengeLevelFunnelArray, challangeLevelIndex,
+                                         kFallbackLevelId);
 }
 
 int ChallengeLevelController::GetPuzzleLevelId() const {
@@ -89,9 +89,8 @@ int ChallengeLevelController::GetChallangePrize() const {
 }
 
 bool ChallengeLevelController::IsChallangeLevelPopUpActive() const {
-    const RemoteText& popUpLevels = RemoteValues::ChallengePopUpLevels;
     return RemoteValues::ChallengeLevelActive() && RemoteValues::ChallengeLevelPopupActive() && !GetIsPopUpShowed() &&
-           Helpers::IsValueInRemote(popUpLevels(), ',', LevelSystem::GetLevelIndex());
+           std::ranges::count(RemoteValues::ChallengePopUpLevels(), LevelSystem::GetLevelIndex()) > 0;
 }
 
 bool ChallengeLevelController::GetIsPopUpShowed() const { return Prefs::GetBool(PopUpShowedKey()); }

@@ -25,8 +25,12 @@ int GetIntFromRemoteString(const RemoteText& list, char seperator, int index, in
     return defaultForErrorHandling;
 }
 
-bool IsValueInRemote(std::string_view remoteString, char seperator, int value) {
-    return std::ranges::any_of(Split(remoteString, seperator), [&](auto& part) { return ParseInt(part) == value; });
+int GetIntFromRemoteList(const RemoteIntList& list, int index, int defaultForErrorHandling) {
+    const int value = GetIntFromRemoteString(list, ',', index, defaultForErrorHandling);
+    if (list.bounds.Holds(value)) return value;
+    ReportBadValue(list.key, fmt::format("entry {} is {}, not between {} and {}", index, value, list.bounds.least,
+                                         list.bounds.most));
+    return defaultForErrorHandling;
 }
 
 std::vector<int> StoredInts(std::string_view key) {

@@ -12,7 +12,8 @@ namespace vorrkal::Helpers {
 int GetIntFromRemoteString(std::string_view separatedString, char seperator, int index, int defaultForErrorHandling);
 /// The same of a setting's list, which also reports an entry that is no number.
 int GetIntFromRemoteString(const RemoteText& list, char seperator, int index, int defaultForErrorHandling);
-bool IsValueInRemote(std::string_view remoteString, char seperator, int value);
+/// The same for a list of ints between commas, where an entry outside the list's range also gives the default.
+int GetIntFromRemoteList(const RemoteIntList& list, int index, int defaultForErrorHandling);
 /// The stored list between commas; none when it is empty or damaged.
 std::vector<int> StoredInts(std::string_view key);
 

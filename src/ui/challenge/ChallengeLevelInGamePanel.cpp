@@ -29,8 +29,8 @@ void MoveCountPanelLineParent::CreateLines(const std::vector<float>& linePositio
 
 int ChallengeLevelInGamePanel::GetInputCountFromRemote() {
     if (Controller().IsLoadingChallangeLevel())
-        return Helpers::GetIntFromRemoteString(RemoteValues::ChallengeLevelInputCounts, ',',
-                                               Controller().GetChallangeLevelIndex(), kFallbackInputCount);
+        return Helpers::GetIntFromRemoteList(RemoteValues::ChallengeLevelInputCountsArray,
+                                             Controller().GetChallangeLevelIndex(), kFallbackInputCount);
     return Controller().IsLoadingPuzzleLevel() ? 1 : 0;
 }
 
