@@ -18,8 +18,10 @@ struct LevelItemInfo {
     int preloadAmount = 0;
     float heightOffset = 0;  ///< Above the road, at which a level file's items stand.
 
-    /// The loader takes that many from the pool at the first start, which keeps them once they are given back.
     bool HasPreload() const { return isPoolable && preloadAmount > 0; }
+    /// Takes that many from the pool, which keeps them once they are given back. The pools stand above these data,
+    /// so the loader (`level/loader/LevelPatternLoader.cpp`) defines it.
+    void Preload() const;
 };
 
 /// The catalogue of everything that a level can place.

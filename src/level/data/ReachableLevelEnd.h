@@ -12,6 +12,8 @@ class JsonFields;
 
 namespace vorrkal {
 
+class Ball;
+
 /// One stage of the reachable finish. Walls are numbered from 1.
 struct ReachableLevelEndData {
     int FinishType = 1;  ///< 0 ends in a portal, anything else in a chest.
@@ -53,6 +55,9 @@ public:
     int LevelCount() const { return int(datas.LevelEndDatas.size()); }
     int LoopLevelCount() const { return datas.loop_levels_count; }
     const Template& LevelEndBall() const { return datas.use_rainbow ? Rainbow : NewRainbow; }
+    /// A level-end ball at that world position under `parent`, ready to pop, with its effect. It makes a ball, which
+    /// stands above these data, so `roads/finish/ReachableLevelEndBall.cpp` defines it.
+    Ball& GetLevelEndBall(Vec3 position, Transform& parent) const;
 
 private:
     ReachableLevelEndDatas datas;

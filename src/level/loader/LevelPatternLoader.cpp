@@ -33,8 +33,7 @@ void WarmPoolsOncePerRun() {
     };
     if (std::exchange(App().Service<Warmth>().isPreloaded, true)) return;
     for (const LevelItemInfo& info : LevelPrefabList::Instance().levelItems) {
-        if (!info.HasPreload()) continue;
-        for (int i = 0; i < info.preloadAmount; ++i) GamePoolManager::Instance()->SpawnObj(info.prefab);
+        if (info.HasPreload()) info.Preload();
     }
 }
 
@@ -50,6 +49,10 @@ bool Contains(const std::vector<T>& values, T value) {
 }
 
 }  // namespace
+
+void LevelItemInfo::Preload() const {
+    for (int i = 0; i < preloadAmount; ++i) GamePoolManager::Instance()->SpawnObj(prefab);
+}
 
 LevelPatternLoader* LevelPatternLoader::Instance() { return InstanceSlot<LevelPatternLoader>().Get(); }
 

@@ -11,7 +11,6 @@
 #include "services/remote/ConfigVars.h"
 #include "services/remote/RemoteValues.h"
 #include "session/balls/Ball.h"
-#include "session/balls/Cloner.h"
 #include "session/hub/GameStatusHandler.h"
 #include "session/levels/LevelKind.h"
 #include "session/road/SpawnPoint.h"
@@ -138,11 +137,7 @@ void ChainWall::OpenBallSpawnPoint(const Template& spawnPoint) const {
 }
 
 void ChainWall::OpenReachableLevelEndBall(int ballCount) const {
-    const ReachableLevelEnd& reachable = ReachableLevelEnd::Instance();
-    Transform& parent = finish->transform;
-    Ball& ball = reachable.LevelEndBall().Instantiate(LevelEndBallPosition(), parent.Rotation(), &parent).Get<Ball>();
-    Cloner::AttachTo(ball);
-    reachable.LevelEndBallFX.Instantiate(&ball.transform);
+    Ball& ball = ReachableLevelEnd::Instance().GetLevelEndBall(LevelEndBallPosition(), finish->transform);
     ball.LevelEndBallCount = ballCount;
     ball.SetReachableLevelEndBall();
 }

@@ -202,6 +202,13 @@ struct RemoteJson : RemoteKeyBase {
 struct RemoteValues {
     VORRKAL_REMOTE_VALUES(VORRKAL_DECLARE_REMOTE_KEY)
 
+    // The pro levels' lists as the texts that the backend sends.
+    static constexpr const RemoteText& ChallengeLevelFunnel = ChallengeLevelFunnelArray;
+    static constexpr const RemoteText& ChallengeLevelInputCounts = ChallengeLevelInputCountsArray;
+    static constexpr const RemoteText& ChallengeLevelFees = ChallengeLevelFeesArray;
+    static constexpr const RemoteText& ChallengeLevelPrizes = ChallengeLevelPrizesArray;
+    static constexpr const RemoteText& ChallengeLevelUnlockLevels = ChallengeLevelUnlockLevelsArray;
+
     /// Calls `visit` with each key of the table, in its order.
     template <class Visit>
     static void EachKey(Visit&& visit) {

@@ -1,9 +1,12 @@
 #include "session/balls/CustomBall.h"
 
+#include "session/balls/CustomBallSkin.h"
+
 namespace vorrkal {
 
 void CustomBall::OnCreate() {
     Ball::OnCreate();
+    skin->gameObject.GetOrAdd<CustomBallSkin>().SetBall(*this);
     skinOriginalScale = skin->LocalScale();
 }
 

@@ -33,6 +33,10 @@ int GetIntFromRemoteList(const RemoteIntList& list, int index, int defaultForErr
     return defaultForErrorHandling;
 }
 
+bool IsValueInRemote(std::string_view remoteString, char seperator, int value) {
+    return std::ranges::any_of(Split(remoteString, seperator), [&](auto& part) { return ParseInt(part) == value; });
+}
+
 std::vector<int> StoredInts(std::string_view key) {
     const std::string text = StoredText(key);
     if (text.empty()) return {};

@@ -41,6 +41,8 @@ void UIEventHandler::Relay(Subject<>& notice) {
     Bus().Subscribe<Record>(this, [&notice] { notice.Emit(); });
 }
 
+void UIEventHandler::OnNewSkinNotAvailable() { Bus().Fire<GameEvents::OnSkinNotAvailable>(); }
+
 void UIEventHandler::HandleLogin() {
     constexpr PrefInt kFirstLogin{"_first_login"};
     if (kFirstLogin.Get() == 0) {

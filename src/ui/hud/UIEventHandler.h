@@ -24,6 +24,9 @@ public:
 
     /// As the scene starts: tells the game's very first start from a later one.
     void HandleLogin();
+    /// Says on the bus that no new skin is to be had; `onSkinNotAvailable` follows from the record, as for every
+    /// raiser.
+    void OnNewSkinNotAvailable();
 
 private:
     void OnCreate() override;
