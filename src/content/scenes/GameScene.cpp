@@ -55,7 +55,7 @@ void Connect(GameStatusHandler& hub, const Rig& rig, const GameObject& root) {
     hub.rig.cameraMovement = rig.cameraMovement;
     hub.rig.road = root.GetComponentInChildren<RoadPathHandler>();
     hub.rig.levelOptimizer = root.GetComponentInChildren<LevelOptimizer>();
-    hub.screens = root.GetComponentInChildren<UIManager>();
+    hub.uiManager = root.GetComponentInChildren<UIManager>();
     hub.frameRateOverlay = AddObject<FrameRateOverlay>(hub.gameObject).gameObject;
 }
 

@@ -51,7 +51,7 @@ GameStatusHandler* GameStatusHandler::Instance() { return InstanceSlot<GameStatu
 void GameStatusHandler::OnCreate() {
     InstanceSlot<GameStatusHandler>() = this;
     cartoonArtActive = RemoteValues::CartoonArtActive();
-    screens->Initialize();
+    uiManager->Initialize();
     frameRateOverlay->SetActive(RemoteValues::FpsCounterActive());
     rig.FindTheRest();
     ListenToSignals();

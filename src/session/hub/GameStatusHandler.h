@@ -47,7 +47,7 @@ public:
     static GameStatusHandler* Instance();
 
     RigReferences rig;
-    Ref<IScreens> screens;
+    Ref<IScreens> uiManager;  ///< The screens' root, which the scene sets.
     Ref<GameObject> frameRateOverlay;
 
     vorrkal::CameraMovement& CameraMovement() const { return rig.CameraMovement(); }
