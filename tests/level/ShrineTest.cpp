@@ -36,10 +36,11 @@ protected:
         game->Until("OnLevelEndShrineReached");
     }
     std::string Popup() const { return game->State().Get("popup", ""); }
-    void Answer(const std::string& popup, const std::string& button) {
+    /// `shot` heads the photograph's name, which must differ where two tests meet the same popup.
+    void Answer(const std::string& popup, const std::string& button, const std::string& shot = "shrine-") {
         ASSERT_TRUE(game->WaitFor([&] { return Popup() == popup; }, 5)) << popup << " is not " << Popup();
         game->Wait(1);
-        Photograph("shrine-" + popup);
+        Photograph(shot + popup);
         EXPECT_EQ(game->EventCount("OnGameEnded"), 0);
         game->Tap(button);
     }
@@ -57,7 +58,7 @@ TEST_F(ShrineTest, APortalGivesItsRewardsUnlocksTheChestAndOnlyThenEndsTheLevel)
     Reach();
     PhotographSequence("shrine-portal-");
     const float balance = Currency::Instance().CurrentCurrency();
-    Answer("NewReachableLevelEndRewardPopupPanel", "Claim");
+    Answer("NewReachableLevelEndRewardPopupPanel", "Claim", "shrine-portal-");
     EXPECT_FLOAT_EQ(Currency::Instance().CurrentCurrency(), balance + 50);
     Answer("NewReachableLevelEndPopupPanel", "Continue");
     game->Until("OnGameWon", 1, 0);
@@ -85,7 +86,7 @@ TEST_F(ShrineTest, AChestShowsTwoDifferentSkinsInTurnAndEndsTheLevelOnce) {
     Reach();
     EXPECT_GT(The<RewardShrineController>().Sun->color->a, 0.9f);
     PhotographSequence("shrine-chest-");
-    Answer("NewReachableLevelEndRewardPopupPanel", "Claim");
+    Answer("NewReachableLevelEndRewardPopupPanel", "Claim", "shrine-chest-");
     for (const size_t i : {0, 1}) {
         EXPECT_TRUE(ShopPrefManager::IsBallSkinPurchased(candidates.at(i)->itemID));
         Answer("ShopSkinUnlockPopupPanel", "EquipSkin");
