@@ -33,7 +33,6 @@ UIHudSpawner* UIHudSpawner::Instance() { return InstanceSlot<UIHudSpawner>().Get
 
 void UIHudSpawner::OnStart() {
     InstanceSlot<UIHudSpawner>() = this;
-    InstanceSlot<IIncomeTexts>() = this;
     for (int i = 0; i < poolAmount; ++i) {
         auto& text = incomeTextInGamePrefab.Instantiate(&transform).Get<IncomeTextInGame>();
         text.Initialize(*this);

@@ -4,7 +4,6 @@
 
 #include "engine/Core.h"
 #include "foundation/Engine.h"
-#include "session/hub/IncomeDisplay.h"
 
 namespace engine {
 class WorldText;
@@ -27,7 +26,7 @@ private:
 };
 
 /// The pool of texts that float up from whatever earns currency.
-class UIHudSpawner : public Component, public IIncomeTexts {
+class UIHudSpawner : public Component {
 public:
     /// Null until it has started.
     static UIHudSpawner* Instance();
@@ -38,7 +37,7 @@ public:
     /// Shows nothing while every text is in use.
     void SpawnText(const Transform& target, Vec3 offset, std::string message);
     /// "+1.25", one unit above the target.
-    void SpawnIncome(const Transform& target, float amount) override;
+    void SpawnIncome(const Transform& target, float amount);
     void ReturnQueue(IncomeTextInGame& text);
 
 private:

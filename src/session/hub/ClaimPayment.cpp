@@ -3,6 +3,7 @@
 #include "services/remote/ConfigVars.h"
 #include "session/HapticFeedback.h"
 #include "session/effects/PoolingSystem.h"
+#include "session/effects/UIHudSpawner.h"
 #include "session/hub/Currency.h"
 #include "session/hub/IncomeDisplay.h"
 #include "session/hub/LevelCounters.h"
@@ -40,7 +41,7 @@ void ClaimPayment::CoinCollected(Transform& coin, float income) {
     PlayClaimFeedback();
     counters.CollectCurrency(Income());
     if (!ConfigVars::Instance().is_new_economy_remotes_on) Currency::Instance().AddCurrency(income);
-    IIncomeTexts::Instance()->SpawnIncome(coin, income);
+    UIHudSpawner::Instance()->SpawnIncome(coin, income);
 }
 
 }  // namespace vorrkal

@@ -5,6 +5,5 @@
 namespace vorrkal {
 
 ICoinFlight* ICoinFlight::Instance() { return InstanceSlot<ICoinFlight>().Get(); }
-IIncomeTexts* IIncomeTexts::Instance() { return InstanceSlot<IIncomeTexts>().Get(); }
 
 }  // namespace vorrkal

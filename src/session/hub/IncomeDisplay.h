@@ -5,10 +5,8 @@
 
 namespace vorrkal {
 
-// How the screens show the money that a level earns, so that the session need not know them. Each is only a show:
-// the callers add the currency themselves. The HUD's components fill the slots as they come up.
-
-/// Coins that fly from the world to the balance.
+/// Coins that fly from the world to the balance on the HUD, which lies above the session: only a show, since the
+/// callers add the currency themselves. The HUD's component fills the slot as it comes up.
 class ICoinFlight {
 public:
     /// Null outside the game scene.
@@ -18,19 +16,6 @@ public:
 
 protected:
     ~ICoinFlight() = default;
-};
-
-/// Texts that float up from whatever earns currency.
-class IIncomeTexts {
-public:
-    /// Null until the HUD has started.
-    static IIncomeTexts* Instance();
-
-    /// "+1.25", one unit above the target.
-    virtual void SpawnIncome(const Transform& target, float amount) = 0;
-
-protected:
-    ~IIncomeTexts() = default;
 };
 
 }  // namespace vorrkal
