@@ -98,4 +98,11 @@ std::vector<T> EachWithinOr(std::string_view key, std::vector<T> values, T least
     return values;
 }
 
+/// `ParseOr`, then `EachWithinOr` against the entries of the built-in text.
+template <class T, class Parse>
+std::vector<T> ParseEachWithinOr(std::string_view key, std::string_view text, std::string_view builtInText, Parse parse,
+                                 T least, T most) {
+    return EachWithinOr(key, ParseOr(key, text, builtInText, parse), least, most, parse(builtInText));
+}
+
 }  // namespace vorrkal

@@ -135,10 +135,9 @@ void ConfigVars::OnPanelVisibilityChanged(bool isVisible) { Time::SetScale(isVis
 std::vector<int> ConfigVars::CountUpgradeButtonSpriteLevels() const {
     constexpr std::string_view key = "upgrade_panel_count_icon_levels";
     const auto parse = [](auto text) { return Extensions::GetIntSplit(text, ','); };
-    const std::string builtIn = ConfigVars().upgrade_panel_count_icon_levels;
     const auto sound = Sound<int>(Ranges::upgrade_panel_count_icon_levels);
-    return EachWithinOr(key, ParseOr(key, upgrade_panel_count_icon_levels, builtIn, parse), sound.least, sound.most,
-                        parse(builtIn));
+    return ParseEachWithinOr(key, upgrade_panel_count_icon_levels, ConfigVars().upgrade_panel_count_icon_levels, parse,
+                             sound.least, sound.most);
 }
 
 std::vector<float> ConfigVars::IncomeEffects() const {

@@ -5,7 +5,6 @@
 #include "services/remote/RemoteConfig.h"
 
 namespace vorrkal {
-namespace {}  // namespace
 
 bool RemoteBool::operator()() const { return RemoteConfig::GetInstance().GetBool(key, fallback); }
 int RemoteInt::operator()() const {
@@ -19,8 +18,7 @@ std::string RemoteText::operator()() const { return RemoteConfig::GetInstance().
 
 std::vector<int> RemoteIntList::operator()() const {
     const auto parse = [](auto text) { return Extensions::GetIntSplit(text, ','); };
-    return EachWithinOr(key, ParseOr(key, RemoteText::operator()(), fallback, parse), bounds.least, bounds.most,
-                        parse(fallback));
+    return ParseEachWithinOr(key, RemoteText::operator()(), fallback, parse, bounds.least, bounds.most);
 }
 
 int RemoteIntList::At(int index) const { return NearestEntry(key, (*this)(), index); }

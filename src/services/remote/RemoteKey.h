@@ -1,6 +1,5 @@
 #pragma once
 
-#include <climits>
 #include <limits>
 #include <string>
 #include <string_view>

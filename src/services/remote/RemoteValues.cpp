@@ -43,10 +43,9 @@ std::vector<T> NonEmpty(std::vector<T> list) {
 
 /// Count-value items, each value within the setting's range.
 std::vector<int> Frequency(const RemoteList& setting) {
-    const auto values = ParseOr(setting.key, setting(), setting.fallback,
-                                [](auto text) { return NonEmpty(RemoteValues::GetFrequency(text)); });
-    return EachWithinOr(setting.key, values, int(setting.bounds.least), int(setting.bounds.most),
-                        RemoteValues::GetFrequency(setting.fallback));
+    return ParseEachWithinOr(
+        setting.key, setting(), setting.fallback, [](auto text) { return NonEmpty(RemoteValues::GetFrequency(text)); },
+        int(setting.bounds.least), int(setting.bounds.most));
 }
 
 /// A price curve of count-factor items, each factor within `factors`.
