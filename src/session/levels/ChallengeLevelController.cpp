@@ -89,8 +89,10 @@ int ChallengeLevelController::GetChallangePrize() const {
 }
 
 bool ChallengeLevelController::IsChallangeLevelPopUpActive() const {
+    // Read as text: an entry that is no number is passed over, and the rest still count.
+    const RemoteText& popUpLevels = RemoteValues::ChallengePopUpLevels;
     return RemoteValues::ChallengeLevelActive() && RemoteValues::ChallengeLevelPopupActive() && !GetIsPopUpShowed() &&
-           std::ranges::count(RemoteValues::ChallengePopUpLevels(), LevelSystem::GetLevelIndex()) > 0;
+           Helpers::IsValueInRemote(popUpLevels(), ',', LevelSystem::GetLevelIndex());
 }
 
 bool ChallengeLevelController::GetIsPopUpShowed() const { return Prefs::GetBool(PopUpShowedKey()); }
