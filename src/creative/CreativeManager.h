@@ -5,6 +5,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/Engine.h"
+#include "services/ads/StagingAds.h"
 
 namespace vorrkal {
 
@@ -25,6 +26,8 @@ public:
     static bool GetIndicatorEnabled() { return !Prefs::GetBool("creative_indicator_enabled"); }
     static bool GetManuelPowerEnabled() { return Prefs::GetBool("creative_mPower_enabled"); }
     static bool IsShowUIElements() { return !Prefs::GetBool("creative_ui_active"); }
+    /// The panel's "ads off", kept in the services, which read it.
+    static bool IsDisableAds() { return StagingAds::AreOff(); }
     /// 0, 1 or 2.
     static int GetSpeed();
     static Color GetSkyColor();

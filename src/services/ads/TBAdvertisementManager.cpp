@@ -96,6 +96,10 @@ std::string AppOpenUnit() {
 
 }  // namespace
 
+void TBAdvertisementManager::SetNoAdsPurchased(bool isPurchased) {
+    PlayerPrefsController::NO_ADS_PURCHASED.Set(isPurchased);
+}
+
 Manager& Manager::Instance() { return InstanceOrCreate<Manager>("TBAdvertisementManager"); }
 void Manager::OnCreate() { KeepFirstInstance(*this); }
 

@@ -16,6 +16,8 @@ public:
 
     /// Reads the ids and settings; call it before the start.
     void initLegacy();
+    /// The ads-removed flag, which the stored keys also write themselves: they stand below the ads.
+    static void SetNoAdsPurchased(bool isPurchased);
 
     bool isInterstitialReady() const;
     void showInterstitial(InterstitialAdSource source);

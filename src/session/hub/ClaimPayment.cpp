@@ -28,13 +28,13 @@ float Income() { return UpgradeConfigs::Instance().Income().GetValue(); }
 }  // namespace
 
 void ClaimPayment::BallClaimed(Vec3 position) {
-    claimTimer.Kill();
+    holeCheckTween.Kill();
     if (outcome.IsEnded()) return;
     PlayClaimFeedback();
     PoolingSystem::Instance()->InstantiateItem("MoneyClaimFX", position);
     Currency::Instance().AddCurrency(Income());
     ICoinFlight::Instance()->AddCurrency(position, kCoinsPerClaim);
-    claimTimer = tween::DelayedCall(&owner, kClaimQuietSeconds, [this] { outcome.Complete(); });
+    holeCheckTween = tween::DelayedCall(&owner, kClaimQuietSeconds, [this] { outcome.Complete(); });
 }
 
 void ClaimPayment::CoinCollected(Transform& coin, float income) {

@@ -20,13 +20,13 @@ public:
     /// Pays for one ball, unless the level has ended.
     void BallClaimed(Vec3 position);
     void CoinCollected(Transform& coin, float income);
-    void StopClaimTimer() { claimTimer.Kill(); }
+    void StopClaimTimer() { holeCheckTween.Kill(); }
 
 private:
     const Component& owner;
     LevelOutcome& outcome;
     LevelCounters& counters;
-    Tween claimTimer;
+    Tween holeCheckTween;  ///< The claim timer.
 };
 
 }  // namespace vorrkal
